@@ -1,0 +1,24 @@
+#pragma once
+// The start-up binding, the first steps of every main window's creation handler: the locator
+// file names the database of every table of the program.
+
+#include "frame/memo.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+namespace vocab::store {
+class Table;
+}
+
+namespace vocab::frame {
+
+// Loads LOCATORFILENAME into MEMO (loadMemoFile), takes trimDatabaseName(memo.text()) and gives
+// it to every table as database name, then that table its table name, in the order given.
+// Throws on failure; a failing file throws before any table is touched.
+void bindTables(Memo &memo, const QString &locatorFileName,
+                std::initializer_list<std::pair<vocab::store::Table *, QString>> tablesAndNames);
+
+} // namespace vocab::frame

@@ -1,0 +1,41 @@
+#include "frame/memo.h"
+
+#include "core/failure.h"
+#include "core/memo_text.h"
+
+namespace vocab::frame {
+
+Memo::Memo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    // Typing changes the text; keep it in the memo's own CR LF form.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            m_text = toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    });
+}
+
+QString Memo::text() const
+{
+    return m_text;
+}
+
+void Memo::setText(const QString &text)
+{
+    m_text = text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_settingText = true;
+    setPlainText(shown);
+    m_settingText = false;
+}
+
+void loadMemoFile(Memo &memo, const QString &fileName)
+{
+    const QString text = loadMemoText(fileName);
+    if (text.size() > kMemoCapacity)
+        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+    memo.setText(text);
+}
+
+} // namespace vocab::frame

@@ -1,0 +1,55 @@
+#pragma once
+// The start-up every program's main() runs: build Form1 and run its creation handler, build
+// Form2 and run its creation handler, run Form1's show handler where it has one, show Form1,
+// serve events until the end is requested, destroy both windows.
+
+#include "frame/handler.h"
+#include "frame/main_window.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <utility>
+
+namespace vocab::frame {
+
+namespace detail {
+// Settings of the application object that the start-up relies on (only an end request ends
+// the program, never the last window closing).
+void prepareApplication();
+// The event loop of step 5; ends at once (after the main window appeared) when the end was
+// requested before it started. Returns the exit code.
+int runEventLoop();
+} // namespace detail
+
+// Runs the start-up with an existing QApplication. FORM2ARGS are passed to TForm2's constructor
+// (the flash strip passes its help window's place). FORM1 and FORM2 stay valid until the event
+// loop has ended; then both windows are destroyed and the references set to nullptr.
+template <class TForm1, class TForm2, class... Form2Args>
+int runForms(TForm1 *&form1, TForm2 *&form2, Form2Args &&...form2Args)
+{
+    detail::prepareApplication();
+    std::unique_ptr<TForm1> ownForm1(form1 = new TForm1);
+    runGuarded([&] { form1->FormCreate(); });
+    std::unique_ptr<TForm2> ownForm2(form2 = new TForm2(std::forward<Form2Args>(form2Args)...));
+    runGuarded([&] { form2->FormCreate(); });
+    if constexpr (requires { form1->FormShow(); })
+        runGuarded([&] { form1->FormShow(); });
+    form1->show();
+    const int exitCode = detail::runEventLoop();
+    ownForm2.reset();
+    form2 = nullptr;
+    ownForm1.reset();
+    form1 = nullptr;
+    return exitCode;
+}
+
+// The whole program: builds the QApplication, then runForms.
+template <class TForm1, class TForm2, class... Form2Args>
+int runProgram(int &argc, char **argv, TForm1 *&form1, TForm2 *&form2, Form2Args &&...form2Args)
+{
+    QApplication application(argc, argv);
+    return runForms(form1, form2, std::forward<Form2Args>(form2Args)...);
+}
+
+} // namespace vocab::frame

@@ -1,0 +1,57 @@
+#pragma once
+// StripFrame: the frame both strip programs' Form1 share: a small window that stays above all
+// other windows, with a fixed single border, its designed client size and place; dragging its
+// border moves it (Windows) and no border resizes it.
+
+#include "frame/main_window.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+namespace vocab::store {
+class Table;
+}
+
+namespace vocab::frame {
+
+// A strip's designed frame. Sizes in pixels at 96 dpi; the outer limits hold the title bar and
+// borders, whose sizes the window system decides, so the client size is what is fixed.
+struct StripDesign {
+    QString caption;
+    QSize clientSize;
+    int outerWidth = 0;
+    int minOuterHeight = 0;
+    int maxOuterHeight = 0;
+    QPoint position; // of the outer top-left corner on the screen
+};
+
+class StripFrame : public MainWindow {
+    Q_OBJECT
+public:
+    explicit StripFrame(const StripDesign &design, QWidget *parent = nullptr);
+
+    const StripDesign &design() const { return m_design; }
+
+protected:
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
+#endif
+
+private:
+    StripDesign m_design;
+};
+
+// Answers of the non-client hit test (WM_NCHITTEST) the border-drag rule knows.
+inline constexpr int kHtCaption = 2;
+inline constexpr int kHtBorder = 18;
+
+// The border-drag rule: the system's answer HTBORDER becomes HTCAPTION, any other is kept.
+int borderDragHitTest(int systemAnswer);
+
+// The strips' show-time check (their FormShow): opens TABLE, goes to its first record, closes
+// FORM1 when the end flag is set, and closes TABLE in both cases. A failure on the way ends it
+// there (the table may stay open), as in every handler.
+void showTimeCheck(vocab::store::Table &table, QWidget &form1);
+
+} // namespace vocab::frame
