@@ -1,0 +1,117 @@
+#include "draw/word_draw.h"
+
+#include "core/whole_number.h"
+#include "draw/random_source.h"
+#include "frame/main_window.h"
+#include "frame/message_box.h"
+#include "frame/timer.h"
+#include "store/table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <limits>
+
+namespace vocab::draw {
+
+namespace {
+
+const QString kWordOrder = QStringLiteral("numpp");
+
+// A draw below COUNT; a count beyond the random source's 32-bit range draws among the first
+// 2^32 - 1 positions.
+std::int64_t drawPosition(RandomSource &random, std::int64_t count)
+{
+    const auto n = static_cast<quint32>(
+        std::clamp<std::int64_t>(count, 0, std::numeric_limits<quint32>::max()));
+    random.reseed();
+    return random.drawBelow(n);
+}
+
+// Walks from the first record to the one at POSITION (or to the end flag, when there are fewer).
+void walkTo(vocab::store::Table &table, std::int64_t position)
+{
+    table.first();
+    for (std::int64_t i = 0; i < position; ++i)
+        table.next();
+}
+
+void showWord(QLabel &label, const QString &word)
+{
+    label.setText(word);
+    label.adjustSize(); // the labels grow or shrink to their text
+}
+
+// Label1 first: when Rword cannot be read, the English word is already shown.
+void showPair(StripWords &w)
+{
+    showWord(w.Label1, w.table.fieldText(QStringLiteral("Eword")));
+    showWord(w.Label2, w.table.fieldText(QStringLiteral("Rword")));
+}
+
+} // namespace
+
+std::int64_t countRecords(vocab::store::Table &table)
+{
+    table.first();
+    std::int64_t count = 0;
+    while (!table.eof()) {
+        ++count;
+        table.next();
+    }
+    return count;
+}
+
+void startupDraw(StripWords &w)
+{
+    w.table.open();
+    w.table.setIndexName(kWordOrder);
+    const std::int64_t count = countRecords(w.table);
+    const std::int64_t n = drawPosition(w.random, count);
+    w.EDPrev.setText(QString::number(n));
+    walkTo(w.table, n);
+    if (w.table.eof()) {
+        frame::showPlainMessage(kEmptyStoreMessage);
+    } else {
+        showPair(w);
+        w.Timer1.setEnabled(true);
+    }
+    w.table.close();
+}
+
+std::int64_t noRepeatDraw(StripWords &w, std::int64_t count)
+{
+    // Every attempt reseeds, so attempts within one clock reading repeat the same position:
+    // the loop ends as soon as the clock has moved on to a reading that gives another one.
+    for (;;) {
+        const std::int64_t n = drawPosition(w.random, count);
+        if (n != strToInt(w.EDPrev.text())) {
+            w.EDPrev.setText(QString::number(n));
+            return n;
+        }
+    }
+}
+
+void tick(StripWords &w)
+{
+    w.table.open(); // does nothing when a failed tick or the reconnect left it open
+    if (w.table.eof()) {
+        frame::showPlainMessage(kEmptyStoreMessage);
+        frame::closeMainWindow(w.form1);
+        w.table.close();
+        return;
+    }
+    w.table.setIndexName(kWordOrder);
+    const std::int64_t count = countRecords(w.table);
+    w.table.first();
+    if (count >= 2)
+        walkTo(w.table, noRepeatDraw(w, count));
+    // A count of 0 here means another program emptied the table since the emptiness test:
+    // the last pair stays, and the next tick reports the empty store.
+    if (count >= 1)
+        showPair(w);
+    w.table.close();
+}
+
+} // namespace vocab::draw
