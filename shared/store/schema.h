@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 namespace vocab::store {
 
 inline constexpr int kWordFieldWidth = 255;
@@ -11,7 +14,17 @@ inline constexpr int kWordFieldWidth = 255;
 // Creates DIR/enru.db: Npp INTEGER, Eword, Rword, Trans VARCHAR(255); indexes numpp, er, re,
 // transcr. Fails when the file exists.
 void createWordTable(const QString &directory);
+struct WordRecord {
+    std::int32_t npp = 0;
+    QString english;
+    QString russian;
+    QString transcription;
+};
+
 // Creates DIR/blum.db: Bl VARCHAR(1), no record. Fails when the file exists.
 void createOptionTable(const QString &directory);
+// Adds records to DIR/enru.db in one transaction: all of them or, on a failure, none.
+// Empty texts are stored as blank fields.
+void insertWords(const QString &directory, const std::vector<WordRecord> &records);
 
 } // namespace vocab::store

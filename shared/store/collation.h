@@ -1,0 +1,19 @@
+#pragma once
+// The order of the text indexes: case is ignored in Latin and Cyrillic, and Ё sorts right after
+// Е (before Ж), as in a Russian dictionary. Registered on every connection under the name
+// kCollationName; table files declare it on their text columns.
+
+#include <QByteArrayView>
+
+struct sqlite3;
+
+namespace vocab::store {
+
+inline constexpr char kCollationName[] = "vocab_nocase";
+
+// <0, 0, >0 as a sorts before, equal to or after b; both are UTF-8.
+int compareWords(QByteArrayView a, QByteArrayView b);
+
+void registerCollation(sqlite3 *db);
+
+} // namespace vocab::store

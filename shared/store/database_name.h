@@ -1,0 +1,25 @@
+#pragma once
+// Database names: the text of the locator file becomes a name, and a name becomes the directory
+// that holds the table files, either directly (a directory path) or through an alias.
+
+#include <QString>
+
+namespace vocab::store {
+
+// Cuts every character of code 0x20 or less from both ends; everything else stays.
+QString trimDatabaseName(const QString &text);
+
+// A name that is empty or contains ":" or "\" is a directory path; so is one containing "/",
+// the POSIX separator. Any other name is an alias.
+bool isDirectoryPath(const QString &name);
+
+// The alias file in force: $VOCAB_ALIASES, else $XDG_CONFIG_HOME/vocab/aliases.ini (default
+// ~/.config/vocab/aliases.ini) when it exists, else /etc/vocab/aliases.ini.
+QString aliasFilePath();
+
+// The directory a database name stands for. A directory path has "\" read as a separator; an
+// alias is looked up (without regard to case) in section [aliases] of the alias file. Fails
+// when the alias is not defined or the directory does not exist.
+QString resolveDatabaseDirectory(const QString &name);
+
+} // namespace vocab::store

@@ -1,0 +1,236 @@
+#include "store/ordered_rows.h"
+
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace vocab::store {
+
+namespace {
+
+// A neighbour this close is reached by seeking from it; farther ones by counting from an end.
+constexpr std::int64_t kSeekReach = 512;
+// Rows read lately that the reader keeps as starting points.
+constexpr size_t kAnchorsKept = 64;
+
+struct Stage {
+    QString where;
+    QString order;
+};
+
+} // namespace
+
+struct OrderedRows::Statements {
+    std::map<QString, sql::Statement> prepared;
+};
+
+OrderedRows::OrderedRows(const TableFile &file, int keyField)
+    : m_file(file)
+    , m_keyField(keyField)
+    , m_sql(std::make_unique<Statements>())
+{
+    QStringList columns{QStringLiteral("rowid")};
+    for (const Field &field : file.fields)
+        columns << sql::quoted(field.name);
+    m_columns = columns.join(QLatin1Char(','));
+    if (keyField >= 0)
+        m_key = sql::quoted(file.fields[size_t(keyField)].name);
+}
+
+OrderedRows::~OrderedRows() = default;
+
+namespace {
+
+sql::Statement &prepare(std::map<QString, sql::Statement> &cache, const sql::Database &db, const QString &text)
+{
+    auto found = cache.find(text);
+    if (found == cache.end())
+        found = cache.emplace(text, sql::Statement(db, text)).first;
+    found->second.reset();
+    return found->second;
+}
+
+} // namespace
+
+std::int64_t OrderedRows::count() const
+{
+    auto &statement = prepare(m_sql->prepared, *m_file.db, QStringLiteral("SELECT count(*) FROM %1").arg(m_file.sqlName));
+    statement.step();
+    const std::int64_t result = statement.columnInt(0);
+    statement.reset();
+    return result;
+}
+
+Row OrderedRows::readRow(const sql::Statement &statement) const
+{
+    Row row;
+    row.rowid = statement.columnInt(0);
+    row.values.reserve(m_file.fields.size());
+    for (size_t i = 0; i < m_file.fields.size(); ++i) {
+        QVariant value = statement.column(int(i) + 1);
+        if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+            value = QVariant();  // an empty text is a blank field
+        row.values.push_back(std::move(value));
+    }
+    return row;
+}
+
+std::vector<Row> OrderedRows::after(const Row &anchor, int count, bool forward) const
+{
+    // The order is (key, rowid) with blank keys first; a seek runs through the stages of that
+    // order that lie beyond the anchor, each a range the index serves directly.
+    const QVariant key = m_keyField >= 0 ? anchor.values[size_t(m_keyField)] : QVariant();
+    const QString k = m_key;
+    const QString asc = forward ? QString() : QStringLiteral(" DESC");
+    std::vector<Stage> stages;
+    if (m_keyField < 0) {
+        stages.push_back({forward ? QStringLiteral("rowid > :r") : QStringLiteral("rowid < :r"), QStringLiteral("rowid") + asc});
+    } else if (!key.isValid()) {
+        stages.push_back({QStringLiteral("%1 IS NULL AND rowid %2 :r").arg(k, forward ? QStringLiteral(">") : QStringLiteral("<")),
+                          QStringLiteral("rowid") + asc});
+        if (forward)
+            stages.push_back({k + QStringLiteral(" IS NOT NULL"), QStringLiteral("%1, rowid").arg(k)});
+    } else {
+        const QString cmp = forward ? QStringLiteral(">") : QStringLiteral("<");
+        stages.push_back({QStringLiteral("%1 = :k AND rowid %2 :r").arg(k, cmp), QStringLiteral("rowid") + asc});
+        stages.push_back({QStringLiteral("%1 %2 :k").arg(k, cmp), QStringLiteral("%1%2, rowid%2").arg(k, asc)});
+        if (!forward)
+            stages.push_back({k + QStringLiteral(" IS NULL"), QStringLiteral("rowid DESC")});
+    }
+
+    std::vector<Row> rows;
+    for (const Stage &stage : stages) {
+        if (int(rows.size()) >= count)
+            break;
+        auto &statement = prepare(m_sql->prepared, *m_file.db,
+                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT :n")
+                                      .arg(m_columns, m_file.sqlName, stage.where, stage.order));
+        statement.bind(":k", key).bind(":r", QVariant(qlonglong(anchor.rowid)));
+        statement.bind(":n", QVariant(qlonglong(count - int(rows.size()))));
+        while (statement.step())
+            rows.push_back(readRow(statement));
+        statement.reset();
+    }
+    return rows;
+}
+
+std::vector<Row> OrderedRows::fromEnd(std::int64_t skip, int count, bool forward) const
+{
+    const QString desc = forward ? QString() : QStringLiteral(" DESC");
+    const QString order = m_keyField < 0 ? QStringLiteral("rowid") + desc
+                                         : QStringLiteral("%1%2, rowid%2").arg(m_key, desc);
+    auto &statement = prepare(m_sql->prepared, *m_file.db,
+                              QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT :n OFFSET :skip")
+                                  .arg(m_columns, m_file.sqlName, order));
+    statement.bind(":n", QVariant(qlonglong(count))).bind(":skip", QVariant(qlonglong(skip)));
+    std::vector<Row> rows;
+    while (statement.step())
+        rows.push_back(readRow(statement));
+    statement.reset();
+    return rows;
+}
+
+void OrderedRows::remember(std::int64_t position, const Row &row) const
+{
+    if (m_anchors.size() >= kAnchorsKept)
+        m_anchors.clear();
+    m_anchors[position] = row;
+}
+
+std::optional<Row> OrderedRows::at(std::int64_t position) const
+{
+    if (position < 0)
+        return std::nullopt;
+    if (auto found = m_anchors.find(position); found != m_anchors.end())
+        return found->second;
+
+    // The nearest row read lately, on either side.
+    auto above = m_anchors.lower_bound(position);
+    const Row *nearest = nullptr;
+    std::int64_t nearestPosition = 0;
+    if (above != m_anchors.end()) {
+        nearest = &above->second;
+        nearestPosition = above->first;
+    }
+    if (above != m_anchors.begin()) {
+        auto below = std::prev(above);
+        if (!nearest || position - below->first < nearestPosition - position) {
+            nearest = &below->second;
+            nearestPosition = below->first;
+        }
+    }
+
+    std::vector<Row> rows;
+    if (nearest && std::llabs(nearestPosition - position) <= kSeekReach) {
+        const auto distance = int(std::llabs(nearestPosition - position));
+        rows = after(*nearest, distance, position > nearestPosition);
+        if (int(rows.size()) < distance)
+            return std::nullopt;
+    } else {
+        const std::int64_t total = count();
+        if (position >= total)
+            return std::nullopt;
+        rows = position <= total / 2 ? fromEnd(position, 1, true) : fromEnd(total - 1 - position, 1, false);
+    }
+    if (rows.empty())
+        return std::nullopt;
+    remember(position, rows.back());
+    return rows.back();
+}
+
+std::vector<Row> OrderedRows::run(std::int64_t first, int count) const
+{
+    std::vector<Row> rows;
+    if (count <= 0)
+        return rows;
+    std::optional<Row> start = at(first);
+    if (!start)
+        return rows;
+    rows = after(*start, count - 1, true);
+    rows.insert(rows.begin(), *start);
+    remember(first + std::int64_t(rows.size()) - 1, rows.back());
+    return rows;
+}
+
+std::optional<Row> OrderedRows::byRowid(std::int64_t rowid) const
+{
+    auto &statement = prepare(m_sql->prepared, *m_file.db,
+                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :r").arg(m_columns, m_file.sqlName));
+    statement.bind(":r", QVariant(qlonglong(rowid)));
+    std::optional<Row> row;
+    if (statement.step())
+        row = readRow(statement);
+    statement.reset();
+    return row;
+}
+
+std::int64_t OrderedRows::positionOf(const Row &row) const
+{
+    QStringList before;
+    const QVariant key = m_keyField >= 0 ? row.values[size_t(m_keyField)] : QVariant();
+    if (m_keyField < 0) {
+        before << QStringLiteral("rowid < :r");
+    } else if (!key.isValid()) {
+        before << QStringLiteral("%1 IS NULL AND rowid < :r").arg(m_key);
+    } else {
+        before << QStringLiteral("%1 IS NULL").arg(m_key) << QStringLiteral("%1 < :k").arg(m_key)
+               << QStringLiteral("%1 = :k AND rowid < :r").arg(m_key);
+    }
+    std::int64_t position = 0;
+    for (const QString &where : before) {
+        auto &statement = prepare(m_sql->prepared, *m_file.db,
+                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
+        statement.step();
+        position += statement.columnInt(0);
+        statement.reset();
+    }
+    return position;
+}
+
+void OrderedRows::forget() const
+{
+    m_anchors.clear();
+}
+
+} // namespace vocab::store

@@ -1,0 +1,54 @@
+#pragma once
+// OrderedRows: the rows of a table file in the order of one field (then rowid), reached by
+// position without reading the rows in front. A step to a neighbour seeks by key from a row
+// already read; a far jump counts from the nearer end. Readers hold no transaction between calls.
+
+#include "store/table_file.h"
+
+#include <QVariant>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vocab::store {
+
+struct Row {
+    std::int64_t rowid = 0;
+    std::vector<QVariant> values;  // one per field; an invalid QVariant is a blank field
+};
+
+class OrderedRows {
+public:
+    OrderedRows(const TableFile &file, int keyField);
+    ~OrderedRows();
+
+    std::int64_t count() const;
+    // The row at a position, or nothing when the table holds fewer rows by now.
+    std::optional<Row> at(std::int64_t position) const;
+    // Up to `count` rows from a position on.
+    std::vector<Row> run(std::int64_t first, int count) const;
+    std::optional<Row> byRowid(std::int64_t rowid) const;
+    // Where a row stands in this order.
+    std::int64_t positionOf(const Row &row) const;
+    // Forgets rows read before: the store has changed.
+    void forget() const;
+
+private:
+    struct Statements;
+    std::vector<Row> after(const Row &anchor, int count, bool forward) const;
+    std::vector<Row> fromEnd(std::int64_t skip, int count, bool forward) const;
+    Row readRow(const sql::Statement &statement) const;
+    void remember(std::int64_t position, const Row &row) const;
+
+    const TableFile &m_file;
+    int m_keyField;
+    QString m_columns;
+    QString m_key;
+    std::unique_ptr<Statements> m_sql;
+    mutable std::map<std::int64_t, Row> m_anchors;  // rows read lately, by position
+};
+
+} // namespace vocab::store

@@ -1,0 +1,71 @@
+#pragma once
+// A small RAII layer over the SQLite C API: a connection and a prepared statement. Errors become
+// vocab::Failure with SQLite's own message, prefixed by what was being done.
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vocab::store::sql {
+
+class Database {
+public:
+    // Opens an existing file; readOnly opens it for reading only. Registers the kit's collation.
+    Database(const QString &path, bool readOnly);
+    // Creates a new file (fails if it exists).
+    static Database create(const QString &path);
+    Database(Database &&other) noexcept;
+    Database &operator=(Database &&other) noexcept;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+    ~Database();
+
+    sqlite3 *handle() const { return m_db; }
+    bool isReadOnly() const { return m_readOnly; }
+    const QString &path() const { return m_path; }
+    void exec(const QString &sql);
+    std::int64_t lastInsertRowId() const;
+    int changes() const;  // rows the last statement changed
+
+private:
+    Database() = default;
+    sqlite3 *m_db = nullptr;
+    bool m_readOnly = false;
+    QString m_path;
+};
+
+class Statement {
+public:
+    Statement(const Database &db, const QString &sql);
+    Statement(Statement &&other) noexcept;
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    ~Statement();
+
+    // Bind by 1-based index. An invalid QVariant binds NULL.
+    Statement &bind(int index, const QVariant &value);
+    Statement &bind(int index, std::int64_t value);
+    // Bind by name (":k"); a name the statement does not use is skipped.
+    Statement &bind(const char *name, const QVariant &value);
+    // Steps once: true while a row is available, false when done.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QVariant column(int index) const;  // NULL -> invalid QVariant
+    std::int64_t columnInt(int index) const;
+    QString columnText(int index) const;
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// Quotes an identifier for SQL ("a""b").
+QString quoted(const QString &identifier);
+
+} // namespace vocab::store::sql

@@ -1,0 +1,535 @@
+#include "store/table.h"
+
+#include "core/failure.h"
+#include "core/whole_number.h"
+#include "store/ordered_rows.h"
+#include "store/record_lock.h"
+#include "store/session.h"
+#include "store/table_file.h"
+#include "store/table_observer.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace vocab::store {
+
+struct Table::Impl {
+    QString component;
+    QString databaseName;
+    QString tableName;
+    QString indexName;
+    bool readOnly = false;
+    State state = State::Closed;
+
+    std::optional<TableFile> file;
+    std::unique_ptr<OrderedRows> rows;
+    std::unique_ptr<RecordLock> lock;
+
+    std::int64_t count = 0;
+    std::int64_t position = -1;
+    bool eof = true;
+    bool bof = true;
+    mutable std::optional<Row> current;  // the row at `position`, read when first needed
+
+    Row pending;             // the record being changed or inserted
+    bool modified = false;
+    std::int64_t insertPosition = 0;
+
+    std::vector<TableObserver *> observers;
+
+    [[noreturn]] void fail(const QString &message) const
+    {
+        throw Failure(QStringLiteral("%1: %2").arg(component, message));
+    }
+    void requireOpen() const
+    {
+        if (state == State::Closed)
+            fail(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    }
+    void requireClosedFor(bool changes) const
+    {
+        if (state != State::Closed && changes)
+            fail(QStringLiteral("Cannot perform this operation on an open dataset"));
+    }
+    void requireModifiable() const
+    {
+        requireOpen();
+        if (!file->writable)
+            fail(QStringLiteral("Cannot modify a read-only dataset"));
+    }
+    int field(const QString &name) const
+    {
+        const int index = file ? file->fieldIndex(name) : -1;
+        if (index < 0)
+            fail(QStringLiteral("Field '%1' not found").arg(name));
+        return index;
+    }
+
+    template <class Call>
+    void notify(Call call)
+    {
+        const auto listeners = observers;  // an observer may detach while it is told
+        for (TableObserver *observer : listeners)
+            call(*observer);
+    }
+
+    const Row *currentRow() const
+    {
+        if (position < 0)
+            return nullptr;
+        if (!current)
+            current = rows->at(position);
+        return current ? &*current : nullptr;
+    }
+    void setPosition(std::int64_t p)
+    {
+        position = count == 0 ? -1 : std::clamp<std::int64_t>(p, 0, count - 1);
+        current.reset();
+    }
+    void recount()
+    {
+        rows->forget();
+        count = rows->count();
+    }
+};
+
+Table::Table(QString componentName)
+    : d(std::make_unique<Impl>())
+{
+    d->component = std::move(componentName);
+}
+
+Table::~Table()
+{
+    close();
+}
+
+const QString &Table::componentName() const { return d->component; }
+const QString &Table::databaseName() const { return d->databaseName; }
+const QString &Table::tableName() const { return d->tableName; }
+const QString &Table::indexName() const { return d->indexName; }
+bool Table::readOnly() const { return d->readOnly; }
+Table::State Table::state() const { return d->state; }
+bool Table::canModify() const { return d->state != State::Closed && d->file->writable; }
+bool Table::eof() const { return d->eof; }
+bool Table::bof() const { return d->bof; }
+bool Table::isEmpty() const { return d->count == 0; }
+std::int64_t Table::recordCount() const { return d->count; }
+bool Table::modified() const { return d->modified; }
+
+std::int64_t Table::position() const
+{
+    return d->state == State::Insert ? d->insertPosition : d->position;
+}
+
+void Table::setDatabaseName(const QString &name)
+{
+    if (name == d->databaseName)
+        return;
+    d->requireClosedFor(true);
+    d->databaseName = name;
+}
+
+void Table::setTableName(const QString &name)
+{
+    if (name == d->tableName)
+        return;
+    d->requireClosedFor(true);
+    d->tableName = name;
+}
+
+void Table::setReadOnly(bool readOnly)
+{
+    d->requireClosedFor(true);
+    d->readOnly = readOnly;
+}
+
+void Table::setIndexName(const QString &name)
+{
+    if (d->state == State::Closed) {
+        d->indexName = name;
+        return;
+    }
+    checkBrowseMode();
+    if (name.compare(d->indexName, Qt::CaseInsensitive) == 0)
+        return;
+    const int key = indexKeyField(*d->file, name);
+    d->rows = std::make_unique<OrderedRows>(*d->file, key);
+    d->indexName = name;
+    d->notify([this](TableObserver &o) { o.dataChanged(*this); });
+    first();
+}
+
+void Table::open()
+{
+    if (d->state != State::Closed)
+        return;
+    const QString directory = connectedDirectory(d->databaseName);
+    TableFile file = openTableFile(directory, d->tableName, d->readOnly);
+    d->file = std::move(file);
+    try {
+        d->rows = std::make_unique<OrderedRows>(*d->file, indexKeyField(*d->file, d->indexName));
+        d->count = d->rows->count();
+    } catch (...) {
+        d->rows.reset();
+        d->file.reset();
+        throw;
+    }
+    d->state = State::Browse;
+    d->setPosition(0);
+    d->eof = d->bof = true;
+    d->eof = d->count == 0;
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+    d->notify([this](TableObserver &o) { o.dataChanged(*this); });
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+void Table::close()
+{
+    if (d->state == State::Closed)
+        return;
+    d->lock.reset();
+    d->modified = false;
+    d->state = State::Closed;
+    d->rows.reset();
+    d->file.reset();
+    d->count = 0;
+    d->position = -1;
+    d->current.reset();
+    d->eof = d->bof = true;
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+    d->notify([this](TableObserver &o) { o.dataChanged(*this); });
+}
+
+void Table::first()
+{
+    d->requireOpen();
+    checkBrowseMode();
+    d->setPosition(0);
+    d->bof = true;
+    d->eof = d->count == 0;
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+void Table::next()
+{
+    d->requireOpen();
+    checkBrowseMode();
+    if (d->eof)
+        return;
+    if (d->position + 1 < d->count) {
+        d->setPosition(d->position + 1);
+        d->bof = false;
+    } else {
+        d->eof = true;
+    }
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+void Table::prior()
+{
+    d->requireOpen();
+    checkBrowseMode();
+    if (d->bof)
+        return;
+    if (d->position > 0) {
+        d->setPosition(d->position - 1);
+        d->eof = false;
+    } else {
+        d->bof = true;
+    }
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+void Table::last()
+{
+    d->requireOpen();
+    checkBrowseMode();
+    d->setPosition(d->count - 1);
+    d->eof = true;
+    d->bof = d->count == 0;
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+void Table::moveTo(std::int64_t position)
+{
+    d->requireOpen();
+    if (d->state != State::Browse && position == this->position())
+        return;
+    checkBrowseMode();
+    d->setPosition(position);
+    d->bof = d->eof = d->count == 0;
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+QVariant Table::fieldValue(const QString &field) const
+{
+    const int index = d->field(field);
+    if (d->state == State::Edit || d->state == State::Insert)
+        return d->pending.values[size_t(index)];
+    const Row *row = d->state == State::Browse ? d->currentRow() : nullptr;
+    return row ? row->values[size_t(index)] : QVariant();
+}
+
+QString Table::fieldText(const QString &field) const
+{
+    const QVariant value = fieldValue(field);
+    if (!value.isValid())
+        throw Failure(QStringLiteral("Invalid variant type conversion"));
+    return value.toString();
+}
+
+QStringList Table::fieldNames() const
+{
+    QStringList names;
+    if (d->file) {
+        for (const Field &field : d->file->fields)
+            names << field.name;
+    }
+    return names;
+}
+
+int Table::fieldWidth(const QString &field) const
+{
+    return d->file->fields[size_t(d->field(field))].width;
+}
+
+void Table::edit()
+{
+    d->requireModifiable();
+    if (d->state != State::Browse)
+        return;
+    if (d->count == 0) {
+        insert();
+        return;
+    }
+    const Row *shown = d->currentRow();
+    if (!shown)
+        d->fail(QStringLiteral("Record/key deleted"));
+    if (!d->lock)
+        d->lock = std::make_unique<RecordLock>(d->file->path);
+    d->lock->lock(shown->rowid);
+    std::optional<Row> fresh = d->rows->byRowid(shown->rowid);
+    if (!fresh) {
+        d->lock->release();
+        d->fail(QStringLiteral("Record/key deleted"));
+    }
+    d->current = fresh;
+    d->pending = *fresh;
+    d->modified = false;
+    d->state = State::Edit;
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+}
+
+namespace {
+
+Row blankRow(size_t fields)
+{
+    Row row;
+    row.values.resize(fields);
+    return row;
+}
+
+} // namespace
+
+void Table::insert()
+{
+    d->requireModifiable();
+    checkBrowseMode();
+    d->insertPosition = std::max<std::int64_t>(d->position, 0);
+    d->pending = blankRow(d->file->fields.size());
+    d->modified = false;
+    d->state = State::Insert;
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+}
+
+void Table::append()
+{
+    d->requireModifiable();
+    checkBrowseMode();
+    d->insertPosition = d->count;
+    d->pending = blankRow(d->file->fields.size());
+    d->modified = false;
+    d->state = State::Insert;
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+}
+
+void Table::setFieldText(const QString &field, const QString &text)
+{
+    const int index = d->field(field);
+    if (d->state == State::Closed || d->state == State::Browse)
+        edit();
+    const Field &definition = d->file->fields[size_t(index)];
+    QVariant value;
+    if (text.isEmpty()) {
+        value = QVariant();
+    } else if (definition.isInteger) {
+        value = QVariant(qlonglong(strToInt(text)));
+    } else {
+        if (text.size() > definition.width)
+            d->fail(QStringLiteral("Field '%1' holds at most %2 characters").arg(definition.name).arg(definition.width));
+        value = QVariant(text);
+    }
+    d->pending.values[size_t(index)] = value;
+    d->modified = true;
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+}
+
+namespace {
+
+QString writeStatement(const TableFile &file, bool update)
+{
+    QStringList names;
+    QStringList params;
+    for (size_t i = 0; i < file.fields.size(); ++i) {
+        names << sql::quoted(file.fields[i].name);
+        params << QStringLiteral("?%1").arg(i + 1);
+    }
+    if (!update)
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(file.sqlName, names.join(','), params.join(','));
+    QStringList assignments;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        assignments << names[i] + QLatin1Char('=') + params[i];
+    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+        .arg(file.sqlName, assignments.join(','))
+        .arg(file.fields.size() + 1);
+}
+
+} // namespace
+
+void Table::post()
+{
+    d->requireOpen();
+    if (d->state == State::Browse)
+        d->fail(QStringLiteral("Dataset not in edit or insert mode"));
+    d->notify([this](TableObserver &o) { o.commitPendingInput(*this); });
+
+    const bool update = d->state == State::Edit;
+    sql::Statement write(*d->file->db, writeStatement(*d->file, update));
+    for (size_t i = 0; i < d->pending.values.size(); ++i)
+        write.bind(int(i) + 1, d->pending.values[i]);
+    if (update)
+        write.bind(int(d->pending.values.size()) + 1, d->pending.rowid);
+    write.step();
+    if (update && d->file->db->changes() == 0)
+        d->fail(QStringLiteral("Record/key deleted"));
+    if (!update)
+        d->pending.rowid = d->file->db->lastInsertRowId();
+
+    if (d->lock)
+        d->lock->release();
+    d->state = State::Browse;
+    d->modified = false;
+    d->recount();
+    d->setPosition(d->rows->positionOf(d->pending));
+    d->bof = d->eof = false;
+    d->notify([this](TableObserver &o) { o.dataChanged(*this); });
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+void Table::cancel()
+{
+    if (d->state != State::Edit && d->state != State::Insert)
+        return;
+    const bool wasInsert = d->state == State::Insert;
+    if (d->lock)
+        d->lock->release();
+    d->state = State::Browse;
+    d->modified = false;
+    if (wasInsert)
+        d->setPosition(d->insertPosition);
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+void Table::remove()
+{
+    d->requireModifiable();
+    if (d->state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (d->count == 0)
+        d->fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (d->state == State::Browse) {
+        const Row *shown = d->currentRow();
+        if (!shown)
+            d->fail(QStringLiteral("Record/key deleted"));
+        if (!d->lock)
+            d->lock = std::make_unique<RecordLock>(d->file->path);
+        d->lock->lock(shown->rowid);
+        d->pending = *shown;
+    }
+    sql::Statement erase(*d->file->db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(d->file->sqlName));
+    erase.bind(1, d->pending.rowid);
+    try {
+        erase.step();
+    } catch (...) {
+        if (d->state == State::Browse)
+            d->lock->release();
+        throw;
+    }
+    d->lock->release();
+    d->state = State::Browse;
+    d->modified = false;
+    d->recount();
+    d->setPosition(d->position);
+    d->bof = d->eof = d->count == 0;
+    d->notify([this](TableObserver &o) { o.dataChanged(*this); });
+    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+void Table::checkBrowseMode()
+{
+    d->requireOpen();
+    if (d->state == State::Browse)
+        return;
+    d->notify([this](TableObserver &o) { o.commitPendingInput(*this); });
+    if (d->modified)
+        post();
+    else
+        cancel();
+}
+
+void Table::refresh()
+{
+    d->requireOpen();
+    checkBrowseMode();
+    const Row *shown = d->currentRow();
+    const std::optional<Row> kept = shown ? std::optional<Row>(*shown) : std::nullopt;
+    d->recount();
+    std::int64_t position = d->position;
+    if (kept) {
+        if (std::optional<Row> fresh = d->rows->byRowid(kept->rowid))
+            position = d->rows->positionOf(*fresh);
+    }
+    d->setPosition(position);
+    d->bof = d->eof = d->count == 0;
+    d->notify([this](TableObserver &o) { o.dataChanged(*this); });
+    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+}
+
+std::vector<std::vector<QVariant>> Table::rows(std::int64_t firstPosition, int count) const
+{
+    d->requireOpen();
+    std::vector<std::vector<QVariant>> result;
+    for (Row &row : d->rows->run(firstPosition, count))
+        result.push_back(std::move(row.values));
+    return result;
+}
+
+void Table::addObserver(TableObserver *observer)
+{
+    d->observers.push_back(observer);
+}
+
+void Table::removeObserver(TableObserver *observer)
+{
+    std::erase(d->observers, observer);
+}
+
+} // namespace vocab::store

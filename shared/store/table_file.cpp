@@ -1,0 +1,115 @@
+#include "store/table_file.h"
+
+#include "core/failure.h"
+#include "store/session.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace vocab::store {
+
+namespace {
+
+QString findFile(const QString &directory, const QString &tableName)
+{
+    const QDir dir(directory);
+    if (QFileInfo::exists(dir.filePath(tableName)))
+        return dir.filePath(tableName);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(tableName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, directory));
+}
+
+// A file the user marked read-only stays read-only even for a user who may write anyway.
+bool canWrite(const QFileInfo &info)
+{
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.isWritable() && (info.permissions() & writeBits);
+}
+
+int declaredWidth(const QString &type)
+{
+    static const QRegularExpression width(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
+    const auto match = width.match(type);
+    return match.hasMatch() ? match.captured(1).toInt() : std::numeric_limits<int>::max();
+}
+
+std::vector<Field> readFields(const sql::Database &db, const QString &sqlName)
+{
+    std::vector<Field> fields;
+    sql::Statement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(sqlName));
+    while (info.step()) {
+        Field field;
+        field.name = info.columnText(1);
+        const QString type = info.columnText(2).toUpper();
+        field.isInteger = type.contains(QStringLiteral("INT"));
+        field.width = field.isInteger ? 0 : declaredWidth(type);
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+} // namespace
+
+int TableFile::fieldIndex(const QString &name) const
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+TableFile openTableFile(const QString &directory, const QString &tableName, bool readOnly)
+{
+    TableFile file;
+    file.path = findFile(directory, tableName);
+    const QFileInfo info(file.path);
+    if (info.isDir())
+        throw Failure(QStringLiteral("Cannot open table file %1: it is a directory").arg(file.path));
+    if (!info.isReadable())
+        throw Failure(QStringLiteral("Cannot open table file %1: permission denied").arg(file.path));
+    file.writable = !readOnly && canWrite(info);
+    file.db = tableFileConnection(file.path, !canWrite(info));
+
+    const QString baseName = info.completeBaseName();
+    try {
+        sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                     "AND name = ?1 COLLATE NOCASE"));
+        find.bind(1, QVariant(baseName));
+        if (!find.step())
+            throw Failure(QStringLiteral("Table %1 not found in %2").arg(baseName, file.path));
+        file.sqlName = sql::quoted(find.columnText(0));
+        file.fields = readFields(*file.db, file.sqlName);
+    } catch (const Failure &failure) {
+        throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, failure.message()));
+    }
+    return file;
+}
+
+int indexKeyField(const TableFile &file, const QString &indexName)
+{
+    if (indexName.isEmpty())
+        return -1;
+    sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                                 "AND name = ?1 COLLATE NOCASE AND tbl_name = ?2 COLLATE NOCASE"));
+    find.bind(1, QVariant(indexName));
+    find.bind(2, QVariant(QFileInfo(file.path).completeBaseName()));
+    if (!find.step())
+        throw Failure(QStringLiteral("Index not found: %1 (in %2)").arg(indexName, file.path));
+    sql::Statement columns(*file.db, QStringLiteral("PRAGMA index_info(%1)").arg(sql::quoted(find.columnText(0))));
+    if (!columns.step())
+        throw Failure(QStringLiteral("Index %1 has no column (in %2)").arg(indexName, file.path));
+    const int field = file.fieldIndex(columns.columnText(2));
+    if (field < 0)
+        throw Failure(QStringLiteral("Index %1 orders by no field of the table (in %2)").arg(indexName, file.path));
+    return field;
+}
+
+} // namespace vocab::store

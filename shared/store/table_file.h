@@ -1,0 +1,43 @@
+#pragma once
+// TableFile: what an open table knows of its file - where it is, the SQL table in it, its fields
+// with their types and widths, and the column an index orders by. All of it is read from the
+// file itself, so the engine knows no table by heart.
+
+#include "store/sqlite.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vocab::store {
+
+struct Field {
+    QString name;
+    bool isInteger = false;
+    int width = 0; // characters a text field holds; 0 for an integer field
+};
+
+struct TableFile {
+    QString path;
+    QString sqlName;  // quoted, ready for SQL
+    std::vector<Field> fields;
+    bool writable = false;
+    std::shared_ptr<sql::Database> db;
+
+    // Index of the field named so (without regard to case), or -1.
+    int fieldIndex(const QString &name) const;
+};
+
+// Opens table file `tableName` in `directory` (matched without regard to case when there is no
+// exact match), for reading only when `readOnly` is set or the file cannot be written.
+// Fails with a clear message for a missing file, a file that is not a table file, or a missing
+// SQL table.
+TableFile openTableFile(const QString &directory, const QString &tableName, bool readOnly);
+
+// The field an index orders by (-1: none, the table's own order). Fails when the file has no
+// index of that name.
+int indexKeyField(const TableFile &file, const QString &indexName);
+
+} // namespace vocab::store
