@@ -1,0 +1,371 @@
+#include "store/table.h"
+
+#include "core/failure.h"
+#include "store/table_observer.h"
+#include "store/testing/word_base.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using vocab::Failure;
+using vocab::store::Table;
+using vocab::store::WordRecord;
+using vocab::store::testing::WordBase;
+
+namespace {
+
+QString failureOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return QStringLiteral("(no failure)");
+}
+
+void bind(Table &table, const WordBase &base, const QString &index = QStringLiteral("numpp"))
+{
+    table.setDatabaseName(base.directory());
+    table.setTableName(QStringLiteral("enru.db"));
+    table.setIndexName(index);
+}
+
+QStringList walk(Table &table, const QString &field)
+{
+    QStringList seen;
+    for (table.first(); !table.eof(); table.next())
+        seen << table.fieldValue(field).toString();
+    return seen;
+}
+
+} // namespace
+
+TEST(Table, WalkVisitsEveryRecordOnceAndSetsTheEndFlag)
+{
+    for (int count : {0, 1, 5}) {
+        WordBase base(WordBase::numbered(count));
+        Table table(QStringLiteral("Table1"));
+        bind(table, base);
+        table.open();
+        EXPECT_EQ(table.eof(), count == 0);
+        table.first();
+        EXPECT_EQ(table.eof(), count == 0);
+        int visited = 0;
+        while (!table.eof()) {
+            ++visited;
+            EXPECT_EQ(table.fieldText(QStringLiteral("Npp")), QString::number(visited));
+            table.next();
+        }
+        EXPECT_EQ(visited, count);
+        if (count > 0) {
+            EXPECT_EQ(table.fieldText(QStringLiteral("Npp")), QString::number(count)) << "last stays current";
+        } else {
+            EXPECT_FALSE(table.fieldValue(QStringLiteral("Eword")).isValid());
+        }
+        table.next();
+        EXPECT_TRUE(table.eof());
+    }
+}
+
+TEST(Table, OrdersByEachIndexIgnoringCaseWithYoAfterYe)
+{
+    WordBase base({{3, QStringLiteral("beta"), QStringLiteral("ёж"), QStringLiteral("b")},
+                   {1, QStringLiteral("Alpha"), QStringLiteral("ель"), QStringLiteral("c")},
+                   {2, QStringLiteral("alpha2"), QStringLiteral("Жук"), QStringLiteral("a")},
+                   {4, QStringLiteral("BETA0"), QStringLiteral("Еда"), QString()}});
+    const struct {
+        const char *index;
+        const char *field;
+        QStringList order;
+    } cases[] = {
+        {"numpp", "Npp", {"1", "2", "3", "4"}},
+        {"er", "Eword", {"Alpha", "alpha2", "beta", "BETA0"}},
+        {"re", "Rword", {"Еда", "ель", "ёж", "Жук"}},
+        {"transcr", "Trans", {"", "a", "b", "c"}},
+        {"", "Npp", {"3", "1", "2", "4"}},
+    };
+    for (const auto &c : cases) {
+        Table table(QStringLiteral("Table1"));
+        bind(table, base, QString::fromUtf8(c.index));
+        table.open();
+        EXPECT_EQ(walk(table, QString::fromUtf8(c.field)), c.order) << c.index;
+    }
+}
+
+TEST(Table, SettingTheIndexInUseChangesNothing)
+{
+    WordBase base(WordBase::numbered(5));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    table.next();
+    table.next();
+    table.setIndexName(QStringLiteral("numpp"));
+    EXPECT_EQ(table.fieldText(QStringLiteral("Npp")), QStringLiteral("3"));
+    table.setIndexName(QStringLiteral("er"));
+    EXPECT_EQ(table.position(), 0);
+}
+
+TEST(Table, BlankFieldHasNoValueAndFailsAsText)
+{
+    WordBase base({{1, QStringLiteral("cat"), QString(), QString()}});
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("cat"));
+    EXPECT_FALSE(table.fieldValue(QStringLiteral("Rword")).isValid());
+    EXPECT_EQ(failureOf([&] { table.fieldText(QStringLiteral("Rword")); }), QStringLiteral("Invalid variant type conversion"));
+}
+
+TEST(Table, RaisesItsMessagesWithItsNameInFront)
+{
+    WordBase base(WordBase::numbered(2));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    EXPECT_EQ(failureOf([&] { table.checkBrowseMode(); }),
+              QStringLiteral("Table1: Cannot perform this operation on a closed dataset"));
+    table.open();
+    const QString openMessage = QStringLiteral("Table1: Cannot perform this operation on an open dataset");
+    EXPECT_EQ(failureOf([&] { table.setDatabaseName(QStringLiteral("other")); }), openMessage);
+    EXPECT_EQ(failureOf([&] { table.setTableName(QStringLiteral("blum.db")); }), openMessage);
+    EXPECT_EQ(failureOf([&] { table.setReadOnly(false); }), openMessage);
+    EXPECT_NO_THROW(table.setDatabaseName(base.directory()));
+    EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Table1: Dataset not in edit or insert mode"));
+    EXPECT_EQ(failureOf([&] { table.fieldValue(QStringLiteral("Bl")); }), QStringLiteral("Table1: Field 'Bl' not found"));
+    EXPECT_EQ(failureOf([&] { table.setIndexName(QStringLiteral("nosuch")); }).left(22), QStringLiteral("Index not found: nosuc"));
+}
+
+TEST(Table, FailedOpenNamesWhatIsMissingAndLeavesTheTableClosed)
+{
+    WordBase base;
+    const struct {
+        QString database;
+        QString table;
+        QString index;
+        QString expected;
+    } cases[] = {
+        {base.directory() + QStringLiteral("/none"), QStringLiteral("enru.db"), QString(), QStringLiteral("Directory not found")},
+        {base.directory(), QStringLiteral("nosuch.db"), QString(), QStringLiteral("Table does not exist: nosuch.db")},
+        {base.directory(), QStringLiteral("enru.db"), QStringLiteral("xx"), QStringLiteral("Index not found: xx")},
+    };
+    for (const auto &c : cases) {
+        Table table(QStringLiteral("Table1"));
+        table.setDatabaseName(c.database);
+        table.setTableName(c.table);
+        table.setIndexName(c.index);
+        EXPECT_TRUE(failureOf([&] { table.open(); }).startsWith(c.expected)) << c.expected.toStdString();
+        EXPECT_FALSE(table.isOpen());
+    }
+}
+
+TEST(Table, MatchesTheFileNameWithoutRegardToCase)
+{
+    WordBase base(WordBase::numbered(1));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.setTableName(QStringLiteral("enru.DB"));
+    table.open();
+    EXPECT_EQ(table.recordCount(), 1);
+}
+
+TEST(Table, CloseDiscardsAPendingChange)
+{
+    WordBase base(WordBase::numbered(2));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("changed"));
+    table.close();
+    table.open();
+    table.append();
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("new"));
+    table.close();
+    table.open();
+    EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"word1", "word2"}));
+}
+
+TEST(Table, ReadOnlyFlagAndWriteProtectedFileRefuseChanges)
+{
+    WordBase base(WordBase::numbered(1));
+    const QString refused = QStringLiteral("Table1: Cannot modify a read-only dataset");
+    {
+        Table table(QStringLiteral("Table1"));
+        bind(table, base);
+        table.setReadOnly(true);
+        table.open();
+        EXPECT_FALSE(table.canModify());
+        EXPECT_EQ(failureOf([&] { table.edit(); }), refused);
+        EXPECT_EQ(failureOf([&] { table.setFieldText(QStringLiteral("Eword"), QStringLiteral("x")); }), refused);
+        EXPECT_EQ(failureOf([&] { table.append(); }), refused);
+        EXPECT_EQ(failureOf([&] { table.remove(); }), refused);
+    }
+    QFile::setPermissions(base.wordFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("word1"));
+    EXPECT_FALSE(table.canModify());
+    EXPECT_EQ(failureOf([&] { table.insert(); }), refused);
+}
+
+TEST(Table, FieldInputIsCheckedAndTheRecordStaysPending)
+{
+    WordBase base(WordBase::numbered(1));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    EXPECT_EQ(failureOf([&] { table.setFieldText(QStringLiteral("Npp"), QStringLiteral("12a")); }),
+              QStringLiteral("'12a' is not a valid integer value"));
+    EXPECT_EQ(table.state(), Table::State::Edit);
+    EXPECT_EQ(failureOf([&] { table.setFieldText(QStringLiteral("Eword"), QString(256, QLatin1Char('a'))); }),
+              QStringLiteral("Table1: Field 'Eword' holds at most 255 characters"));
+    table.setFieldText(QStringLiteral("Eword"), QString(255, QLatin1Char('a')));
+    table.setFieldText(QStringLiteral("Npp"), QStringLiteral("$10"));
+    table.post();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Npp")), QStringLiteral("16"));
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")).size(), 255);
+}
+
+TEST(Table, InsertAppendPostCancelAndDeleteKeepTheRightRecordCurrent)
+{
+    WordBase base(WordBase::numbered(3));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    table.next();  // word2
+    table.insert();
+    EXPECT_EQ(table.position(), 1);
+    table.cancel();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("word2"));
+
+    table.append();
+    EXPECT_EQ(table.position(), 3);
+    table.setFieldText(QStringLiteral("Npp"), QStringLiteral("0"));
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("zero"));
+    table.post();
+    EXPECT_EQ(table.position(), 0) << "a saved record stands at its place in the order";
+    EXPECT_EQ(table.recordCount(), 4);
+
+    table.last();
+    table.remove();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("word2")) << "the one before the last";
+    table.first();
+    table.remove();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("word1")) << "the one that followed";
+    EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"word1", "word2"}));
+}
+
+TEST(Table, SettleWritesAChangedRecordAndDropsAnUntouchedNewOne)
+{
+    WordBase base(WordBase::numbered(1));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    table.append();
+    table.checkBrowseMode();
+    EXPECT_EQ(table.recordCount(), 1);
+    table.edit();
+    table.setFieldText(QStringLiteral("Rword"), QStringLiteral("кот"));
+    table.first();  // settles
+    EXPECT_EQ(table.state(), Table::State::Browse);
+    table.close();
+    table.open();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Rword")), QStringLiteral("кот"));
+}
+
+TEST(Table, EditOnAnEmptyTableBeginsANewRecord)
+{
+    WordBase base;
+    Table table(QStringLiteral("Table2"));
+    table.setDatabaseName(base.directory());
+    table.setTableName(QStringLiteral("blum.db"));
+    table.open();
+    EXPECT_FALSE(table.fieldValue(QStringLiteral("Bl")).isValid());
+    table.edit();
+    EXPECT_EQ(table.state(), Table::State::Insert);
+    table.setFieldText(QStringLiteral("Bl"), QStringLiteral("Y"));
+    table.post();
+    table.close();
+    table.open();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Bl")), QStringLiteral("Y"));
+}
+
+TEST(Table, ARecordBeingChangedIsLockedAgainstOtherTables)
+{
+    WordBase base(WordBase::numbered(2));
+    Table first(QStringLiteral("Table1"));
+    Table second(QStringLiteral("Table1"));
+    bind(first, base);
+    bind(second, base);
+    first.open();
+    second.open();
+    first.edit();
+    EXPECT_EQ(failureOf([&] { second.edit(); }), QStringLiteral("Record locked by another user"));
+    EXPECT_EQ(second.state(), Table::State::Browse);
+    second.next();
+    EXPECT_NO_THROW(second.edit());
+    second.cancel();
+    second.first();
+    first.cancel();
+    EXPECT_NO_THROW(second.edit());
+    second.close();
+    EXPECT_NO_THROW(first.edit()) << "closing releases the lock";
+}
+
+TEST(Table, RowsAtAnyPositionMatchTheWalk)
+{
+    // Blank keys sort first; equal keys by insertion; far and near reads take different roads.
+    std::vector<WordRecord> records;
+    for (int i = 0; i < 3000; ++i)
+        records.push_back({i % 7 == 0 ? 0 : 3000 - i, QStringLiteral("w%1").arg(i % 50), QString(), QString()});
+    WordBase base(records);
+    for (const char *index : {"numpp", "er", "transcr", ""}) {
+        Table table(QStringLiteral("Table1"));
+        bind(table, base, QString::fromUtf8(index));
+        table.open();
+        std::vector<QString> expected;
+        for (table.first(); !table.eof(); table.next())
+            expected.push_back(table.fieldValue(QStringLiteral("Npp")).toString() + table.fieldValue(QStringLiteral("Eword")).toString());
+        ASSERT_EQ(expected.size(), 3000u);
+        for (std::int64_t start : {0, 1, 1499, 1500, 2950, 2999, 1200, 1201, 700}) {
+            const auto rows = table.rows(start, 60);
+            ASSERT_EQ(std::int64_t(rows.size()), std::min<std::int64_t>(60, 3000 - start)) << index << " " << start;
+            for (size_t i = 0; i < rows.size(); ++i)
+                ASSERT_EQ(rows[i][0].toString() + rows[i][1].toString(), expected[size_t(start) + i]) << index << " " << start + std::int64_t(i);
+        }
+        for (std::int64_t p : {2999, 2998, 3, 2, 1, 0, 1600}) {
+            table.moveTo(p);
+            ASSERT_EQ(table.fieldValue(QStringLiteral("Npp")).toString() + table.fieldValue(QStringLiteral("Eword")).toString(),
+                      expected[size_t(p)]) << index << " " << p;
+        }
+    }
+}
+
+TEST(Table, TellsObserversAndAsksThemForPendingInput)
+{
+    struct Cell : vocab::store::TableObserver {
+        QString typed;
+        int states = 0;
+        void commitPendingInput(Table &table) override
+        {
+            if (!typed.isEmpty())
+                table.setFieldText(QStringLiteral("Eword"), std::exchange(typed, QString()));
+        }
+        void stateChanged(Table &) override { ++states; }
+    } cell;
+    WordBase base(WordBase::numbered(1));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.addObserver(&cell);
+    table.open();
+    table.edit();
+    cell.typed = QStringLiteral("typed");
+    table.checkBrowseMode();
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("typed"));
+    EXPECT_GE(cell.states, 3);
+    table.removeObserver(&cell);
+}
