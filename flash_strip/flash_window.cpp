@@ -1,0 +1,185 @@
+#include "flash_window.h"
+
+#include "delay.h"
+#include "flash_option.h"
+#include "placed_layout.h"
+#include "program_windows.h"
+
+#include "frame/binding.h"
+#include "frame/handler.h"
+#include "frame/help_window.h"
+#include "frame/main_window.h"
+
+#include <QAction>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace vocblink {
+namespace {
+
+vocab::frame::StripDesign flashStripDesign()
+{
+    return {QStringLiteral("Vocblink"), QSize(332, 29), 340, 51, 57, QPoint(322, 219)};
+}
+
+// A word label: lime letters, 16 pixels high, on an opaque background. Its background colour is
+// left unset, so it is the window's own and follows every change of it.
+QLabel *makeWordLabel(QWidget *form, const QString &designText)
+{
+    auto *label = new QLabel(designText, form);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    label->setFont(font);
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, clLime);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    // Presses and releases over a label reach the window, which tells by the release point
+    // whether a label covers it: only where the release happens matters, not the press.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+template <class Widget>
+Widget *makeHidden(QWidget *form, const QRect &designGeometry)
+{
+    auto *widget = new Widget(form);
+    widget->setGeometry(designGeometry);
+    widget->hide();
+    return widget;
+}
+
+} // namespace
+
+TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
+    : StripFrame(flashStripDesign())
+    , Label1(makeWordLabel(this, QStringLiteral("Label1")))
+    , Label2(makeWordLabel(this, QStringLiteral("Label2")))
+    , Memo1(makeHidden<vocab::frame::Memo>(this, QRect(8, 64, 57, 25)))
+    , EDPrev(makeHidden<QLineEdit>(this, QRect(72, 64, 57, 21)))
+    , PopupMenu1(new QMenu(this))
+    , Delay1(PopupMenu1->addAction(QStringLiteral("Задержка")))
+    , N2(PopupMenu1->addAction(kFlashOnCaption))
+    , N1(PopupMenu1->addAction(QStringLiteral("Помощь")))
+    , N3(PopupMenu1->addAction(QStringLiteral("Закрыть")))
+    , Timer1(new vocab::frame::Timer(this))
+    , Timer2(new vocab::frame::Timer(this))
+    , m_random(std::move(clock))
+    , m_words{Table1, *EDPrev, *Label1, *Label2, *Timer1, *this, m_random}
+{
+    auto *labels = new PlacedLayout(this);
+    labels->addWidgetAt(Label1, QPoint(8, 2));
+    labels->addWidgetAt(Label2, QPoint(152, 1)); // added last, so painted over Label1
+    setAutoFillBackground(true);
+    setWindowColour(clBlack);
+
+    Timer1->setInterval(1000);
+    Timer2->setInterval(50);
+    Table1.setDatabaseName(QStringLiteral("vocbase1"));
+    Table1.setTableName(QStringLiteral("enru.DB"));
+    Table2.setDatabaseName(QStringLiteral("vocbase"));
+    Table2.setTableName(QStringLiteral("blum.db"));
+    connectHandlers();
+}
+
+void TForm1::connectHandlers()
+{
+    using vocab::frame::guarded;
+    connect(Delay1, &QAction::triggered, this, guarded([this] { Delay1Click(); }));
+    connect(N2, &QAction::triggered, this, guarded([this] { N2Click(); }));
+    connect(N1, &QAction::triggered, this, guarded([this] { N1Click(); }));
+    connect(N3, &QAction::triggered, this, guarded([this] { N3Click(); }));
+    connect(Timer1, &vocab::frame::Timer::timeout, this,
+            m_tickGuard.wrap([this] { Timer1Timer(); }));
+    connect(Timer2, &vocab::frame::Timer::timeout, this, guarded([this] { Timer2Timer(); }));
+}
+
+void TForm1::FormCreate()
+{
+    vocab::frame::bindTables(*Memo1, OpenDialog1FileName,
+                             {{&Table1, QStringLiteral("enru.db")},
+                              {&Table2, QStringLiteral("blum.db")}});
+    readFlashOption(Table2, *N2);
+    Timer1->setInterval(10000);
+    vocab::draw::startupDraw(m_words);
+}
+
+void TForm1::FormShow()
+{
+    vocab::frame::showTimeCheck(Table1, *this);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    const bool overLabel =
+        Label1->geometry().contains(point) || Label2->geometry().contains(point);
+    if (rect().contains(point) && !overLabel)
+        vocab::frame::runGuarded([&] { FormMouseUp(event->button(), point.x(), point.y()); });
+}
+
+void TForm1::FormMouseUp(Qt::MouseButton Button, int X, int Y)
+{
+    if (Button != Qt::RightButton)
+        return;
+    PopupMenu1->popup(mapToGlobal(QPoint(X, Y)));
+}
+
+void TForm1::Delay1Click()
+{
+    const QString answer = askDelay(this);
+    if (answer.isEmpty())
+        return;
+    Timer1->setEnabled(false); // before the conversion, so a refused answer leaves it stopped
+    Timer1->setInterval(delayMilliseconds(answer));
+    Timer1->setEnabled(true);
+}
+
+void TForm1::N2Click()
+{
+    toggleFlashOption(Table2, *N2);
+}
+
+void TForm1::N1Click()
+{
+    Form2->showHelp();
+}
+
+void TForm1::N3Click()
+{
+    vocab::frame::closeMainWindow(*this);
+}
+
+void TForm1::Timer1Timer()
+{
+    vocab::draw::tick(m_words);
+    if (flashOn(N2->text())) {
+        setWindowColour(clGreen);
+        Timer2->setEnabled(true);
+    }
+}
+
+void TForm1::Timer2Timer()
+{
+    setWindowColour(clBlack);
+    Timer2->setEnabled(false);
+}
+
+QColor TForm1::windowColour() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TForm1::setWindowColour(const QColor &colour)
+{
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, colour);
+    setPalette(windowPalette);
+}
+
+} // namespace vocblink
