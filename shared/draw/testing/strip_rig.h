@@ -1,0 +1,41 @@
+#pragma once
+// StripRig: the controls and components a strip's word draws work on, bound to a WordBase, with
+// a random source whose clock the test sets: pinned to a reading, or moving on one millisecond
+// at every reading.
+
+#include "draw/random_source.h"
+#include "draw/testing/application.h"
+#include "draw/testing/word_base.h"
+#include "draw/word_draw.h"
+#include "frame/main_window.h"
+#include "frame/timer.h"
+#include "store/table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vocab::draw::testing {
+
+struct StripRig : WithApplication {
+    StripRig();
+
+    WordBase base;
+    vocab::store::Table Table1{QStringLiteral("Table1")};
+    QLineEdit EDPrev;
+    QLabel Label1{QStringLiteral("Label1")};
+    QLabel Label2{QStringLiteral("Label2")};
+    vocab::frame::Timer Timer1;
+    vocab::frame::MainWindow form1;
+
+    quint32 clockReading = 0;
+    bool clockAdvances = false; // one millisecond after every reading
+    int clockReadings = 0;
+    RandomSource random{[this] {
+        ++clockReadings;
+        return clockAdvances ? clockReading++ : clockReading;
+    }};
+
+    StripWords words{Table1, EDPrev, Label1, Label2, Timer1, form1, random};
+};
+
+} // namespace vocab::draw::testing

@@ -1,0 +1,96 @@
+#include "draw/tick_guard.h"
+
+#include "draw/testing/box_answerer.h"
+#include "draw/testing/strip_rig.h"
+#include "frame/message_box.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vocab::draw {
+namespace {
+
+// Ticks of a real timer, connected through a TickGuard as the strips connect Timer1.
+class TickGuardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame::clearEndRequest();
+        QObject::connect(&rig.Timer1, &frame::Timer::timeout, &receiver,
+                         guard.wrap([this] {
+                             ++ticksRun;
+                             tick(rig.words);
+                         }));
+        QObject::connect(&rig.Timer1, &frame::Timer::timeout, &receiver, [this] { ++ticksDue; });
+        rig.Timer1.setInterval(5);
+    }
+
+    // Waits for CONDITION while the event loop runs (and the timer with it).
+    static bool waitFor(const std::function<bool()> &condition)
+    {
+        return QTest::qWaitFor(condition, 20000);
+    }
+
+    testing::StripRig rig;
+    testing::BoxAnswerer answerer;
+    QObject receiver;
+    TickGuard guard;
+    int ticksRun = 0;
+    int ticksDue = 0;
+};
+
+TEST_F(TickGuardTest, TicksThatComeDueWhileATickShowsItsErrorBoxAreSkipped)
+{
+    rig.base.addNumbered(2); // with EDPrev empty every tick fails at the draw
+    bool holdBox = true;
+    answerer.setHold([&] { return holdBox; });
+    rig.Timer1.setEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return testing::BoxAnswerer::openBoxes() == 1; }));
+    const int dueWhenShown = ticksDue;
+    ASSERT_TRUE(waitFor([&] { return ticksDue >= dueWhenShown + 10; }));
+    EXPECT_EQ(ticksRun, 1);
+    EXPECT_TRUE(guard.tickRunning());
+
+    holdBox = false;
+    ASSERT_TRUE(waitFor([&] { return answerer.answered().size() >= 3; }));
+    rig.Timer1.setEnabled(false);
+    EXPECT_EQ(answerer.mostOpenAtOnce(), 1);
+    EXPECT_EQ(answerer.answered().first().text, "'' is not a valid integer value.");
+    EXPECT_EQ(answerer.answered().first().icon, QMessageBox::Critical);
+    EXPECT_GE(ticksRun, 3);
+}
+
+TEST_F(TickGuardTest, TicksThatComeDueWhileATickShowsTheEmptyStoreMessageAreSkipped)
+{
+    bool holdBox = true;
+    answerer.setHold([&] { return holdBox; });
+    rig.Timer1.setEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return testing::BoxAnswerer::openBoxes() == 1; }));
+    const int dueWhenShown = ticksDue;
+    ASSERT_TRUE(waitFor([&] { return ticksDue >= dueWhenShown + 10; }));
+    EXPECT_EQ(ticksRun, 1);
+
+    holdBox = false;
+    ASSERT_TRUE(waitFor([&] { return !guard.tickRunning(); }));
+    EXPECT_EQ(answerer.answeredTexts(), QStringList{kEmptyStoreMessage});
+    EXPECT_TRUE(frame::endRequested());
+    EXPECT_FALSE(rig.Table1.isOpen());
+}
+
+TEST_F(TickGuardTest, TicksRunWhileABoxOfAnotherHandlerIsOpen)
+{
+    rig.base.addNumbered(2);
+    rig.EDPrev.setText("0");
+    rig.clockAdvances = true;
+    answerer.setHold([&] { return ticksRun < 5; });
+    rig.Timer1.setEnabled(true);
+    frame::showPlainMessage(QStringLiteral("another handler's message"));
+    rig.Timer1.setEnabled(false);
+    EXPECT_GE(ticksRun, 5);
+    EXPECT_EQ(answerer.answeredTexts(), QStringList{"another handler's message"});
+    EXPECT_FALSE(rig.Table1.isOpen());
+}
+
+} // namespace
+} // namespace vocab::draw
