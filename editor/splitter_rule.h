@@ -1,0 +1,16 @@
+#pragma once
+// The rule of Splitter1: how far a drag may move the border between the button panel (Panel2)
+// and the grid panel (Panel1).
+
+namespace vocedit {
+
+inline constexpr int kTopPanelMinHeight = 85;   // Panel2's minimum height
+inline constexpr int kSplitterHeight = 3;
+inline constexpr int kSplitterMinSize = 100;    // neither panel is left at or below this
+
+// Panel2's height after a drag: START plus the vertical mouse TRAVEL, at most the client height
+// minus the splitter and kSplitterMinSize; a result of kSplitterMinSize or less snaps to
+// kTopPanelMinHeight.
+int draggedPanelHeight(int startHeight, int travel, int clientHeight);
+
+} // namespace vocedit
