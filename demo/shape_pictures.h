@@ -1,0 +1,18 @@
+#pragma once
+// The picture strip's background pictures, shapes/0.jpg to shapes/31.jpg: light geometric
+// compositions, the same on every run.
+
+#include <QImage>
+#include <QSize>
+
+namespace vocab::demo {
+
+inline constexpr int shapePictureCount = 32;
+
+// Every background picture is this large; the strip shows its top-left corner.
+inline constexpr QSize shapePictureSize(500, 120);
+
+// Background picture NUMBER (0 to shapePictureCount - 1).
+QImage drawShapePicture(int number);
+
+} // namespace vocab::demo
