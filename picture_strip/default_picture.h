@@ -1,0 +1,15 @@
+#pragma once
+// The picture Image1 shows until a picture file has loaded: 500 x 120 JPEG data built into the
+// program as a Qt resource.
+
+#include <QImage>
+#include <QString>
+
+namespace vocstrip {
+
+inline const QString kDefaultPictureResource = QStringLiteral(":/vocstrip/default_picture.jpg");
+
+// The decoded default picture; a null image in a build made without it.
+QImage defaultPicture();
+
+} // namespace vocstrip

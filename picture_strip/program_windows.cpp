@@ -1,0 +1,8 @@
+#include "program_windows.h"
+
+namespace vocstrip {
+
+TForm1 *Form1 = nullptr;
+vocab::frame::TForm2 *Form2 = nullptr;
+
+} // namespace vocstrip

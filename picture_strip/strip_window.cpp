@@ -1,0 +1,230 @@
+#include "strip_window.h"
+
+#include "default_picture.h"
+#include "interval.h"
+#include "picture_file.h"
+#include "program_windows.h"
+
+#include "frame/binding.h"
+#include "frame/handler.h"
+#include "frame/help_window.h"
+#include "frame/main_window.h"
+#include "frame/message_box.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace vocstrip {
+namespace {
+
+constexpr int kDesignedBarHeight = 27;
+
+vocab::frame::StripDesign pictureStripDesign()
+{
+    return {QStringLiteral("Vocstrip"), QSize(500, 71), 508, 99, 105, QPoint(203, 120)};
+}
+
+// "MS Sans Serif" at a character height of PIXELS, or the nearest sans-serif face.
+QFont designFont(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFrame *makePanel(QWidget *parent, QFrame::Shape shape)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameStyle(shape | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setMidLineWidth(0);
+    return panel;
+}
+
+template <class Widget>
+Widget *place(Widget *widget, const QRect &designGeometry)
+{
+    widget->setGeometry(designGeometry);
+    return widget;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &text, const QRect &geometry)
+{
+    auto *button = place(new QPushButton(text, parent), geometry);
+    button->setAutoDefault(true); // Enter presses the button that has the focus
+    return button;
+}
+
+template <class Widget>
+Widget *makeHidden(QWidget *parent, const QRect &designGeometry)
+{
+    auto *widget = place(new Widget(parent), designGeometry);
+    widget->hide();
+    return widget;
+}
+
+// A word label: 32-pixel bold letters in COLOUR on an opaque white box as large as its text.
+QLabel *makeWordLabel(QWidget *parent, const QString &designText, QPoint topLeft, QColor colour)
+{
+    auto *label = new QLabel(designText, parent);
+    label->setFont(designFont(32, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
+QLabel *makeImage(QWidget *parent)
+{
+    auto *image = place(new QLabel(parent), QRect(1, 1, 498, 40));
+    // Natural size from the top-left corner, cut off beyond the area; the panel shows elsewhere.
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setScaledContents(false);
+    image->setPixmap(QPixmap::fromImage(defaultPicture()));
+    return image;
+}
+
+} // namespace
+
+TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
+    : StripFrame(pictureStripDesign())
+    , Panel2(place(makePanel(this, QFrame::Box), QRect(0, 0, 500, kDesignedBarHeight)))
+    , Label3(place(new QLabel(QStringLiteral("Интервал"), Panel2), QRect(8, 4, 58, 13)))
+    , Edit1(place(new QLineEdit(QStringLiteral("10"), Panel2), QRect(72, 4, 65, 21)))
+    , Button1(makeButton(Panel2, QStringLiteral("Restart"), QRect(145, 3, 56, 25)))
+    , Button4(makeButton(Panel2, QStringLiteral("Помощь"), QRect(279, 2, 75, 25)))
+    , Button3(makeButton(Panel2, QStringLiteral("Переконнект"), QRect(358, 3, 79, 25)))
+    , Button2(makeButton(Panel2, QStringLiteral("Close"), QRect(443, 3, 56, 25)))
+    , Memo1(makeHidden<vocab::frame::Memo>(Panel2, QRect(216, 8, 57, 81)))
+    , Splitter1(place(new Divider(this), QRect(0, kDesignedBarHeight, 500, kDividerHeight)))
+    , Panel1(place(makePanel(this, QFrame::Panel), QRect(0, 29, 500, 42)))
+    , Image1(makeImage(Panel1))
+    , Label1(makeWordLabel(Panel1, QStringLiteral("Label1"), QPoint(8, 16), QColor(0, 0, 128)))
+    , Label2(makeWordLabel(Panel1, QStringLiteral("Label2"), QPoint(248, 16), QColor(128, 0, 0)))
+    , EDPrev(makeHidden<QLineEdit>(Panel1, QRect(448, 8, 49, 21)))
+    , Timer1(new vocab::frame::Timer(this))
+    , m_random(std::move(clock))
+    , m_words{Table1, *EDPrev, *Label1, *Label2, *Timer1, *this, m_random}
+{
+    setFont(designFont(11));
+    Label3->setFont(designFont(11, true));
+    Button2->setFont(designFont(11, true));
+    Button1->setDefault(true);
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+    Edit1->setFocus();
+
+    Table1.setDatabaseName(QStringLiteral("vocbase"));
+    Table1.setTableName(QStringLiteral("enru.DB"));
+    Table1.setIndexName(QStringLiteral("numpp"));
+    connectHandlers();
+}
+
+void TForm1::connectHandlers()
+{
+    using vocab::frame::guarded;
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
+    connect(Timer1, &vocab::frame::Timer::timeout, this,
+            m_tickGuard.wrap([this] { Timer1Timer(); }));
+    connect(Splitter1, &Divider::dragStarted, this, [this] { m_barHeightAtPress = m_barHeight; });
+    connect(Splitter1, &Divider::dragMoved, this, [this](int distance) {
+        setBarHeight(barHeightAfterDrag(m_barHeightAtPress, distance, height()));
+    });
+}
+
+void TForm1::FormCreate()
+{
+    vocab::frame::bindTables(*Memo1, OpenDialog1FileName, {{&Table1, QStringLiteral("enru.db")}});
+    Timer1->setInterval(intervalMilliseconds(Edit1->text()));
+    loadRandomPicture();
+    vocab::draw::startupDraw(m_words);
+}
+
+void TForm1::FormShow()
+{
+    vocab::frame::showTimeCheck(Table1, *this);
+}
+
+void TForm1::Timer1Timer()
+{
+    loadRandomPicture();
+    vocab::draw::tick(m_words);
+}
+
+void TForm1::Button1Click()
+{
+    Timer1->setEnabled(false); // first, so that a refused number leaves the ticks stopped
+    Timer1->setInterval(intervalMilliseconds(Edit1->text()));
+    Timer1->setEnabled(true);
+}
+
+void TForm1::Button2Click()
+{
+    vocab::frame::closeMainWindow(*this);
+}
+
+void TForm1::Button3Click()
+{
+    Table1.close();
+    Table1.open();
+    vocab::frame::showPlainMessage(QStringLiteral("Переконнект прошел успешно."));
+}
+
+void TForm1::Button4Click()
+{
+    Form2->showHelp();
+}
+
+void TForm1::loadRandomPicture()
+{
+    m_random.reseed();
+    const QImage picture = loadPictureFile(pictureFileName(m_random.drawBelow(kPictureCount)));
+    Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Enter that no focused button took (the interval box passes it on) presses "Restart".
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Button1->click();
+        return;
+    }
+    StripFrame::keyPressEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    StripFrame::resizeEvent(event);
+    setBarHeight(m_barHeight);
+}
+
+void TForm1::setBarHeight(int barHeight)
+{
+    m_barHeight = barHeight;
+    Panel2->setGeometry(0, 0, width(), barHeight);
+    Splitter1->setGeometry(0, barHeight, width(), kDividerHeight);
+    const int pictureTop = barHeight + kDividerHeight;
+    Panel1->setGeometry(0, pictureTop, width(), std::max(0, height() - pictureTop));
+    Image1->setGeometry(Panel1->contentsRect());
+}
+
+} // namespace vocstrip

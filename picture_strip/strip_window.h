@@ -1,0 +1,87 @@
+#pragma once
+// TForm1: vocstrip's main window, the picture strip. An always-on-top strip with a control bar
+// (interval, Restart, help, reconnect, Close) above a picture area that shows a random picture
+// with a random word pair on it; both change at every tick of Timer1.
+
+#include "divider.h"
+
+#include "draw/random_source.h"
+#include "draw/tick_guard.h"
+#include "draw/word_draw.h"
+#include "frame/memo.h"
+#include "frame/strip_frame.h"
+#include "frame/timer.h"
+#include "store/table.h"
+
+#include <QString>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QResizeEvent;
+
+namespace vocstrip {
+
+class TForm1 : public vocab::frame::StripFrame {
+    Q_OBJECT
+public:
+    // Builds the window from its design with the default picture; no table or picture file is
+    // touched until FormCreate. CLOCK is the random source's (tests pin it).
+    explicit TForm1(vocab::draw::RandomSource::Clock clock = vocab::draw::utcMillisecondOfDay);
+
+    // Start-up: binds the word table to the locator file's database, sets the interval from
+    // Edit1, loads a random picture and makes the start-up draw.
+    void FormCreate();
+    // The strips' show-time check on the word table.
+    void FormShow();
+    // A random picture, then the strips' tick.
+    void Timer1Timer();
+    // "Restart" (and Enter): Timer1 off, the interval from Edit1, Timer1 on.
+    void Button1Click();
+    // "Close": closes the main window, which ends the program.
+    void Button2Click();
+    // "Переконнект": closes and reopens the word table; it stays open until the next tick ends.
+    void Button3Click();
+    // "Помощь": shows the help window, not modally.
+    void Button4Click();
+
+    // The design's controls and components, in the order of the form.
+    QFrame *const Panel2;
+    QLabel *const Label3;
+    QLineEdit *const Edit1;
+    QPushButton *const Button1;
+    QPushButton *const Button4;
+    QPushButton *const Button3;
+    QPushButton *const Button2;
+    vocab::frame::Memo *const Memo1;
+    Divider *const Splitter1;
+    QFrame *const Panel1;
+    QLabel *const Image1;
+    QLabel *const Label1;
+    QLabel *const Label2;
+    QLineEdit *const EDPrev;
+    vocab::store::Table Table1{QStringLiteral("Table1")};
+    QString OpenDialog1FileName = QStringLiteral("alias.dat");
+    vocab::frame::Timer *const Timer1;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void connectHandlers();
+    void loadRandomPicture();
+    // Gives the control bar BARHEIGHT, the divider the 2 pixels below it and the picture area
+    // the rest of the client area.
+    void setBarHeight(int barHeight);
+
+    vocab::draw::RandomSource m_random;
+    vocab::draw::StripWords m_words;
+    vocab::draw::TickGuard m_tickGuard;
+    int m_barHeight = 27;
+    int m_barHeightAtPress = 27;
+};
+
+} // namespace vocstrip
