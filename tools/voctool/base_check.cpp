@@ -1,0 +1,198 @@
+#include "base_check.h"
+
+#include "core/failure.h"
+#include "store/collation.h"
+#include "store/sqlite.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+#include <vector>
+
+namespace voctool {
+
+namespace sql = vocab::store::sql;
+
+namespace {
+
+struct FieldRule {
+    QString name;
+    bool integer;
+};
+
+struct IndexRule {
+    QString name;
+    FieldRule field;
+};
+
+struct TableRule {
+    QString fileName;
+    QString tableName;
+    std::vector<FieldRule> fields;
+    std::vector<IndexRule> indexes;
+};
+
+const std::vector<TableRule> &tableRules()
+{
+    static const FieldRule npp{QStringLiteral("Npp"), true};
+    static const FieldRule eword{QStringLiteral("Eword"), false};
+    static const FieldRule rword{QStringLiteral("Rword"), false};
+    static const FieldRule trans{QStringLiteral("Trans"), false};
+    static const std::vector<TableRule> rules{
+        {QStringLiteral("enru.db"), QStringLiteral("enru"), {npp, eword, rword, trans},
+         {{QStringLiteral("numpp"), npp}, {QStringLiteral("er"), eword}, {QStringLiteral("re"), rword},
+          {QStringLiteral("transcr"), trans}}},
+        {QStringLiteral("blum.db"), QStringLiteral("blum"), {{QStringLiteral("Bl"), false}}, {}},
+    };
+    return rules;
+}
+
+// SQLite's own reading of a declared type (its type affinity rules).
+bool isIntegerType(const QString &type)
+{
+    return type.contains(QLatin1String("INT"), Qt::CaseInsensitive);
+}
+
+bool isTextType(const QString &type)
+{
+    for (const char *word : {"CHAR", "CLOB", "TEXT"}) {
+        if (type.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return !isIntegerType(type);
+    }
+    return false;
+}
+
+// The table file as the store finds it: the exact name, else one that differs only in case.
+QString findTableFile(const QString &directory, const QString &fileName)
+{
+    const QDir dir(directory);
+    if (QFileInfo::exists(dir.filePath(fileName)))
+        return dir.filePath(fileName);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+class TableCheck {
+public:
+    TableCheck(const TableRule &rule, QStringList &problems)
+        : m_rule(rule)
+        , m_problems(problems)
+    {
+    }
+
+    void run(const QString &path)
+    {
+        // A writable file is opened for writing, as the programs open it, so that SQLite can
+        // roll back what a writer killed mid-change left behind before it checks.
+        sql::Database db(path, !QFileInfo(path).isWritable());
+        checkIntegrity(db);
+        const QString table = findTable(db);
+        if (table.isEmpty()) {
+            problem(QStringLiteral("the table %1 is missing").arg(m_rule.tableName));
+            return;
+        }
+        checkFields(db, table);
+        for (const IndexRule &index : m_rule.indexes)
+            checkIndex(db, table, index);
+    }
+
+    void problem(const QString &text) { m_problems << m_rule.fileName + QStringLiteral(": ") + text; }
+
+private:
+    void checkIntegrity(const sql::Database &db)
+    {
+        sql::Statement integrity(db, QStringLiteral("PRAGMA integrity_check"));
+        while (integrity.step()) {
+            const QString answer = integrity.columnText(0);
+            if (answer != QLatin1String("ok"))
+                problem(QStringLiteral("integrity check: %1").arg(answer));
+        }
+    }
+
+    QString findTable(const sql::Database &db)
+    {
+        sql::Statement find(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                               "AND name = ?1 COLLATE NOCASE"));
+        find.bind(1, QVariant(m_rule.tableName));
+        return find.step() ? find.columnText(0) : QString();
+    }
+
+    void checkFields(const sql::Database &db, const QString &table)
+    {
+        std::map<QString, QString> types;  // folded field name -> declared type
+        sql::Statement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(sql::quoted(table)));
+        while (info.step())
+            types[info.columnText(1).toCaseFolded()] = info.columnText(2);
+        for (const FieldRule &field : m_rule.fields) {
+            const auto found = types.find(field.name.toCaseFolded());
+            if (found == types.end())
+                problem(QStringLiteral("the field %1 is missing").arg(field.name));
+            else if (field.integer ? !isIntegerType(found->second) : !isTextType(found->second))
+                problem(QStringLiteral("the field %1 is of type '%2', not %3")
+                            .arg(field.name, found->second, field.integer ? QStringLiteral("an integer type")
+                                                                          : QStringLiteral("a text type")));
+        }
+    }
+
+    void checkIndex(const sql::Database &db, const QString &table, const IndexRule &rule)
+    {
+        sql::Statement find(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                               "AND tbl_name = ?1 AND name = ?2 COLLATE NOCASE"));
+        find.bind(1, QVariant(table)).bind(2, QVariant(rule.name));
+        if (!find.step()) {
+            problem(QStringLiteral("the index %1 is missing").arg(rule.name));
+            return;
+        }
+        QStringList keys;
+        QString collation;
+        sql::Statement columns(db, QStringLiteral("PRAGMA index_xinfo(%1)").arg(sql::quoted(find.columnText(0))));
+        while (columns.step()) {
+            if (columns.columnInt(5) == 0)
+                continue;  // the rowid every index carries, not a key
+            keys << columns.columnText(2);
+            collation = columns.columnText(4);
+        }
+        if (keys.size() != 1 || keys[0].compare(rule.field.name, Qt::CaseInsensitive) != 0) {
+            problem(QStringLiteral("the index %1 orders by (%2), not by %3")
+                        .arg(rule.name, keys.join(QStringLiteral(", ")), rule.field.name));
+        } else if (!rule.field.integer && collation != QLatin1String(vocab::store::kCollationName)) {
+            problem(QStringLiteral("the index %1 uses the collation %2, not %3")
+                        .arg(rule.name, collation, QLatin1String(vocab::store::kCollationName)));
+        }
+    }
+
+    const TableRule &m_rule;
+    QStringList &m_problems;
+};
+
+} // namespace
+
+QStringList checkWordBase(const QString &directory)
+{
+    if (!QFileInfo(directory).isDir())
+        return {QStringLiteral("%1: no such directory").arg(directory)};
+    QStringList problems;
+    for (const TableRule &rule : tableRules()) {
+        TableCheck check(rule, problems);
+        const QString path = findTableFile(directory, rule.fileName);
+        if (path.isEmpty()) {
+            check.problem(QStringLiteral("the file is missing"));
+        } else if (!QFileInfo(path).isFile()) {
+            check.problem(QStringLiteral("not a file"));
+        } else {
+            try {
+                check.run(path);
+            } catch (const vocab::Failure &failure) {
+                check.problem(failure.message());
+            }
+        }
+    }
+    return problems;
+}
+
+} // namespace voctool

@@ -1,0 +1,18 @@
+#pragma once
+// The health check of a word base: what `voctool check` reports. It looks at the files the way
+// SQLite does (the integrity check) and the way the programs do (the tables, fields and indexes
+// they rely on).
+
+#include <QString>
+#include <QStringList>
+
+namespace voctool {
+
+// The problems found in the word base in DIRECTORY, each a sentence naming its file; empty when
+// the base is sound. The word table enru.db must pass SQLite's integrity check and hold the
+// table enru with the fields Npp (integer), Eword, Rword, Trans (text) and the indexes numpp,
+// er, re, transcr, each on its one field, the text ones in the kit's collation. The option
+// table blum.db must pass the integrity check and hold the table blum with the text field Bl.
+QStringList checkWordBase(const QString &directory);
+
+} // namespace voctool

@@ -1,0 +1,238 @@
+// voctool as a user runs it: the built program, started as a process.
+
+#include "store/sqlite.h"
+#include "store/testing/word_base.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Texts in failure reports as text, not as arrays of code units.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using vocab::store::testing::WordBase;
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun voctool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VOCTOOL_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << "voctool did not finish";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "voctool crashed";
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class Voctool : public testing::Test {
+protected:
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+    QString exported(const QString &base) const
+    {
+        const ToolRun run = voctool({"export", base});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.out;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Voctool, RoundTripKeepsCyrillicInNumppOrder)
+{
+    const QString base = path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    const QString words = QStringLiteral("3\tson\tсын\t[sʌn]\n1\tmother\tмать, матушка\t[ˈmʌðə]\n2\thedgehog\tЁжик\t\n");
+    writeFile(path("words.tsv"), words.toUtf8());
+    const ToolRun import = voctool({"import", base, path("words.tsv")});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    EXPECT_EQ(import.out, QStringLiteral("imported 3 records into %1\n").arg(base));
+
+    const QString sorted = QStringLiteral("1\tmother\tмать, матушка\t[ˈmʌðə]\n2\thedgehog\tЁжик\t\n3\tson\tсын\t[sʌn]\n");
+    EXPECT_EQ(exported(base), sorted);
+    ASSERT_EQ(voctool({"export", base, path("out.tsv")}).exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(readFile(path("out.tsv"))), sorted);
+
+    // What export writes, import reads back unchanged.
+    const QString copy = path("copy");
+    ASSERT_EQ(voctool({"create", copy}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", copy, path("out.tsv")}).exitCode, 0);
+    EXPECT_EQ(exported(copy), sorted);
+    EXPECT_EQ(voctool({"check", copy}).exitCode, 0);
+}
+
+TEST_F(Voctool, ImportsACommaSeparatedWindows1251File)
+{
+    const WordBase base;
+    const QString words = QStringLiteral("10,\"tea, black\",чай ёлка,[ti:]\r\n9,\"ЁЖ\",Ёж,\r\n");
+    writeFile(path("words.csv"), QStringEncoder("windows-1251").encode(words));
+    ASSERT_EQ(voctool({"import", base.directory(), path("words.csv")}).exitCode, 0);
+    EXPECT_EQ(exported(base.directory()), QStringLiteral("9\tЁЖ\tЁж\t\n10\ttea, black\tчай ёлка\t[ti:]\n"));
+}
+
+struct BadRun {
+    const char *name;
+    QStringList arguments;  // "@base", "@file" and "@missing" stand for paths of the test
+    QByteArray file;        // the content of @file
+    QString message;        // a part of what voctool says
+};
+
+class VoctoolRefuses : public Voctool, public testing::WithParamInterface<BadRun> {};
+
+TEST_P(VoctoolRefuses, WithAMessageAndNothingWritten)
+{
+    const WordBase base(WordBase::numbered(2));
+    const QString before = exported(base.directory());
+    writeFile(path("words.tsv"), GetParam().file);
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings("@base", base.directory());
+    arguments.replaceInStrings("@file", path("words.tsv"));
+    arguments.replaceInStrings("@missing", path("missing"));
+
+    const ToolRun run = voctool(arguments);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+    EXPECT_FALSE(QFileInfo::exists(path("missing")));
+}
+
+const QByteArray kGoodLine = "5\tcat\tкот\t[kæt]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoctoolRefuses,
+    testing::Values(
+        BadRun{"MissingFields", {"import", "@base", "@file"}, kGoodLine + "6\tdog\n",
+               "words.tsv: line 2: expected 4 fields (Npp, English, Russian, transcription), found 2; nothing was imported"},
+        BadRun{"NppNotANumber", {"import", "@base", "@file"}, kGoodLine + kGoodLine + "six\tdog\tпёс\t\n",
+               "line 3: Npp 'six' is not a whole number"},
+        BadRun{"ImportFileMissing", {"import", "@base", "@missing"}, {}, "Cannot open file"},
+        BadRun{"ImportDirMissing", {"import", "@missing", "@file"}, kGoodLine, "missing: no such directory"},
+        BadRun{"ExportDirMissing", {"export", "@missing"}, {}, "missing: no such directory"},
+        BadRun{"CheckDirMissing", {"check", "@missing"}, {}, "missing: no such directory"},
+        BadRun{"UnknownCommand", {"frobnicate", "@base"}, {}, "unknown command 'frobnicate'"},
+        BadRun{"NoCommand", {}, {}, "no command given"},
+        BadRun{"TooFewArguments", {"import", "@base"}, {}, "expected voctool import DIR FILE"},
+        BadRun{"TooManyArguments", {"check", "@base", "@file"}, {}, "expected voctool check DIR"},
+        BadRun{"CreateOverABase", {"create", "@base"}, {}, "enru.db already exists: nothing was created"}),
+    [](const testing::TestParamInfo<BadRun> &info) { return std::string(info.param.name); });
+
+TEST_F(Voctool, ExportRefusesATextThatATabSeparatedLineCannotCarry)
+{
+    const WordBase base(WordBase::numbered(3));
+    {
+        vocab::store::sql::Database db(base.wordFile(), false);
+        db.exec("UPDATE enru SET Rword = 'a' || char(9) || 'b' WHERE Npp = 2");
+    }
+    const ToolRun run = voctool({"export", base.directory(), path("out.tsv")});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("record 2 in numpp order (Npp 2) holds a tab or a line break")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("out.tsv")));
+}
+
+TEST_F(Voctool, GivesHelpOnEachCommand)
+{
+    const ToolRun top = voctool({"--help"});
+    EXPECT_EQ(top.exitCode, 0);
+    for (const QString syntax : {"create DIR", "import DIR FILE", "export DIR [FILE]", "check DIR"}) {
+        EXPECT_TRUE(top.out.contains("voctool " + syntax)) << syntax.toStdString();
+        const ToolRun help = voctool({syntax.section(' ', 0, 0), "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.contains("[options] " + syntax)) << help.out.toStdString();
+    }
+}
+
+struct Damage {
+    const char *name;
+    const char *file;  // the table file to damage
+    const char *sql;   // run on it; none: the file's bytes are replaced by `bytes`
+    QByteArray bytes;
+    QString problem;
+};
+
+class VoctoolCheck : public testing::TestWithParam<Damage> {};
+
+TEST_P(VoctoolCheck, NamesTheDamage)
+{
+    const WordBase base(WordBase::numbered(20));
+    ASSERT_EQ(voctool({"check", base.directory()}).exitCode, 0);
+    const QString file = QDir(base.directory()).filePath(GetParam().file);
+    if (GetParam().sql) {
+        vocab::store::sql::Database db(file, false);
+        db.exec(GetParam().sql);
+    } else {
+        writeFile(file, GetParam().bytes);
+    }
+    const ToolRun run = voctool({"check", base.directory()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(GetParam().problem)) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoctoolCheck,
+    testing::Values(
+        Damage{"IndexMissing", "enru.db", "DROP INDEX er", {}, "enru.db: the index er is missing"},
+        Damage{"IndexOnAnotherField", "enru.db", "DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)", {},
+               "enru.db: the index numpp orders by (Eword), not by Npp"},
+        Damage{"IndexInAnotherCollation", "enru.db", "DROP INDEX re; CREATE INDEX re ON enru (Rword COLLATE BINARY)", {},
+               "enru.db: the index re uses the collation BINARY, not vocab_nocase"},
+        Damage{"FieldMissing", "enru.db", "DROP INDEX transcr; ALTER TABLE enru DROP COLUMN Trans", {}, "enru.db: the field Trans is missing"},
+        Damage{"FieldOfWrongType", "blum.db", "DROP TABLE blum; CREATE TABLE blum (Bl INTEGER)", {},
+               "blum.db: the field Bl is of type 'INTEGER', not a text type"},
+        Damage{"TableMissing", "enru.db", "ALTER TABLE enru RENAME TO words", {}, "enru.db: the table enru is missing"},
+        Damage{"NotADatabase", "enru.db", nullptr, QByteArray(4096, 'x'), "enru.db: file is not a database"},
+        Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"}),
+    [](const testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
+
+TEST_F(Voctool, CheckNamesAMissingTableFile)
+{
+    const WordBase base;
+    QFile::remove(base.optionFile());
+    const ToolRun run = voctool({"check", base.directory()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "blum.db: the file is missing\n");
+}
+
+TEST_F(Voctool, ImportsTheDemoWordListWhole)
+{
+    const WordBase base;
+    const ToolRun import = voctool({"import", base.directory(), DEMO_WORDS_PATH});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    const QStringList lines = exported(base.directory()).split('\n', Qt::SkipEmptyParts);
+    const QStringList demo = QString::fromUtf8(readFile(DEMO_WORDS_PATH)).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), demo.size());
+    for (const QString &line : lines) {
+        const QStringList fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        for (const QString &field : fields)
+            EXPECT_FALSE(field.isEmpty()) << line.toStdString();
+    }
+}
+
+} // namespace
