@@ -1,5 +1,7 @@
 #include "delay.h"
 
+#include "testing/qt_print.h"
+
 #include "core/failure.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,11 @@ struct DelayCase {
     std::optional<quint32> milliseconds; // nullopt: refused
     const char *message = "";
 };
+
+void PrintTo(const DelayCase &c, std::ostream *out)
+{
+    *out << c.answer;
+}
 
 class DelayReading : public ::testing::TestWithParam<DelayCase> {};
 

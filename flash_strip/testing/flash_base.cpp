@@ -1,7 +1,4 @@
-#include "word_base.h"
-
-#include "store/schema.h"
-#include "store/table.h"
+#include "flash_base.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +16,14 @@ using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 Database openDatabase(const QString &path)
 {
     sqlite3 *handle = nullptr;
-    const int rc = sqlite3_open(QFile::encodeName(path).constData(), &handle);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
+                                   SQLITE_OPEN_READWRITE, nullptr);
     Database database(handle, &sqlite3_close);
     EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(handle);
     return database;
 }
 
-// Runs SQL with its one parameter ?1 bound to VALUE (NULL when it has none).
+// Runs SQL with its parameter ?1 bound to VALUE, NULL when VALUE has none.
 void run(sqlite3 *database, const char *sql, const QVariant &value = {})
 {
     sqlite3_stmt *statement = nullptr;
@@ -40,11 +38,10 @@ void run(sqlite3 *database, const char *sql, const QVariant &value = {})
 
 } // namespace
 
-WordBase::WordBase()
-    : m_previousCurrent(QDir::currentPath())
+FlashBase::FlashBase(const std::vector<vocab::store::WordRecord> &words)
+    : m_base(words)
+    , m_previousCurrent(QDir::currentPath())
 {
-    vocab::store::createWordTable(directory());
-    vocab::store::createOptionTable(directory());
     QFile locator(QDir(directory()).filePath(QStringLiteral("alias.dat")));
     EXPECT_TRUE(locator.open(QIODevice::WriteOnly));
     locator.write(QFile::encodeName(directory()) + "\r\n");
@@ -52,43 +49,24 @@ WordBase::WordBase()
     QDir::setCurrent(directory());
 }
 
-WordBase::~WordBase()
+FlashBase::~FlashBase()
 {
     QDir::setCurrent(m_previousCurrent);
 }
 
-void WordBase::addWord(const QString &eword, const QString &rword)
+void FlashBase::setOptionRecords(const std::vector<QVariant> &values)
 {
-    vocab::store::Table table(QStringLiteral("Words"));
-    table.setDatabaseName(directory());
-    table.setTableName(QStringLiteral("enru.db"));
-    table.open();
-    table.append();
-    table.setFieldText(QStringLiteral("Npp"), QString::number(++m_words));
-    table.setFieldText(QStringLiteral("Eword"), eword);
-    table.setFieldText(QStringLiteral("Rword"), rword);
-    table.post();
-    table.close();
-}
-
-QString WordBase::optionTablePath() const
-{
-    return QDir(directory()).filePath(QStringLiteral("blum.db"));
-}
-
-void WordBase::setOptionRecords(const std::vector<QVariant> &values)
-{
-    const Database database = openDatabase(optionTablePath());
+    const Database database = openDatabase(m_base.optionFile());
     run(database.get(), "DELETE FROM blum");
     for (const QVariant &value : values)
         run(database.get(), "INSERT INTO blum (Bl) VALUES (?1)", value);
 }
 
-std::vector<QVariant> WordBase::optionRecords() const
+std::vector<QVariant> FlashBase::optionRecords() const
 {
-    const Database database = openDatabase(optionTablePath());
-    sqlite3_stmt *statement = nullptr;
+    const Database database = openDatabase(m_base.optionFile());
     std::vector<QVariant> values;
+    sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(database.get(), "SELECT Bl FROM blum ORDER BY rowid", -1, &statement,
                            nullptr) != SQLITE_OK) {
         ADD_FAILURE() << sqlite3_errmsg(database.get());
@@ -102,9 +80,9 @@ std::vector<QVariant> WordBase::optionRecords() const
     return values;
 }
 
-void WordBase::removeOptionTable()
+void FlashBase::removeOptionTable()
 {
-    EXPECT_TRUE(QFile::remove(optionTablePath()));
+    EXPECT_TRUE(QFile::remove(m_base.optionFile()));
 }
 
 } // namespace vocblink::testing

@@ -1,0 +1,40 @@
+#pragma once
+// FlashBase: the flash strip's surroundings for one test. A word base (the store's test base:
+// word table and empty option table) in a temporary directory that is also the current
+// directory, with the locator file alias.dat naming it; the option table can be filled with
+// any value of Bl, written straight into its file. The previous current directory comes back
+// at the end.
+
+#include "store/schema.h"
+#include "store/testing/word_base.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace vocblink::testing {
+
+class FlashBase {
+public:
+    explicit FlashBase(const std::vector<vocab::store::WordRecord> &words =
+                           vocab::store::testing::WordBase::numbered(3));
+    ~FlashBase();
+    FlashBase(const FlashBase &) = delete;
+    FlashBase &operator=(const FlashBase &) = delete;
+
+    QString directory() const { return m_base.directory(); }
+
+    // Replaces every record of the option table by one record per value of Bl (QVariant() for
+    // a field without value). Any text fits, also one wider than the field.
+    void setOptionRecords(const std::vector<QVariant> &values);
+    // Bl of every record of the option table, in the table's own order.
+    std::vector<QVariant> optionRecords() const;
+    void removeOptionTable();
+
+private:
+    vocab::store::testing::WordBase m_base;
+    QString m_previousCurrent;
+};
+
+} // namespace vocblink::testing

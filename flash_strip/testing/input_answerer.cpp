@@ -1,0 +1,47 @@
+#include "input_answerer.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace vocblink::testing {
+
+InputAnswerer::InputAnswerer()
+{
+    connect(&m_look, &QTimer::timeout, this, &InputAnswerer::look);
+    m_look.start(5);
+}
+
+void InputAnswerer::willAnswer(std::optional<QString> answer)
+{
+    m_answers.push_back(std::move(answer));
+}
+
+void InputAnswerer::look()
+{
+    auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    auto *edit = box->findChild<QLineEdit *>();
+    auto *prompt = box->findChild<QLabel *>();
+    auto *buttons = box->findChild<QDialogButtonBox *>();
+    if (!edit || !buttons)
+        return;
+    m_seen.push_back({box->windowTitle(), prompt ? prompt->text() : QString(), edit->text(),
+                      edit->maxLength()});
+    std::optional<QString> answer;
+    if (!m_answers.empty()) {
+        answer = m_answers.front();
+        m_answers.pop_front();
+    }
+    if (answer)
+        QTest::keyClicks(edit, *answer);
+    QTest::mouseClick(buttons->button(answer ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+}
+
+} // namespace vocblink::testing
