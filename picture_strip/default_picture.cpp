@@ -9,8 +9,7 @@ namespace vocstrip {
 QImage defaultPicture()
 {
     QFile resource(kDefaultPictureResource);
-    if (!resource.open(QIODevice::ReadOnly))
-        return {};
+    resource.open(QIODevice::ReadOnly); // built in: it cannot be missing
     return decodeJpeg(resource.readAll());
 }
 

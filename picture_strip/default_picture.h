@@ -9,7 +9,6 @@ namespace vocstrip {
 
 inline const QString kDefaultPictureResource = QStringLiteral(":/vocstrip/default_picture.jpg");
 
-// The decoded default picture; a null image in a build made without it.
 QImage defaultPicture();
 
 } // namespace vocstrip
