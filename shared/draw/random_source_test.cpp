@@ -1,5 +1,7 @@
 #include "draw/random_source.h"
 
+#include "draw/testing/qt_print.h"
+
 #include <gtest/gtest.h>
 
 namespace vocab::draw {

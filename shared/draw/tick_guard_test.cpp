@@ -1,6 +1,7 @@
 #include "draw/tick_guard.h"
 
 #include "draw/testing/box_answerer.h"
+#include "draw/testing/qt_print.h"
 #include "draw/testing/strip_rig.h"
 #include "frame/message_box.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "draw/testing/box_answerer.h"
+#include "draw/testing/qt_print.h"
 #include "draw/testing/strip_rig.h"
 #include "frame/main_window.h"
 

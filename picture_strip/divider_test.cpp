@@ -1,0 +1,32 @@
+#include "divider.h"
+
+#include "draw/testing/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace vocstrip {
+namespace {
+
+struct DragCase {
+    int heightAtPress;
+    int distance;
+    int expected;
+};
+
+class BarHeightTest : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(BarHeightTest, FollowsTheDragWithinTheLimits)
+{
+    const DragCase c = GetParam();
+    EXPECT_EQ(barHeightAfterDrag(c.heightAtPress, c.distance, 71), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignedClientHeight, BarHeightTest,
+                         ::testing::Values(DragCase{27, 0, 27}, DragCase{27, 5, 32},
+                                           DragCase{27, 32, 59}, DragCase{27, 100, 59},
+                                           DragCase{27, -16, 11}, DragCase{27, -17, 2},
+                                           DragCase{27, -100, 2}, DragCase{2, 8, 2},
+                                           DragCase{2, 9, 11}, DragCase{59, -1, 58}));
+
+} // namespace
+} // namespace vocstrip

@@ -1,0 +1,51 @@
+#include "interval.h"
+
+#include "core/failure.h"
+#include "draw/testing/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vocstrip {
+namespace {
+
+struct IntervalCase {
+    const char *text;
+    std::optional<quint32> milliseconds; // nullopt: refused with FAILURE
+    const char *failure = "";
+};
+
+class IntervalTest : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(IntervalTest, ReadsWholeSecondsAsMilliseconds)
+{
+    const IntervalCase c = GetParam();
+    if (c.milliseconds) {
+        EXPECT_EQ(intervalMilliseconds(QString::fromUtf8(c.text)), *c.milliseconds);
+        return;
+    }
+    try {
+        intervalMilliseconds(QString::fromUtf8(c.text));
+        FAIL() << "accepted " << c.text;
+    } catch (const vocab::Failure &failure) {
+        EXPECT_EQ(failure.message(), QString::fromUtf8(c.failure));
+    }
+}
+
+const char *const kOutOfRange = "Интервал должен быть от 0 до 4294967 секунд";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntervalTest,
+    ::testing::Values(IntervalCase{"10", 10000u}, IntervalCase{"5", 5000u},
+                      IntervalCase{" 7", 7000u}, IntervalCase{"$A", 10000u},
+                      IntervalCase{"0", 0u}, IntervalCase{"4294967", 4294967000u},
+                      IntervalCase{"7 ", std::nullopt, "'7 ' is not a valid integer value"},
+                      IntervalCase{"abc", std::nullopt, "'abc' is not a valid integer value"},
+                      IntervalCase{"", std::nullopt, "'' is not a valid integer value"},
+                      IntervalCase{"-1", std::nullopt, kOutOfRange},
+                      IntervalCase{"4294968", std::nullopt, kOutOfRange},
+                      IntervalCase{"$FFFFFFFF", std::nullopt, kOutOfRange}));
+
+} // namespace
+} // namespace vocstrip

@@ -1,0 +1,102 @@
+#include "jpeg_picture.h"
+
+#include "core/failure.h"
+#include "draw/testing/qt_print.h"
+
+#include <QBuffer>
+#include <QColor>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace vocstrip {
+namespace {
+
+// A JPEG file of a WIDTH x HEIGHT picture in one colour, as Qt's own encoder writes it.
+QByteArray jpegOf(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPG", 95));
+    return data;
+}
+
+QString failureOf(const QByteArray &data)
+{
+    try {
+        decodeJpeg(data);
+    } catch (const vocab::Failure &failure) {
+        return failure.message();
+    }
+    return {};
+}
+
+// Puts WIDTH into the frame header (SOF0) of DATA.
+QByteArray withWidth(QByteArray data, quint16 width)
+{
+    const qsizetype sof = data.indexOf("\xFF\xC0");
+    EXPECT_GE(sof, 0);
+    data[sof + 7] = static_cast<char>(width >> 8); // marker 2, length 2, precision 1, height 2
+    data[sof + 8] = static_cast<char>(width & 0xFF);
+    return data;
+}
+
+TEST(JpegPictureTest, DecodesAtNaturalSize)
+{
+    const QImage image = decodeJpeg(jpegOf(500, 120, QColor(200, 40, 40)));
+    ASSERT_EQ(image.size(), QSize(500, 120));
+    const QColor pixel = image.pixelColor(250, 60);
+    EXPECT_NEAR(pixel.red(), 200, 6);
+    EXPECT_NEAR(pixel.green(), 40, 6);
+    EXPECT_NEAR(pixel.blue(), 40, 6);
+}
+
+TEST(JpegPictureTest, GreyPicturesDecodeToo)
+{
+    QImage grey(40, 30, QImage::Format_Grayscale8);
+    grey.fill(QColor(128, 128, 128));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(grey.save(&buffer, "JPG"));
+    EXPECT_EQ(decodeJpeg(data).size(), QSize(40, 30));
+}
+
+struct BrokenCase {
+    const char *name;
+    QByteArray data;
+    int msgCode;
+};
+
+class BrokenJpegTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenJpegTest, ReportsLibjpegsMessageNumber)
+{
+    EXPECT_EQ(failureOf(GetParam().data), QStringLiteral("JPEG error #%1").arg(GetParam().msgCode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenJpegTest,
+    ::testing::Values(BrokenCase{"NotAJpeg", QByteArray("GIF89a, not a JPEG at all"), JERR_NO_SOI},
+                      BrokenCase{"Empty", QByteArray(), JERR_INPUT_EMPTY},
+                      BrokenCase{"ZeroWidth", withWidth(jpegOf(16, 16, Qt::blue), 0),
+                                 JERR_EMPTY_IMAGE}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(JpegPictureTest, RefusesAbsurdSizesBeforeAllocating)
+{
+    EXPECT_EQ(failureOf(withWidth(jpegOf(16, 16, Qt::blue), 60000)),
+              "JPEG picture too large (60000 x 16 pixels)");
+    EXPECT_EQ(decodeJpeg(withWidth(jpegOf(16, 16, Qt::blue), kMaxPictureSide)).width(),
+              kMaxPictureSide);
+}
+
+} // namespace
+} // namespace vocstrip

@@ -1,0 +1,78 @@
+#include "picture_file.h"
+
+#include "core/failure.h"
+#include "draw/testing/qt_print.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vocstrip {
+namespace {
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_work.path()));
+        ASSERT_TRUE(QDir().mkdir("shapes"));
+        QImage picture(120, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(pictureFileName(3), "JPG"));
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    static QString failureOf(const QString &fileName)
+    {
+        try {
+            loadPictureFile(fileName);
+        } catch (const vocab::Failure &failure) {
+            return failure.message();
+        }
+        return {};
+    }
+
+private:
+    QTemporaryDir m_work;
+    QString m_previous;
+};
+
+TEST_F(PictureFileTest, NameUsesThePlatformsSeparator)
+{
+    EXPECT_EQ(pictureFileName(7), QStringLiteral("shapes") + QDir::separator() + "7.jpg");
+    EXPECT_EQ(pictureFileName(31), QStringLiteral("shapes") + QDir::separator() + "31.jpg");
+}
+
+TEST_F(PictureFileTest, LoadsAPictureBelowTheCurrentDirectory)
+{
+    EXPECT_EQ(loadPictureFile(pictureFileName(3)).size(), QSize(120, 30));
+}
+
+TEST_F(PictureFileTest, MissingFileNamesTheFileAsBuilt)
+{
+    EXPECT_EQ(failureOf(pictureFileName(7)), "Cannot open file " + pictureFileName(7));
+    ASSERT_TRUE(QDir("shapes").removeRecursively());
+    EXPECT_EQ(failureOf(pictureFileName(3)), "Cannot open file " + pictureFileName(3));
+}
+
+TEST_F(PictureFileTest, FileBeingWrittenCannotBeOpened)
+{
+    const int writer = ::open(pictureFileName(3).toLocal8Bit().constData(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(writer, F_OFD_SETLK, &lock), 0);
+    EXPECT_EQ(failureOf(pictureFileName(3)), "Cannot open file " + pictureFileName(3));
+    ::close(writer);
+    EXPECT_EQ(failureOf(pictureFileName(3)), "");
+}
+
+} // namespace
+} // namespace vocstrip

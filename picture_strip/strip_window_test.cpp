@@ -1,0 +1,467 @@
+#include "strip_window.h"
+
+#include "picture_file.h"
+#include "program_windows.h"
+
+#include "draw/testing/application.h"
+#include "draw/testing/box_answerer.h"
+#include "draw/testing/qt_print.h"
+#include "draw/testing/word_base.h"
+#include "frame/help_window.h"
+#include "frame/main_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace vocstrip {
+namespace {
+
+using vocab::draw::testing::englishWord;
+using vocab::draw::testing::russianWord;
+
+// Picture N is (100 + N) x 50 pixels, so its size tells which one Image1 shows.
+QSize pictureSize(int number)
+{
+    return {100 + number, 50};
+}
+
+// A strip in a working directory of its own: "alias.dat" names a word base, "shapes" holds the
+// pictures. The random source's clock reads `reading` (moving on by one per reading when
+// `advances`); while readings stay below 32, picture draws give the reading itself.
+class StripWindowTest : public vocab::draw::testing::WithApplication, public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vocab::frame::clearEndRequest();
+        m_previousDirectory = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_work.path()));
+        QFile alias("alias.dat");
+        ASSERT_TRUE(alias.open(QIODevice::WriteOnly));
+        alias.write(base.directory().toLocal8Bit() + "\r\n");
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(m_previousDirectory);
+    }
+
+    void writePictures(const std::set<int> &missing = {})
+    {
+        ASSERT_TRUE(QDir().mkpath("shapes"));
+        for (int number = 0; number < 32; ++number) {
+            if (missing.count(number))
+                continue;
+            QImage picture(pictureSize(number), QImage::Format_RGB32);
+            picture.fill(QColor(10 * number % 256, 90, 160));
+            ASSERT_TRUE(picture.save(pictureFileName(number), "JPG"));
+        }
+    }
+
+    // Builds the window and runs its creation handler as the start-up does.
+    void create()
+    {
+        form = std::make_unique<TForm1>([this] { return advances ? reading++ : reading; });
+        vocab::frame::runGuarded([this] { form->FormCreate(); });
+    }
+
+    // A tick as Timer1 delivers it, through the window's tick guard.
+    void tick() { emit form->Timer1->timeout(); }
+
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void expectPair(int position)
+    {
+        EXPECT_EQ(form->Label1->text(), englishWord(position));
+        EXPECT_EQ(form->Label2->text(), russianWord(position));
+    }
+
+    QSize shownPicture() const { return form->Image1->pixmap().size(); }
+
+    vocab::draw::testing::WordBase base;
+    vocab::draw::testing::BoxAnswerer answerer;
+    std::unique_ptr<TForm1> form;
+    quint32 reading = 7;
+    bool advances = false;
+
+private:
+    QTemporaryDir m_work;
+    QString m_previousDirectory;
+};
+
+struct DesignCase {
+    const char *name;
+    QRect geometry;
+    const char *text; // nullptr: the control has no text to check
+    bool visible;
+    bool bold;
+};
+
+TEST_F(StripWindowTest, ControlsHaveTheirDesignValues)
+{
+    form = std::make_unique<TForm1>();
+    const std::vector<std::pair<QWidget *, DesignCase>> controls = {
+        {form->Panel2, {"Panel2", {0, 0, 500, 27}, nullptr, true, false}},
+        {form->Label3, {"Label3", {8, 4, 58, 13}, "Интервал", true, true}},
+        {form->Edit1, {"Edit1", {72, 4, 65, 21}, "10", true, false}},
+        {form->Button1, {"Button1", {145, 3, 56, 25}, "Restart", true, false}},
+        {form->Button4, {"Button4", {279, 2, 75, 25}, "Помощь", true, false}},
+        {form->Button3, {"Button3", {358, 3, 79, 25}, "Переконнект", true, false}},
+        {form->Button2, {"Button2", {443, 3, 56, 25}, "Close", true, true}},
+        {form->Memo1, {"Memo1", {216, 8, 57, 81}, "", false, false}},
+        {form->Splitter1, {"Splitter1", {0, 27, 500, 2}, nullptr, true, false}},
+        {form->Panel1, {"Panel1", {0, 29, 500, 42}, nullptr, true, false}},
+        {form->Image1, {"Image1", {1, 1, 498, 40}, nullptr, true, false}},
+        {form->EDPrev, {"EDPrev", {448, 8, 49, 21}, "", false, false}},
+    };
+    form->show();
+    ASSERT_EQ(form->size(), QSize(500, 71));
+    for (const auto &[widget, design] : controls) {
+        SCOPED_TRACE(design.name);
+        EXPECT_EQ(widget->geometry(), design.geometry);
+        EXPECT_EQ(widget->isVisibleTo(form.get()), design.visible);
+        EXPECT_EQ(widget->font().bold(), design.bold);
+        EXPECT_EQ(widget->font().pixelSize(), 11);
+        if (!design.text)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            EXPECT_EQ(label->text(), design.text);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            EXPECT_EQ(edit->text(), design.text);
+        } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            EXPECT_EQ(button->text(), design.text);
+        }
+    }
+    EXPECT_EQ(form->Panel2->parentWidget(), form.get());
+    EXPECT_EQ(form->Image1->parentWidget(), form->Panel1);
+    EXPECT_TRUE(form->Button1->isDefault());
+    EXPECT_EQ(form->Splitter1->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(form->Splitter1->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_FALSE(form->Timer1->isEnabled());
+    EXPECT_EQ(shownPicture(), QSize(500, 120)); // the default picture
+}
+
+TEST_F(StripWindowTest, WordLabelsAreOpaqueWhiteBoxesInNavyAndMaroon)
+{
+    form = std::make_unique<TForm1>();
+    struct {
+        QLabel *label;
+        QPoint topLeft;
+        QColor text;
+    } const labels[] = {{form->Label1, {8, 16}, QColor(0, 0, 128)},
+                        {form->Label2, {248, 16}, QColor(128, 0, 0)}};
+    for (const auto &l : labels) {
+        SCOPED_TRACE(l.label->text().toStdString());
+        EXPECT_EQ(l.label->parentWidget(), form->Panel1);
+        EXPECT_EQ(l.label->pos(), l.topLeft);
+        EXPECT_EQ(l.label->size(), l.label->sizeHint());
+        EXPECT_EQ(l.label->palette().color(QPalette::WindowText), l.text);
+        EXPECT_EQ(l.label->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_TRUE(l.label->autoFillBackground());
+        EXPECT_EQ(l.label->font().pixelSize(), 32);
+        EXPECT_TRUE(l.label->font().bold());
+    }
+    // Painted in this order: the picture, then Label1, then Label2 over it.
+    const QObjectList stack = form->Panel1->children();
+    EXPECT_LT(stack.indexOf(form->Image1), stack.indexOf(form->Label1));
+    EXPECT_LT(stack.indexOf(form->Label1), stack.indexOf(form->Label2));
+}
+
+TEST_F(StripWindowTest, KeyboardOrderStartsInTheIntervalBox)
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    for (QWidget *next : {static_cast<QWidget *>(form->Button1), static_cast<QWidget *>(form->Button2),
+                          static_cast<QWidget *>(form->Button3), static_cast<QWidget *>(form->Button4),
+                          static_cast<QWidget *>(form->Edit1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+TEST_F(StripWindowTest, CreationShowsAPairOnAPictureAndStartsTheTimer)
+{
+    base.addNumbered(3);
+    writePictures();
+    create();
+    EXPECT_TRUE(answerer.answered().isEmpty());
+    EXPECT_EQ(shownPicture(), pictureSize(7));
+    EXPECT_EQ(form->EDPrev->text(), "0"); // reading 7 draws position 0 of 3
+    expectPair(0);
+    EXPECT_TRUE(form->Timer1->isEnabled());
+    EXPECT_EQ(form->Timer1->interval(), 10000u);
+    EXPECT_FALSE(form->Table1.isOpen());
+    EXPECT_EQ(form->Table1.databaseName(), base.directory());
+    EXPECT_EQ(form->Table1.tableName(), "enru.db");
+}
+
+TEST_F(StripWindowTest, TicksChangeThePictureAndThePair)
+{
+    base.addNumbered(3);
+    writePictures();
+    create();
+    reading = 11; // picture 11, then position 1 of 3
+    tick();
+    EXPECT_EQ(shownPicture(), pictureSize(11));
+    expectPair(1);
+    EXPECT_EQ(form->EDPrev->text(), "1");
+    EXPECT_FALSE(form->Table1.isOpen());
+    EXPECT_TRUE(answerer.answered().isEmpty());
+}
+
+struct RestartCase {
+    const char *text;
+    bool enabled;
+    quint32 interval;   // when enabled
+    const char *message; // "" when none
+};
+
+class RestartTest : public StripWindowTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RestartTest, AppliesTheIntervalBox)
+{
+    const RestartCase c = GetParam();
+    base.addNumbered(2);
+    writePictures();
+    create();
+    const QSize pictureBefore = shownPicture();
+    form->Edit1->setText(QString::fromUtf8(c.text));
+    EXPECT_EQ(form->Timer1->interval(), 10000u); // typing alone changes nothing
+    click(form->Button1);
+    EXPECT_EQ(form->Timer1->isEnabled(), c.enabled);
+    if (c.enabled) {
+        EXPECT_EQ(form->Timer1->interval(), c.interval);
+    }
+    EXPECT_EQ(answerer.answeredTexts().join(""), QString::fromUtf8(c.message));
+    EXPECT_EQ(shownPicture(), pictureBefore); // Restart neither draws nor loads
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RestartTest,
+    ::testing::Values(RestartCase{"5", true, 5000, ""}, RestartCase{" 7", true, 7000, ""},
+                      RestartCase{"7 ", false, 0, "'7 ' is not a valid integer value."},
+                      RestartCase{"abc", false, 0, "'abc' is not a valid integer value."},
+                      RestartCase{"$A", true, 10000, ""}, RestartCase{"0", true, 0, ""},
+                      RestartCase{"-5", false, 0, "Интервал должен быть от 0 до 4294967 секунд."},
+                      RestartCase{"4294968", false, 0,
+                                  "Интервал должен быть от 0 до 4294967 секунд."}));
+
+TEST_F(StripWindowTest, EnterInTheIntervalBoxPressesRestart)
+{
+    base.addNumbered(2);
+    writePictures();
+    create();
+    form->Edit1->setText("3");
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_EQ(form->Timer1->interval(), 3000u);
+    EXPECT_TRUE(form->Timer1->isEnabled());
+    form->Edit1->setText("abc");
+    QTest::keyClick(form->Edit1, Qt::Key_Enter);
+    EXPECT_FALSE(form->Timer1->isEnabled());
+    EXPECT_EQ(answerer.answeredTexts(), QStringList{"'abc' is not a valid integer value."});
+}
+
+TEST_F(StripWindowTest, MissingShapesFolderAtCreationLeavesTheStripIdle)
+{
+    base.addNumbered(2);
+    create();
+    EXPECT_EQ(answerer.answeredTexts(),
+              QStringList{"Cannot open file " + pictureFileName(7) + "."});
+    EXPECT_EQ(shownPicture(), QSize(500, 120));
+    EXPECT_EQ(form->Label1->text(), "Label1");
+    EXPECT_EQ(form->Label2->text(), "Label2");
+    EXPECT_EQ(form->EDPrev->text(), "");
+    EXPECT_FALSE(form->Timer1->isEnabled());
+    EXPECT_EQ(form->Timer1->interval(), 10000u);
+    EXPECT_FALSE(form->Table1.isOpen());
+
+    // Restart starts the ticks; with the pictures back they fail at the no-repeat draw.
+    click(form->Button1);
+    EXPECT_TRUE(form->Timer1->isEnabled());
+    writePictures();
+    tick();
+    EXPECT_EQ(answerer.answeredTexts().last(), "'' is not a valid integer value.");
+    EXPECT_EQ(shownPicture(), pictureSize(7));
+    EXPECT_TRUE(form->Table1.isOpen());
+}
+
+TEST_F(StripWindowTest, MissingPictureCostsOnlyItsTick)
+{
+    base.addNumbered(3);
+    writePictures({20});
+    create();
+    reading = 20;
+    tick();
+    EXPECT_EQ(answerer.answeredTexts(),
+              QStringList{"Cannot open file " + pictureFileName(20) + "."});
+    EXPECT_EQ(shownPicture(), pictureSize(7));
+    expectPair(0);
+    EXPECT_EQ(form->EDPrev->text(), "0");
+    EXPECT_FALSE(form->Table1.isOpen()); // the tick ended before the table
+
+    reading = 22; // picture 22, then position 2 of 3
+    tick();
+    EXPECT_EQ(shownPicture(), pictureSize(22));
+    expectPair(2);
+    EXPECT_EQ(answerer.answered().size(), 1);
+}
+
+TEST_F(StripWindowTest, CorruptPictureReportsLibjpegsMessageNumber)
+{
+    base.addNumbered(3);
+    writePictures();
+    QFile corrupt(pictureFileName(7));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    corrupt.write("this is no picture");
+    corrupt.close();
+    create();
+    EXPECT_EQ(answerer.answeredTexts(), QStringList{"JPEG error #53."}); // JERR_NO_SOI
+    EXPECT_EQ(shownPicture(), QSize(500, 120));
+    EXPECT_FALSE(form->Timer1->isEnabled());
+}
+
+TEST_F(StripWindowTest, ReconnectLeavesTheTableOpenUntilTheNextTick)
+{
+    base.addNumbered(3);
+    writePictures();
+    create();
+    click(form->Button3);
+    EXPECT_EQ(answerer.answeredTexts(), QStringList{"Переконнект прошел успешно."});
+    EXPECT_EQ(answerer.answered().first().icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(form->Table1.isOpen());
+    reading = 11;
+    tick();
+    expectPair(1);
+    EXPECT_FALSE(form->Table1.isOpen());
+}
+
+TEST_F(StripWindowTest, ReconnectThatCannotOpenShowsNoSuccess)
+{
+    base.addNumbered(3);
+    writePictures();
+    create();
+    QFile::remove(base.directory() + "/enru.db");
+    click(form->Button3);
+    ASSERT_EQ(answerer.answered().size(), 1);
+    EXPECT_EQ(answerer.answered().first().icon, QMessageBox::Critical);
+    EXPECT_FALSE(form->Table1.isOpen());
+}
+
+TEST_F(StripWindowTest, HelpShowsTheHelpWindowAndCloseEndsTheProgram)
+{
+    base.addNumbered(1);
+    writePictures();
+    create();
+    vocab::frame::TForm2 help;
+    Form2 = &help;
+    click(form->Button4);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(form->Timer1->isEnabled());
+    Form2 = nullptr;
+
+    click(form->Button2);
+    EXPECT_TRUE(vocab::frame::endRequested());
+}
+
+TEST_F(StripWindowTest, ShowTimeCheckEndsTheProgramOnAnEmptyTable)
+{
+    writePictures();
+    create();
+    EXPECT_EQ(answerer.answered().size(), 1); // the empty-store message of the start-up draw
+    form->FormShow();
+    EXPECT_TRUE(vocab::frame::endRequested());
+    EXPECT_FALSE(form->Table1.isOpen());
+}
+
+// The divider, dragged with the mouse. The divider moves during a drag, so each point is given
+// by its distance from the press on the screen.
+class DividerDragTest : public StripWindowTest {
+protected:
+    void SetUp() override
+    {
+        StripWindowTest::SetUp();
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_EQ(form->height(), 71);
+    }
+
+    void press()
+    {
+        const QPoint point = form->Splitter1->rect().center();
+        m_pressOnScreen = form->Splitter1->mapToGlobal(point);
+        QTest::mousePress(form->Splitter1, Qt::LeftButton, {}, point);
+    }
+    void moveBy(int distance) { QTest::mouseMove(form->Splitter1, pointAt(distance)); }
+    void release(int distance)
+    {
+        QTest::mouseRelease(form->Splitter1, Qt::LeftButton, {}, pointAt(distance));
+    }
+    void drag(int distance)
+    {
+        press();
+        moveBy(distance);
+        release(distance);
+    }
+    int barHeight() const { return form->Panel2->height(); }
+
+private:
+    QPoint pointAt(int distance) const
+    {
+        return form->Splitter1->mapFromGlobal(m_pressOnScreen + QPoint(0, distance));
+    }
+
+    QPoint m_pressOnScreen;
+};
+
+TEST_F(DividerDragTest, ResizesTheControlBarLiveWithinItsLimits)
+{
+    press();
+    moveBy(10);
+    EXPECT_EQ(barHeight(), 37);
+    EXPECT_EQ(form->Splitter1->y(), 37);
+    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 39, 500, 32));
+    EXPECT_EQ(form->Image1->geometry(), QRect(1, 1, 498, 30));
+    moveBy(100);
+    EXPECT_EQ(barHeight(), 59); // client height 71 - 12
+    release(100);
+}
+
+TEST_F(DividerDragTest, CollapsesTheBarAndBringsItBack)
+{
+    drag(-17); // 27 - 17 = 10: collapses
+    EXPECT_EQ(barHeight(), 2);
+    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 4, 500, 67));
+    drag(8);
+    EXPECT_EQ(barHeight(), 2);
+    drag(9);
+    EXPECT_EQ(barHeight(), 11);
+}
+
+TEST_F(DividerDragTest, EscapeEndsTheDragWhereItIs)
+{
+    press();
+    moveBy(6);
+    QTest::keyClick(form->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(form->Splitter1->dragging());
+    moveBy(20);
+    release(20);
+    EXPECT_EQ(barHeight(), 33);
+}
+
+} // namespace
+} // namespace vocstrip
