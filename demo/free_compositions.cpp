@@ -132,7 +132,7 @@ void drawBlocks(Canvas &canvas)
 void drawStars(Canvas &canvas)
 {
     QPainter &p = canvas.painter;
-    const int count = 25 + canvas.random.below(16);
+    const int count = 45 + canvas.random.below(20);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         p.setBrush(translucent(canvas.anyColour(), 220));
@@ -144,7 +144,7 @@ void drawStars(Canvas &canvas)
 void drawConfetti(Canvas &canvas)
 {
     QPainter &p = canvas.painter;
-    const int count = 80 + canvas.random.below(40);
+    const int count = 140 + canvas.random.below(50);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         const double size = canvas.random.between(4.0, 12.0);
