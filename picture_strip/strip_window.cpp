@@ -13,6 +13,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,7 @@ TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
     , m_random(std::move(clock))
     , m_words{Table1, *EDPrev, *Label1, *Label2, *Timer1, *this, m_random}
 {
+    setWindowIcon(QIcon(QStringLiteral(":/vocstrip/window_icon.png")));
     setFont(designFont(11));
     Label3->setFont(designFont(11, true));
     Button2->setFont(designFont(11, true));

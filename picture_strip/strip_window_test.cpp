@@ -150,6 +150,7 @@ TEST_F(StripWindowTest, ControlsHaveTheirDesignValues)
     EXPECT_EQ(form->Splitter1->cursor().shape(), Qt::SizeVerCursor);
     EXPECT_FALSE(form->Timer1->isEnabled());
     EXPECT_EQ(shownPicture(), QSize(500, 120)); // the default picture
+    EXPECT_FALSE(form->windowIcon().isNull());
 }
 
 TEST_F(StripWindowTest, WordLabelsAreOpaqueWhiteBoxesInNavyAndMaroon)
