@@ -1,0 +1,96 @@
+#include "cell_delegate.h"
+
+#include "data_grid.h"
+#include "data_source.h"
+
+#include "frame/handler.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace vocedit {
+
+namespace {
+
+// Keys that act on records rather than on the text: the grid handles them, as it does on a
+// closed cell. Left, Right, Home and End stay with the text.
+bool isGridKey(const QKeyEvent &key)
+{
+    const bool ctrl = key.modifiers() & Qt::ControlModifier;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        return true;
+    case Qt::Key_Insert:
+        return key.modifiers() == Qt::NoModifier;
+    case Qt::Key_Delete:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return ctrl;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CellDelegate::CellDelegate(DataGrid &grid)
+    : QStyledItemDelegate(&grid)
+    , m_grid(grid)
+{
+}
+
+QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                    const QModelIndex &index) const
+{
+    auto *cell = new QLineEdit(parent);
+    cell->setFrame(false);
+    if (const auto *source = qobject_cast<const DataSource *>(index.model())) {
+        const int width = source->fieldWidth(index.column());
+        if (width > 0)
+            cell->setMaxLength(width);
+    }
+    cell->setReadOnly(!m_grid.canEdit());
+    connect(cell, &QLineEdit::textEdited, &m_grid, [this, cell] { m_grid.cellTextEdited(*cell); });
+    return cell;
+}
+
+void CellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *cell = static_cast<QLineEdit *>(editor);
+    cell->setText(index.data(Qt::EditRole).toString());
+    cell->setModified(false);
+    m_grid.cellOpened(*cell);
+}
+
+void CellDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
+{
+    // Qt commits an open cell when the current cell moves or the focus goes elsewhere in the
+    // window; a refused text is shown like any failure.
+    vocab::frame::runGuarded([&] { m_grid.commitCell(*static_cast<QLineEdit *>(editor), index.column()); });
+}
+
+bool CellDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isGridKey(*static_cast<QKeyEvent *>(event))) {
+        QCoreApplication::sendEvent(&m_grid, event);
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace vocedit

@@ -1,0 +1,356 @@
+#include "data_grid.h"
+
+#include "cell_delegate.h"
+#include "data_source.h"
+#include "delete_confirmation.h"
+#include "grid_columns.h"
+#include "grid_header.h"
+
+#include "frame/handler.h"
+#include "store/table.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace vocedit {
+
+namespace {
+constexpr int kIndicatorWidth = 12;
+}
+
+DataGrid::DataGrid(DataSource &source, QWidget *parent)
+    : QTableView(parent)
+    , m_source(source)
+{
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
+    setModel(&m_source);
+    setItemDelegate(new CellDelegate(*this));
+    setFocusPolicy(Qt::ClickFocus);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setEditTriggers(EditKeyPressed | AnyKeyPressed | SelectedClicked | DoubleClicked);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    const int rowHeight = fontMetrics().height() + 4;
+    QHeaderView *rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
+    rows->setFixedWidth(kIndicatorWidth);
+    QHeaderView *titles = horizontalHeader();
+    titles->setSectionsClickable(false);
+    titles->setSectionsMovable(true);
+    titles->setFixedHeight(rowHeight);
+    for (int column = 0; column < int(kGridColumns.size()); ++column)
+        titles->resizeSection(column, kGridColumns[column].width);
+
+    setColor(palette().color(QPalette::Button));
+
+    connect(&m_source, &DataSource::recordStateChanged, this, [this] {
+        if (!m_source.isPending())
+            closeCell();
+    });
+    connect(&m_source, &DataSource::currentRecordChanged, this, [this] {
+        if (m_cellRow != m_source.currentRow())
+            closeCell();
+    });
+    connect(&m_source, &DataSource::tableChanged, this, [this] {
+        m_fetchFailed = false;
+        syncCurrent();
+        verticalHeader()->viewport()->update();
+    });
+    // Whatever moves the grid's current cell to another row (a click, a drag) moves the table.
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &now) {
+        if (m_syncing || !now.isValid() || now.row() == m_source.currentRow())
+            return;
+        vocab::frame::runGuarded([&] { m_source.moveToRow(now.row()); });
+        syncCurrent();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto inGrid = [this](QWidget *widget) { return widget && (widget == this || isAncestorOf(widget)); };
+        if (inGrid(old) && now && !inGrid(now) && now->window() == window())
+            vocab::frame::runGuarded([this] { m_source.dropUntouchedNewRecord(); });
+    });
+    m_source.setPendingInput([this] { commitOpenCell(); });
+}
+
+DataGrid::~DataGrid()
+{
+    m_source.setPendingInput({});
+}
+
+void DataGrid::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    if (QLineEdit *cell = openCell())
+        cell->setReadOnly(!canEdit());
+}
+
+QColor DataGrid::color() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void DataGrid::setColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, color);
+    setPalette(colors);
+}
+
+bool DataGrid::canEdit() const
+{
+    return !m_readOnly && m_source.table().canModify();
+}
+
+QLineEdit *DataGrid::openCell() const
+{
+    // A cell closed by a reset of the model is hidden at once and deleted later.
+    return m_cell && !m_cell->isHidden() ? m_cell.data() : nullptr;
+}
+
+void DataGrid::cellOpened(QLineEdit &cell)
+{
+    m_cell = &cell;
+    m_cellText = cell.text();
+    m_cellRow = m_source.currentRow();
+}
+
+void DataGrid::cellTextEdited(QLineEdit &cell)
+{
+    if (m_source.isPending())
+        return;
+    // The change shows only once the store has let the record be changed.
+    const QString typed = cell.text();
+    const int caret = cell.cursorPosition();
+    QPointer<QLineEdit> alive(&cell);
+    cell.setText(m_cellText);
+    bool started = false;
+    vocab::frame::runGuarded([&] {
+        m_source.beginChange();
+        started = true;
+    });
+    if (started && alive) {
+        alive->setText(typed);
+        alive->setCursorPosition(caret);
+        alive->setModified(true);
+    }
+}
+
+void DataGrid::commitCell(QLineEdit &cell, int column)
+{
+    if (!cell.isModified())
+        return;
+    m_source.setFieldText(column, cell.text());
+    cell.setModified(false);
+}
+
+void DataGrid::commitOpenCell()
+{
+    if (QLineEdit *cell = openCell())
+        commitCell(*cell, currentIndex().column());
+}
+
+void DataGrid::closeCell()
+{
+    if (QLineEdit *cell = openCell())
+        closeEditor(cell, QAbstractItemDelegate::NoHint);
+}
+
+void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor == m_cell)
+        m_cell = nullptr;
+    QTableView::closeEditor(editor, hint);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    vocab::store::Table &table = m_source.table();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return runKey([this] { stepRows(-1, false); });
+    case Qt::Key_Down:
+        return runKey([this] { stepRows(1, true); });
+    case Qt::Key_PageUp:
+        return runKey([this] { stepRows(-visibleRows(), false); });
+    case Qt::Key_PageDown:
+        return runKey([this] { stepRows(visibleRows(), false); });
+    case Qt::Key_Home:
+        if (ctrl)
+            return runKey([&table] { table.first(); });
+        break;
+    case Qt::Key_End:
+        if (ctrl)
+            return runKey([&table] { table.last(); });
+        break;
+    case Qt::Key_Tab:
+        return runKey([this] { stepColumn(1); });
+    case Qt::Key_Backtab:
+        return runKey([this] { stepColumn(-1); });
+    case Qt::Key_Insert:
+        if (event->modifiers() == Qt::NoModifier) {
+            if (canEdit())
+                runKey([&table] { table.insert(); });
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+        if (ctrl) {
+            if (canEdit() && m_source.hasRecord())
+                vocab::frame::runGuarded([&table] { deleteWithConfirmation(table); });
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        return vocab::frame::runGuarded([this] { escape(); });
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        return enter();
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// A key that moves or adds records: the open cell's text goes into the record first, as the
+// table will save it before it moves.
+void DataGrid::runKey(const std::function<void()> &action)
+{
+    vocab::frame::runGuarded([&] {
+        commitOpenCell();
+        closeCell();
+        action();
+    });
+}
+
+// Moves the current record DELTA rows. Down on the last row appends a record in input mode (not
+// on an untouched new one); Up on an untouched new record at the end drops it. False when
+// nothing moved.
+bool DataGrid::stepRows(int delta, bool appendAtEnd)
+{
+    const int current = m_source.currentRow();
+    const int rows = model()->rowCount();
+    if (current < 0)
+        return false;
+    if (delta > 0 && current >= rows - 1) {
+        if (!appendAtEnd || !canEdit() || m_source.isUntouchedNewRecordAtEnd())
+            return false;
+        m_source.table().append();
+        return true;
+    }
+    if (delta == -1 && m_source.isUntouchedNewRecordAtEnd()) {
+        m_source.table().cancel();
+        return true;
+    }
+    const int target = std::clamp(current + delta, 0, rows - 1);
+    if (target == current)
+        return false;
+    m_source.moveToRow(target);
+    return true;
+}
+
+// Tab and Shift+Tab: the next or previous column in the order shown; past the last (first)
+// column the next (previous) record, as Down (Up) would reach it.
+void DataGrid::stepColumn(int direction)
+{
+    QHeaderView *titles = horizontalHeader();
+    const int column = currentIndex().isValid() ? currentIndex().column() : titles->logicalIndex(0);
+    const int visual = titles->visualIndex(column) + direction;
+    if (visual >= 0 && visual < titles->count())
+        return selectColumn(titles->logicalIndex(visual));
+    if (stepRows(direction, true))
+        selectColumn(titles->logicalIndex(direction > 0 ? 0 : titles->count() - 1));
+}
+
+// Esc: an open cell whose text was changed gets the record's text back; otherwise the pending
+// record is dropped. The cell closes either way.
+void DataGrid::escape()
+{
+    if (QLineEdit *cell = openCell()) {
+        const bool changed = cell->isModified();
+        closeCell();
+        if (changed)
+            return;
+    }
+    if (m_source.isPending())
+        m_source.table().cancel();
+}
+
+// Enter: an open cell hands its text to the record and closes (it stays open when the store
+// refuses the text); a closed cell opens.
+void DataGrid::enter()
+{
+    if (QLineEdit *cell = openCell()) {
+        vocab::frame::runGuarded([&] {
+            commitCell(*cell, currentIndex().column());
+            closeCell();
+        });
+    } else if (currentIndex().isValid()) {
+        edit(currentIndex());
+    }
+}
+
+void DataGrid::selectColumn(int column)
+{
+    const int row = m_source.currentRow();
+    if (row < 0)
+        return;
+    const QModelIndex target = model()->index(row, column);
+    m_syncing = true;
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    m_syncing = false;
+    scrollTo(target);
+}
+
+// The grid's current cell follows the table's current record, and the grid scrolls to it.
+void DataGrid::syncCurrent()
+{
+    const int row = m_source.currentRow();
+    if (row < 0 || row >= model()->rowCount())
+        return;
+    const QModelIndex now = currentIndex();
+    const int column = now.isValid() ? now.column() : horizontalHeader()->logicalIndex(0);
+    if (now.isValid() && now.row() == row)
+        return;
+    selectColumn(column);
+}
+
+int DataGrid::visibleRows() const
+{
+    return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
+}
+
+void DataGrid::paintEvent(QPaintEvent *event)
+{
+    // The rows about to be painted are read here, so that data() finds them in the cache.
+    const int first = rowAt(0);
+    if (first >= 0) {
+        int last = rowAt(viewport()->height() - 1);
+        if (last < 0)
+            last = model()->rowCount() - 1;
+        try {
+            m_source.fetchRows(first, last);
+        } catch (const std::exception &failure) {
+            // No message box can open inside a paint: it comes right after, once per failure.
+            if (!m_fetchFailed) {
+                m_fetchFailed = true;
+                QTimer::singleShot(0, this, [message = QString::fromStdString(failure.what())] {
+                    vocab::frame::showErrorBox(message);
+                });
+            }
+        }
+    }
+    QTableView::paintEvent(event);
+}
+
+} // namespace vocedit

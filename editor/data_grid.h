@@ -1,0 +1,70 @@
+#pragma once
+// DataGrid: the editor's data-aware grid DBGrid1. It shows the records of its DataSource in four
+// columns with a sky-blue title row and indicator column, keeps the current record of the table
+// in view, and turns keys, clicks and typing into the table's moves and changes. Its read-only
+// flag stops all editing; the table's own state decides the rest.
+
+#include <QColor>
+#include <QPointer>
+#include <QTableView>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace vocedit {
+
+class DataSource;
+
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(DataSource &source, QWidget *parent = nullptr);
+    ~DataGrid() override;
+
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    // The background of the cells (clBtnFace while browsing, clWindow in input mode).
+    QColor color() const;
+    void setColor(const QColor &color);
+
+    // Whether an open cell may change the record: the grid is not read-only and the table is
+    // open for writing.
+    bool canEdit() const;
+    // The cell's edit box while one is open, else nullptr.
+    QLineEdit *openCell() const;
+
+    // Used by the cell's edit box. The first change typed into it: the record becomes pending
+    // (the store may refuse, e.g. when another program holds it; the text then goes back).
+    void cellTextEdited(QLineEdit &cell);
+    // Puts the text of CELL into the record when it was changed. Throws what the store throws.
+    void commitCell(QLineEdit &cell, int column);
+    void cellOpened(QLineEdit &cell);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void runKey(const std::function<void()> &action);
+    bool stepRows(int delta, bool appendAtEnd);
+    void stepColumn(int direction);
+    void escape();
+    void enter();
+    void closeCell();
+    void commitOpenCell();
+    void syncCurrent();
+    void selectColumn(int column);
+    int visibleRows() const;
+
+    DataSource &m_source;
+    bool m_readOnly = true;
+    bool m_syncing = false;     // the grid itself is moving its current cell
+    bool m_fetchFailed = false; // reading rows failed since the table's last notice
+    QPointer<QLineEdit> m_cell;
+    QString m_cellText;         // the record's text when the cell opened
+    int m_cellRow = -1;
+};
+
+} // namespace vocedit

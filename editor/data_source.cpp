@@ -1,0 +1,325 @@
+#include "data_source.h"
+
+#include "grid_columns.h"
+
+#include "store/table.h"
+#include "store/table_observer.h"
+
+#include <algorithm>
+
+namespace vocedit {
+
+using vocab::store::Table;
+
+namespace {
+
+constexpr int kChunkRows = 128;
+constexpr int kMaxChunks = 16;
+
+QString textOf(const QVariant &value)
+{
+    return value.isValid() ? value.toString() : QString();
+}
+
+} // namespace
+
+// The table's notices, turned into the model's signals.
+class DataSource::Link : public vocab::store::TableObserver {
+public:
+    explicit Link(DataSource &source)
+        : m_source(source)
+    {
+    }
+
+    void commitPendingInput(Table &) override
+    {
+        if (m_source.m_pendingInput)
+            m_source.m_pendingInput();
+    }
+    void stateChanged(Table &) override
+    {
+        m_source.takeShape(false);
+        Q_EMIT m_source.recordStateChanged();
+        Q_EMIT m_source.tableChanged();
+    }
+    void currentChanged(Table &) override
+    {
+        m_source.takeShape(false);
+        Q_EMIT m_source.currentRecordChanged();
+        Q_EMIT m_source.tableChanged();
+    }
+    void dataChanged(Table &) override
+    {
+        m_source.takeShape(true);
+        Q_EMIT m_source.tableChanged();
+    }
+
+private:
+    DataSource &m_source;
+};
+
+int DataSource::Shape::rows() const
+{
+    if (!open)
+        return 0;
+    if (insertRow >= 0)
+        return int(records + 1);
+    return records == 0 ? 1 : int(records);
+}
+
+DataSource::DataSource(Table &table, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_table(table)
+    , m_link(std::make_unique<Link>(*this))
+    , m_cache(kChunkRows, kMaxChunks)
+{
+    m_table.addObserver(m_link.get());
+    takeShape(true);
+}
+
+DataSource::~DataSource()
+{
+    m_table.removeObserver(m_link.get());
+}
+
+DataSource::Shape DataSource::shapeOfTable() const
+{
+    Shape shape;
+    shape.open = m_table.isOpen();
+    if (!shape.open)
+        return shape;
+    shape.records = m_table.recordCount();
+    shape.current = m_table.position();
+    if (m_table.state() == Table::State::Insert)
+        shape.insertRow = std::max<qint64>(shape.current, 0);
+    shape.editing = m_table.state() == Table::State::Edit;
+    return shape;
+}
+
+// Tells the views how the table's rows changed since they last heard: a pending new record
+// appearing or being dropped is one row in or out; an open, a close or a changed number of
+// stored rows is a reset; anything else changes the rows in place.
+void DataSource::takeShape(bool dataStale)
+{
+    const Shape old = m_shape;
+    const Shape now = shapeOfTable();
+    const int oldRows = old.rows();
+    const int newRows = now.rows();
+    if (old.open != now.open || (newRows != oldRows && old.insertRow == now.insertRow)
+        || (newRows != oldRows && old.records != now.records)) {
+        beginResetModel();
+        m_shape = now;
+        m_cache.clear();
+        findFields();
+        endResetModel();
+        return;
+    }
+    if (newRows == oldRows + 1) {
+        beginInsertRows({}, int(now.insertRow), int(now.insertRow));
+        m_shape = now;
+        endInsertRows();
+    } else if (newRows == oldRows - 1) {
+        beginRemoveRows({}, int(old.insertRow), int(old.insertRow));
+        m_shape = now;
+        endRemoveRows();
+    } else {
+        m_shape = now;
+    }
+    const bool wasPending = old.insertRow >= 0 || old.editing;
+    const bool isPendingNow = now.insertRow >= 0 || now.editing;
+    if (dataStale || old.records != now.records || (wasPending && !isPendingNow))
+        m_cache.clear();
+    if (newRows > 0)
+        Q_EMIT dataChanged(index(0, 0), index(newRows - 1, columnCount() - 1));
+}
+
+int DataSource::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_shape.rows();
+}
+
+int DataSource::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(kGridColumns.size());
+}
+
+qint64 DataSource::positionOfRow(int row) const
+{
+    if (m_shape.insertRow >= 0) {
+        if (row == m_shape.insertRow)
+            return -1;
+        return row > m_shape.insertRow ? row - 1 : row;
+    }
+    return row < m_shape.records ? row : -1;
+}
+
+// Where the grid's fields are among the table's: names as the file spells them, case aside.
+void DataSource::findFields()
+{
+    m_fieldIndex.fill(-1);
+    m_fieldName.fill(QString());
+    if (!m_shape.open)
+        return;
+    const QStringList names = m_table.fieldNames();
+    for (int column = 0; column < columnCount(); ++column) {
+        for (int i = 0; i < names.size(); ++i) {
+            if (names[i].compare(QLatin1String(kGridColumns[column].field), Qt::CaseInsensitive) == 0) {
+                m_fieldIndex[column] = i;
+                m_fieldName[column] = names[i];
+            }
+        }
+    }
+}
+
+QVariant DataSource::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole) {
+        const bool number = m_shape.open && m_fieldIndex[column] >= 0 && fieldWidth(column) == 0;
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const int row = index.row();
+    const bool pending = row == m_shape.insertRow || (m_shape.editing && row == m_shape.current);
+    if (pending) {
+        const QString field = m_fieldName[column];
+        return field.isEmpty() ? QString() : textOf(m_table.fieldValue(field));
+    }
+    const Row *cached = m_cache.find(positionOfRow(row));
+    return cached ? (*cached)[column] : QString();
+}
+
+QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && section >= 0 && section < columnCount())
+            return QString::fromUtf8(kGridColumns[section].title);
+        return {};
+    }
+    if (role != kRecordMarkRole)
+        return {};
+    if (!hasRecord() || section != currentRow())
+        return int(RecordMark::None);
+    if (m_shape.insertRow >= 0)
+        return int(RecordMark::Inserting);
+    return int(m_shape.editing ? RecordMark::Editing : RecordMark::Current);
+}
+
+Qt::ItemFlags DataSource::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+int DataSource::currentRow() const
+{
+    if (!m_shape.open)
+        return -1;
+    if (m_shape.insertRow >= 0)
+        return int(m_shape.insertRow);
+    return m_shape.current >= 0 ? int(m_shape.current) : 0;
+}
+
+bool DataSource::isPending() const
+{
+    const Table::State state = m_table.state();
+    return state == Table::State::Edit || state == Table::State::Insert;
+}
+
+bool DataSource::hasRecord() const
+{
+    return m_shape.records > 0 || m_shape.insertRow >= 0;
+}
+
+bool DataSource::isUntouchedNewRecordAtEnd() const
+{
+    return m_shape.insertRow >= 0 && m_shape.insertRow == m_shape.rows() - 1 && !m_table.modified();
+}
+
+int DataSource::fieldWidth(int column) const
+{
+    const QString field = m_fieldName[column];
+    return field.isEmpty() ? 0 : m_table.fieldWidth(field);
+}
+
+void DataSource::fetchRows(int first, int last)
+{
+    if (!m_shape.open || m_shape.records == 0)
+        return;
+    qint64 from = first;
+    qint64 to = last;
+    if (m_shape.insertRow >= 0) {
+        if (from > m_shape.insertRow)
+            --from;
+        if (to >= m_shape.insertRow)
+            --to;
+    }
+    m_cache.ensure(from, to, m_shape.records, [this](qint64 position, int count) {
+        std::vector<Row> rows;
+        for (const std::vector<QVariant> &values : m_table.rows(position, count)) {
+            Row row;
+            for (std::size_t column = 0; column < row.size(); ++column) {
+                const int index = m_fieldIndex[column];
+                if (index >= 0 && std::size_t(index) < values.size())
+                    row[column] = textOf(values[std::size_t(index)]);
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    });
+}
+
+void DataSource::moveToRow(int row)
+{
+    if (!m_shape.open || row == currentRow())
+        return;
+    qint64 target = positionOfRow(row);
+    if (target < 0)
+        return;
+    const Table::State state = m_table.state();
+    const qint64 pendingPosition = m_table.position();
+    const qint64 recordsBefore = m_table.recordCount();
+    m_table.checkBrowseMode();
+    // A saved record may have moved to its place in the order; the records between its old and
+    // new place shift by one.
+    if (state == Table::State::Insert && m_table.recordCount() > recordsBefore) {
+        if (target >= m_table.position())
+            ++target;
+    } else if (state == Table::State::Edit) {
+        if (target > pendingPosition)
+            --target;
+        if (target >= m_table.position())
+            ++target;
+    }
+    m_table.moveTo(target);
+}
+
+void DataSource::beginChange()
+{
+    m_table.edit();
+}
+
+void DataSource::setFieldText(int column, const QString &text)
+{
+    m_table.setFieldText(m_fieldName[column], text);
+    const int row = currentRow();
+    if (row >= 0)
+        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void DataSource::dropUntouchedNewRecord()
+{
+    if (m_table.state() == Table::State::Insert && !m_table.modified())
+        m_table.cancel();
+}
+
+void DataSource::setPendingInput(std::function<void()> commit)
+{
+    m_pendingInput = std::move(commit);
+}
+
+} // namespace vocedit

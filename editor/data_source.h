@@ -1,0 +1,112 @@
+#pragma once
+// DataSource: joins Table1 to the grid and the navigator bar. As a table model it presents the
+// table's records in the grid's four columns; data() only reads a row cache (and the pending
+// record from the table's own fields), never the store, and the grid fills the cache for the
+// rows it is about to paint. As the table's observer it turns the table's notices into model
+// signals, so a table of a million records opens without reading them.
+//
+// Rows of the model: the stored records in the table's order, plus the pending new record at
+// its place while one is being inserted. An open table without records shows one blank row, the
+// place where typing starts the first record; a closed table shows none.
+
+#include "row_cache.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace vocab::store {
+class Table;
+}
+
+namespace vocedit {
+
+// headerData(row, Qt::Vertical, kRecordMarkRole): the RecordMark the indicator column shows.
+inline constexpr int kRecordMarkRole = Qt::UserRole + 1;
+enum class RecordMark { None, Current, Editing, Inserting };
+
+class DataSource : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataSource(vocab::store::Table &table, QObject *parent = nullptr);
+    ~DataSource() override;
+
+    vocab::store::Table &table() const { return m_table; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The row of the current record (the pending one while inserting), 0 for the blank row of
+    // a table without records, -1 for a closed table.
+    int currentRow() const;
+    // The table is changing or inserting a record.
+    bool isPending() const;
+    // A stored record or a pending new one is there.
+    bool hasRecord() const;
+    // The pending record is a new one at the end that nothing was typed into.
+    bool isUntouchedNewRecordAtEnd() const;
+    // Characters the field of COLUMN holds; 0 when it is not a text field.
+    int fieldWidth(int column) const;
+
+    // Reads the rows FIRST..LAST from the table where the cache lacks them.
+    void fetchRows(int first, int last);
+
+    // Makes the record shown on ROW current: the pending change is settled first (saved when
+    // modified, else dropped), then the record that was on ROW becomes current, wherever the
+    // save has put it.
+    void moveToRow(int row);
+    // The first change of an open cell: begins a change of the current record (a new record in
+    // a table without records). The store refuses it when another program holds the record.
+    void beginChange();
+    // Puts TEXT into the field of COLUMN of the pending record (beginning a change when none).
+    void setFieldText(int column, const QString &text);
+    // Drops a pending new record that nothing was typed into.
+    void dropUntouchedNewRecord();
+
+    // Where text typed but not yet handed to the record lives (the grid's open cell): COMMIT
+    // puts it into the record; the table calls it before every write.
+    void setPendingInput(std::function<void()> commit);
+
+Q_SIGNALS:
+    // The table opened or closed, or began or ended a change or a new record.
+    void recordStateChanged();
+    // Another record became current.
+    void currentRecordChanged();
+    // After every notice of the table, the two above included.
+    void tableChanged();
+
+private:
+    class Link;
+    // What the model last told its views: rows are counted and mapped from this, not from the
+    // live table, so every change reaches the views as a proper model signal.
+    struct Shape {
+        bool open = false;
+        qint64 records = 0;
+        qint64 current = -1;   // table position of the current record
+        qint64 insertRow = -1; // row of the pending new record
+        bool editing = false;
+        int rows() const;
+    };
+    using Row = std::array<QString, 4>;
+
+    Shape shapeOfTable() const;
+    void takeShape(bool dataStale);
+    qint64 positionOfRow(int row) const;
+    void findFields();
+
+    vocab::store::Table &m_table;
+    std::unique_ptr<Link> m_link;
+    std::function<void()> m_pendingInput;
+    Shape m_shape;
+    std::array<int, 4> m_fieldIndex{};    // in the table's rows; -1 when the table lacks it
+    std::array<QString, 4> m_fieldName;
+    RowCache<Row> m_cache;
+};
+
+} // namespace vocedit

@@ -1,0 +1,16 @@
+#pragma once
+// The question before a record is deleted, asked alike by the navigator's Delete and the grid's
+// Ctrl+Delete.
+
+namespace vocab::store {
+class Table;
+}
+
+namespace vocedit {
+
+// Asks "Delete record?" in a modal box captioned "Confirm" with a question icon and the buttons
+// "OK" (the default) and "Cancel"; only OK deletes the current record of TABLE. Cancel, Esc and
+// closing the box keep it.
+void deleteWithConfirmation(vocab::store::Table &table);
+
+} // namespace vocedit

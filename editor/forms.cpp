@@ -1,0 +1,8 @@
+#include "forms.h"
+
+namespace vocedit {
+
+TForm1 *Form1 = nullptr;
+vocab::frame::TForm2 *Form2 = nullptr;
+
+} // namespace vocedit

@@ -1,0 +1,13 @@
+#pragma once
+// The pictures of the navigator bar's buttons, drawn rather than loaded: black shapes on a
+// transparent ground, which the style greys out on a disabled button.
+
+#include "navigator_rules.h"
+
+#include <QIcon>
+
+namespace vocedit {
+
+QIcon navigatorPicture(NavigateButton button);
+
+} // namespace vocedit
