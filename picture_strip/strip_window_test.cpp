@@ -224,6 +224,21 @@ TEST_F(StripWindowTest, TicksChangeThePictureAndThePair)
     EXPECT_TRUE(answerer.answered().isEmpty());
 }
 
+TEST_F(StripWindowTest, PictureShowsAtNaturalSizeFromTheTopLeftCorner)
+{
+    base.addNumbered(3);
+    writePictures();
+    create();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QImage area = form->Panel1->grab().toImage();
+    const QColor picture = area.pixelColor(3, 3); // inside the bevel, above the words
+    EXPECT_NEAR(picture.green(), 90, 8);
+    EXPECT_NEAR(picture.blue(), 160, 8);
+    // Picture 7 is 107 pixels wide: beyond it the panel's face shows.
+    EXPECT_EQ(area.pixelColor(1 + 107 + 2, 3), form->Panel1->palette().color(QPalette::Window));
+}
+
 struct RestartCase {
     const char *text;
     bool enabled;
