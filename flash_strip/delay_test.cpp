@@ -1,8 +1,7 @@
 #include "delay.h"
 
-#include "testing/qt_print.h"
-
 #include "core/failure.h"
+#include "draw/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

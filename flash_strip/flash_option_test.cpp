@@ -1,10 +1,10 @@
 #include "flash_option.h"
 
 #include "testing/flash_base.h"
-#include "testing/qt_print.h"
 
 #include "core/failure.h"
 #include "draw/testing/application.h"
+#include "draw/testing/qt_print.h"
 #include "store/table.h"
 
 #include <QAction>
@@ -17,9 +17,9 @@
 namespace vocblink {
 namespace {
 
-using Records = std::vector<QVariant>;
+using Records = testing::OptionRecords;
 
-const QVariant kNoValue;
+const std::optional<QString> kNoValue;
 
 // The option table as the window holds it, and the menu item that mirrors it.
 struct OptionFixture : vocab::draw::testing::WithApplication {

@@ -3,7 +3,6 @@
 #include "delay.h"
 #include "flash_option.h"
 #include "placed_layout.h"
-#include "program_icon.h"
 #include "program_windows.h"
 
 #include "frame/binding.h"
@@ -13,6 +12,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,7 +76,7 @@ TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
     auto *labels = new PlacedLayout(this);
     labels->addWidgetAt(Label1, QPoint(8, 2));
     labels->addWidgetAt(Label2, QPoint(152, 1)); // added last, so painted over Label1
-    setWindowIcon(flashStripIcon());
+    setWindowIcon(QIcon(QStringLiteral(":/vocblink/window_icon.png")));
     setAutoFillBackground(true);
     setWindowColour(clBlack);
 

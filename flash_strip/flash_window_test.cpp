@@ -4,10 +4,10 @@
 #include "program_windows.h"
 #include "testing/flash_base.h"
 #include "testing/input_answerer.h"
-#include "testing/qt_print.h"
 
 #include "core/failure.h"
 #include "draw/testing/application.h"
+#include "draw/testing/qt_print.h"
 #include "draw/testing/box_answerer.h"
 #include "frame/help_window.h"
 #include "frame/main_window.h"
@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,17 @@ protected:
     {
         vocab::frame::clearEndRequest();
     }
-    ~FlashWindow() override { vocab::frame::clearEndRequest(); }
+    ~FlashWindow() override
+    {
+        if (vocab::frame::endRequested()) {
+            // The end request calls QCoreApplication::exit, after which every new event loop
+            // (the boxes of later tests) returns at once, until the application's own loop
+            // has run: run it for a moment.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
+        vocab::frame::clearEndRequest();
+    }
 
     // Builds the window, runs its creation handler and shows it, as the start-up does.
     TForm1 &start()
@@ -358,13 +369,13 @@ TEST_F(FlashWindow, TwoCopiesNoticeEachOthersToggleOnlyAtTheirOwn)
 
     copyA.N2->trigger();
     EXPECT_EQ(copyA.N2->text(), kFlashOnCaption);
-    EXPECT_EQ(base.optionRecords(), std::vector<QVariant>{"Y"});
+    EXPECT_EQ(base.optionRecords(), testing::OptionRecords{"Y"});
     EXPECT_EQ(copyB.N2->text(), kFlashOffCaption);
     emit copyB.Timer1->timeout();
     EXPECT_EQ(copyB.windowColour(), clBlack);
 
     copyB.N2->trigger(); // reads "Y", writes "N", and shows what it wrote
-    EXPECT_EQ(base.optionRecords(), std::vector<QVariant>{"N"});
+    EXPECT_EQ(base.optionRecords(), testing::OptionRecords{"N"});
     EXPECT_EQ(copyB.N2->text(), kFlashOffCaption);
     EXPECT_EQ(copyA.N2->text(), kFlashOnCaption);
     emit copyB.Timer1->timeout();

@@ -24,13 +24,13 @@ Database openDatabase(const QString &path)
 }
 
 // Runs SQL with its parameter ?1 bound to VALUE, NULL when VALUE has none.
-void run(sqlite3 *database, const char *sql, const QVariant &value = {})
+void run(sqlite3 *database, const char *sql, const std::optional<QString> &value = {})
 {
     sqlite3_stmt *statement = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr), SQLITE_OK)
         << sqlite3_errmsg(database);
-    const QByteArray text = value.toString().toUtf8();
-    if (value.isValid())
+    const QByteArray text = value.value_or(QString()).toUtf8();
+    if (value)
         sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(database);
     sqlite3_finalize(statement);
@@ -54,18 +54,18 @@ FlashBase::~FlashBase()
     QDir::setCurrent(m_previousCurrent);
 }
 
-void FlashBase::setOptionRecords(const std::vector<QVariant> &values)
+void FlashBase::setOptionRecords(const OptionRecords &values)
 {
     const Database database = openDatabase(m_base.optionFile());
     run(database.get(), "DELETE FROM blum");
-    for (const QVariant &value : values)
+    for (const std::optional<QString> &value : values)
         run(database.get(), "INSERT INTO blum (Bl) VALUES (?1)", value);
 }
 
-std::vector<QVariant> FlashBase::optionRecords() const
+OptionRecords FlashBase::optionRecords() const
 {
     const Database database = openDatabase(m_base.optionFile());
-    std::vector<QVariant> values;
+    OptionRecords values;
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(database.get(), "SELECT Bl FROM blum ORDER BY rowid", -1, &statement,
                            nullptr) != SQLITE_OK) {
@@ -74,7 +74,7 @@ std::vector<QVariant> FlashBase::optionRecords() const
     }
     while (sqlite3_step(statement) == SQLITE_ROW) {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-        values.push_back(text ? QVariant(QString::fromUtf8(text)) : QVariant());
+        values.push_back(text ? std::optional(QString::fromUtf8(text)) : std::nullopt);
     }
     sqlite3_finalize(statement);
     return values;

@@ -9,11 +9,14 @@
 #include "store/testing/word_base.h"
 
 #include <QString>
-#include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace vocblink::testing {
+
+// Bl of each record of the option table; nullopt for a field without value.
+using OptionRecords = std::vector<std::optional<QString>>;
 
 class FlashBase {
 public:
@@ -25,11 +28,11 @@ public:
 
     QString directory() const { return m_base.directory(); }
 
-    // Replaces every record of the option table by one record per value of Bl (QVariant() for
-    // a field without value). Any text fits, also one wider than the field.
-    void setOptionRecords(const std::vector<QVariant> &values);
+    // Replaces every record of the option table by one record per value of Bl. Any text
+    // fits, also one wider than the field.
+    void setOptionRecords(const OptionRecords &values);
     // Bl of every record of the option table, in the table's own order.
-    std::vector<QVariant> optionRecords() const;
+    OptionRecords optionRecords() const;
     void removeOptionTable();
 
 private:
