@@ -1,0 +1,32 @@
+#include "actor_io.h"
+
+#include <poll.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace reliability {
+
+void say(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+bool stopRequested(int waitMs)
+{
+    pollfd input{0, POLLIN, 0};
+    return ::poll(&input, 1, waitMs) > 0;
+}
+
+QString readCommand()
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return {};
+    return QString::fromStdString(line);
+}
+
+} // namespace reliability

@@ -1,0 +1,32 @@
+// reliability_actor: one program of a multi-process test, in the role its first argument names.
+
+#include "actor_roles.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <map>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const std::map<QString, std::function<int(const QStringList &)>> roles{
+        {QStringLiteral("writer"), reliability::runWriter},   {QStringLiteral("reader"), reliability::runReader},
+        {QStringLiteral("toggler"), reliability::runToggler}, {QStringLiteral("locker"), reliability::runLocker},
+        {QStringLiteral("opener"), reliability::runOpener},
+    };
+    const auto role = arguments.isEmpty() ? roles.end() : roles.find(arguments.first());
+    if (role == roles.end()) {
+        std::fputs("usage: reliability_actor writer|reader|toggler|locker|opener ARGS...\n", stderr);
+        return 2;
+    }
+    try {
+        return role->second(arguments.mid(1));
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "error: %s\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,28 @@
+#include "actor_io.h"
+#include "actor_roles.h"
+#include "word_table.h"
+
+#include "core/failure.h"
+
+namespace reliability {
+
+int runLocker(const QStringList &args)
+{
+    if (args.size() != 2)
+        throw vocab::Failure(QStringLiteral("locker DIR NPP"));
+    vocab::store::Table table(QStringLiteral("Table1"));
+    openWordTable(table, args[0]);
+    goToNpp(table, args[1].toInt());
+    table.edit();
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("held"));
+    say(QStringLiteral("locked"));
+    for (QString command = readCommand(); !command.isEmpty(); command = readCommand()) {
+        if (command == QLatin1String("post")) {
+            table.post();
+            say(QStringLiteral("posted"));
+        }
+    }
+    return 0;
+}
+
+} // namespace reliability

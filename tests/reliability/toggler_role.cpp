@@ -1,0 +1,36 @@
+#include "actor_io.h"
+#include "actor_roles.h"
+
+#include "core/failure.h"
+#include "store/table.h"
+
+#include <QDir>
+
+namespace reliability {
+
+int runToggler(const QStringList &args)
+{
+    if (args.size() != 2)
+        throw vocab::Failure(QStringLiteral("toggler DIR INTERVAL_MS"));
+    const int interval = args[1].toInt();
+    vocab::store::Table table(QStringLiteral("Table2"));
+    table.setDatabaseName(QDir(args[0]).absolutePath());
+    table.setTableName(QStringLiteral("blum.db"));
+    qint64 toggles = 0;
+    QString written;
+    while (!stopRequested(interval)) {
+        table.open();
+        const bool on = table.fieldValue(QStringLiteral("Bl")).toString() == QLatin1String("Y");
+        written = on ? QStringLiteral("N") : QStringLiteral("Y");
+        table.first();
+        table.edit();
+        table.setFieldText(QStringLiteral("Bl"), written);
+        table.post();
+        table.close();
+        ++toggles;
+    }
+    say(QStringLiteral("toggles %1 last %2").arg(toggles).arg(written));
+    return 0;
+}
+
+} // namespace reliability

@@ -1,0 +1,41 @@
+#include "word_table.h"
+
+#include "core/failure.h"
+
+#include <QDir>
+
+namespace reliability {
+
+void openWordTable(vocab::store::Table &table, const QString &directory)
+{
+    table.setDatabaseName(QDir(directory).absolutePath());
+    table.setTableName(QStringLiteral("enru.db"));
+    table.setIndexName(QStringLiteral("numpp"));
+    table.open();
+}
+
+void goToNpp(vocab::store::Table &table, int npp)
+{
+    for (table.first(); !table.eof(); table.next()) {
+        if (table.fieldText(QStringLiteral("Npp")).toInt() == npp)
+            return;
+    }
+    throw vocab::Failure(QStringLiteral("no record with Npp %1").arg(npp));
+}
+
+WordState readWordState(vocab::store::Table &table)
+{
+    WordState state;
+    for (table.first(); !table.eof(); table.next())
+        state[table.fieldText(QStringLiteral("Npp")).toInt()] = table.fieldText(QStringLiteral("Eword"));
+    return state;
+}
+
+WordState readWordState(const QString &directory)
+{
+    vocab::store::Table table(QStringLiteral("Table1"));
+    openWordTable(table, directory);
+    return readWordState(table);
+}
+
+} // namespace reliability
