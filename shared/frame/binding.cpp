@@ -1,12 +1,19 @@
 #include "frame/binding.h"
 
+#include "store/database_name.h"
 #include "store/table.h"
 
 namespace vocab::frame {
 
-void bindTables(Memo &, const QString &,
-                std::initializer_list<std::pair<vocab::store::Table *, QString>>)
+void bindTables(Memo &memo, const QString &locatorFileName,
+                std::initializer_list<std::pair<vocab::store::Table *, QString>> tablesAndNames)
 {
+    loadMemoFile(memo, locatorFileName);
+    const QString databaseName = store::trimDatabaseName(memo.text());
+    for (const auto &[table, tableName] : tablesAndNames) {
+        table->setDatabaseName(databaseName);
+        table->setTableName(tableName);
+    }
 }
 
 } // namespace vocab::frame

@@ -1,21 +1,39 @@
 #include "frame/handler.h"
 
+#include "core/failure.h"
+#include "frame/main_window.h"
+#include "frame/message_box.h"
+
+#include <QMessageBox>
+
 #include <exception>
 
 namespace vocab::frame {
 
 QString withFullStop(const QString &message)
 {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
     return message;
 }
 
-void showErrorBox(const QString &)
+void showErrorBox(const QString &message)
 {
+    if (endRequested())
+        return;
+    QMessageBox box(QMessageBox::Critical, programTitle(), withFullStop(message), QMessageBox::Ok);
+    box.exec();
 }
 
 void runGuarded(const std::function<void()> &handler)
 {
-    handler();
+    try {
+        handler();
+    } catch (const Failure &failure) {
+        showErrorBox(failure.message());
+    } catch (const std::exception &other) {
+        showErrorBox(QString::fromLocal8Bit(other.what()));
+    }
 }
 
 } // namespace vocab::frame

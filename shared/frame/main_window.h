@@ -24,7 +24,9 @@ protected:
 void requestEnd();
 // Whether the end has been requested since the program (or clearEndRequest) started.
 bool endRequested();
-// Forgets a request; runProgram starts with this, and tests use it between cases.
+// Forgets a request; runForms starts with this. Tests call it after a case that requested the
+// end: a request made while a loop ran keeps Qt refusing every new event loop (a message box
+// would return at once) until then.
 void clearEndRequest();
 
 // Close the main window: what handlers call to end the program (the same as form1.close()).

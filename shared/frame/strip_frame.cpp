@@ -2,21 +2,50 @@
 
 #include "store/table.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace vocab::frame {
 
 StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
     : MainWindow(parent)
     , m_design(design)
 {
+    setWindowTitle(design.caption);
+    // Stays on top (on X11 the window manager's "above" state); a thin fixed border on Windows.
+    setWindowFlags(windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    // Equal minimum and maximum sizes: no border and no window manager can resize it.
+    setFixedSize(design.clientSize);
+    move(design.position);
 }
+
+#ifdef Q_OS_WIN
+bool StripFrame::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    const MSG *msg = static_cast<const MSG *>(message);
+    if (eventType == "windows_generic_MSG" && msg->message == WM_NCHITTEST) {
+        const LRESULT systemAnswer = DefWindowProcW(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+        *result = borderDragHitTest(int(systemAnswer));
+        return true;
+    }
+    return MainWindow::nativeEvent(eventType, message, result);
+}
+#endif
 
 int borderDragHitTest(int systemAnswer)
 {
-    return systemAnswer;
+    return systemAnswer == kHtBorder ? kHtCaption : systemAnswer;
 }
 
-void showTimeCheck(vocab::store::Table &, QWidget &)
+void showTimeCheck(vocab::store::Table &table, QWidget &form1)
 {
+    table.open();
+    table.first();
+    if (table.eof())
+        closeMainWindow(form1);
+    table.close();
 }
 
 } // namespace vocab::frame
