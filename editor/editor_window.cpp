@@ -43,6 +43,10 @@ QPushButton *button(const char *text, QRect place, QWidget *parent)
 
 TForm1::TForm1()
 {
+    // Table1 as the window's design declares it; FormCreate names the real database.
+    Table1.setDatabaseName(QStringLiteral("vocbase"));
+    Table1.setTableName(QStringLiteral("enru.DB"));
+    Table1.setIndexName(QStringLiteral("numpp"));
     setWindowTitle(QStringLiteral("Vocedit -- обучающая база"));
     setWindowIcon(editorIcon());
     setFont(designFont(kWindowFontPixels));
@@ -117,7 +121,7 @@ void TForm1::buildGridPanel()
     Panel1 = raisedPanel(this);
     DBGrid1 = new DataGrid(DataSource1, Panel1);
     auto *layout = new QVBoxLayout(Panel1);
-    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setContentsMargins(0, 0, 0, 0); // inside the panel's one-pixel border
     layout->addWidget(DBGrid1);
 }
 

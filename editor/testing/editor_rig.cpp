@@ -1,0 +1,158 @@
+#include "testing/editor_rig.h"
+
+#include "data_grid.h"
+#include "forms.h"
+#include "navigator_bar.h"
+
+#include "frame/handler.h"
+#include "frame/help_window.h"
+#include "frame/main_window.h"
+#include "store/table.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+
+namespace vocedit::testing {
+
+WithApplication::WithApplication()
+{
+    static int argc = 1;
+    static char name[] = "vocedit_test";
+    static char *argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv); // lives as long as the test program
+}
+
+std::vector<vocab::store::WordRecord> numberedWords(int count)
+{
+    return vocab::store::testing::WordBase::numbered(count);
+}
+
+EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records)
+    : m_base(records)
+    , m_previousDirectory(QDir::currentPath())
+{
+    const auto write = [this](const char *name, const QByteArray &content) {
+        QFile file(QDir(m_base.directory()).filePath(QLatin1String(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", name);
+    };
+    write("alias.dat", QDir::toNativeSeparators(m_base.directory()).toLocal8Bit() + "\r\n");
+    write("read.me", "Vocedit help\r\n");
+    QDir::setCurrent(m_base.directory());
+    vocab::frame::clearEndRequest();
+    m_form = std::make_unique<TForm1>();
+    Form1 = m_form.get();
+}
+
+EditorRig::~EditorRig()
+{
+    m_help.reset();
+    m_form.reset();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    vocab::frame::clearEndRequest();
+    QDir::setCurrent(m_previousDirectory);
+}
+
+void EditorRig::start()
+{
+    vocab::frame::runGuarded([this] { m_form->FormCreate(); });
+    m_help = std::make_unique<vocab::frame::TForm2>();
+    Form2 = m_help.get();
+    vocab::frame::runGuarded([this] { m_help->FormCreate(); });
+    m_form->show();
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_form.get()))
+        qWarning("the editor window did not become active");
+}
+
+QStringList EditorRig::storedWords() const
+{
+    vocab::store::Table reader(QStringLiteral("Reader"));
+    reader.setDatabaseName(m_base.directory());
+    reader.setTableName(QStringLiteral("enru.db"));
+    reader.setIndexName(QStringLiteral("numpp"));
+    reader.open();
+    QStringList words;
+    for (reader.first(); !reader.eof(); reader.next()) {
+        const QVariant word = reader.fieldValue(QStringLiteral("Eword"));
+        words << (word.isValid() ? word.toString() : QStringLiteral("<blank>"));
+    }
+    reader.close();
+    return words;
+}
+
+QStringList EditorRig::shownColumn(int column) const
+{
+    QAbstractItemModel *model = m_form->DBGrid1->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        m_form->DataSource1.fetchRows(row, row);
+        texts << model->index(row, column).data().toString();
+    }
+    return texts;
+}
+
+int EditorRig::currentRow() const
+{
+    return m_form->DBGrid1->currentIndex().row();
+}
+
+QString EditorRig::currentText(int column) const
+{
+    const int row = m_form->DataSource1.currentRow();
+    m_form->DataSource1.fetchRows(row, row);
+    return m_form->DataSource1.index(row, column).data().toString();
+}
+
+void EditorRig::click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void EditorRig::clickCell(int row, int column)
+{
+    DataGrid *grid = m_form->DBGrid1;
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+void EditorRig::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+void EditorRig::type(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
+        const bool latin = c.unicode() < 128 && c.isLetterOrNumber();
+        const Qt::Key key = latin ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
+    }
+}
+
+QLineEdit *EditorRig::openCell() const
+{
+    return m_form->DBGrid1->openCell();
+}
+
+QString EditorRig::usableNavigatorButtons() const
+{
+    static const char *const names[] = {"First", "Prior", "Next", "Last", "Insert",
+                                        "Delete", "Edit", "Post", "Cancel", "Refresh"};
+    QStringList usable;
+    for (int i = 0; i < kNavigateButtonCount; ++i) {
+        if (m_form->DBNavigator1->button(NavigateButton(i))->isEnabled())
+            usable << QLatin1String(names[i]);
+    }
+    return usable.join(QLatin1Char(' '));
+}
+
+} // namespace vocedit::testing
