@@ -51,12 +51,17 @@ EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records)
 
 EditorRig::~EditorRig()
 {
+    closeWindow();
+    vocab::frame::clearEndRequest();
+    QDir::setCurrent(m_previousDirectory);
+}
+
+void EditorRig::closeWindow()
+{
     m_help.reset();
     m_form.reset();
     Form1 = nullptr;
     Form2 = nullptr;
-    vocab::frame::clearEndRequest();
-    QDir::setCurrent(m_previousDirectory);
 }
 
 void EditorRig::start()

@@ -42,6 +42,8 @@ public:
     void start();
 
     TForm1 &form() const { return *m_form; }
+    // Destroys the window as the program's end does (its table closes).
+    void closeWindow();
     BoxUser &user() { return m_user; }
     vocab::frame::TForm2 &help() const { return *m_help; }
     QString directory() const { return m_base.directory(); }
