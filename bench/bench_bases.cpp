@@ -1,0 +1,56 @@
+#include "bench_bases.h"
+
+#include "core/failure.h"
+#include "store/schema.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace vocab::bench {
+
+namespace {
+
+// Records per transaction while a base is made: keeps the memory of a million records small.
+constexpr int kRecordsPerInsert = 50000;
+
+QString cacheDirectory()
+{
+    const QString chosen = qEnvironmentVariable("VOCAB_BENCH_CACHE");
+    return chosen.isEmpty() ? QStringLiteral(VOCAB_BENCH_CACHE) : chosen;
+}
+
+void fill(const QString &directory, int records)
+{
+    store::createWordTable(directory);
+    store::createOptionTable(directory);
+    for (int first = 1; first <= records; first += kRecordsPerInsert) {
+        std::vector<store::WordRecord> chunk;
+        for (int i = first; i < std::min(records + 1, first + kRecordsPerInsert); ++i)
+            chunk.push_back({i, QStringLiteral("word%1").arg(i), QStringLiteral("слово%1").arg(i),
+                             QStringLiteral("[wɜːd%1]").arg(i)});
+        store::insertWords(directory, chunk);
+    }
+}
+
+} // namespace
+
+QString benchBase(int records)
+{
+    const QDir cache(cacheDirectory());
+    const QString directory = cache.filePath(QStringLiteral("words-%1").arg(records));
+    if (QFileInfo::exists(QDir(directory).filePath(QStringLiteral("enru.db"))))
+        return directory;
+    // Made under another name and renamed when whole, so an interrupted run leaves no half base.
+    const QString partial = directory + QStringLiteral(".partial");
+    QDir(partial).removeRecursively();
+    if (!QDir().mkpath(partial))
+        throw Failure(QStringLiteral("Cannot make the directory %1").arg(partial));
+    fill(partial, records);
+    if (!QDir().rename(partial, directory))
+        throw Failure(QStringLiteral("Cannot rename %1 to %2").arg(partial, directory));
+    return directory;
+}
+
+} // namespace vocab::bench
