@@ -19,10 +19,12 @@ using vocab::demo::testing::meanDifference;
 TEST(BuiltPictures, HoldAllBackgroundPicturesReadableByLibjpeg)
 {
     for (int number = 0; number < vocab::demo::shapePictureCount; ++number) {
-        const DecodedJpeg decoded = decodeJpeg(QStringLiteral(VOCAB_DEMO_BUILD_DIR "/shapes/%1.jpg").arg(number));
+        const QString path = QStringLiteral(VOCAB_DEMO_BUILD_DIR "/shapes/%1.jpg").arg(number);
+        const DecodedJpeg decoded = decodeJpeg(path);
         ASSERT_TRUE(decoded.ok) << "picture " << number << ": " << decoded.error.toStdString();
         EXPECT_EQ(decoded.image.size(), vocab::demo::shapePictureSize) << "picture " << number;
-        EXPECT_LT(meanDifference(decoded.image, vocab::demo::drawShapePicture(number)), 5.0) << "picture " << number;
+        EXPECT_LT(meanDifference(decoded.image, vocab::demo::drawShapePicture(number)), 5.0)
+            << "picture " << number;
     }
 }
 
@@ -31,7 +33,8 @@ TEST(BuiltPictures, EmbedTheDefaultPictureAsAResource)
     const QImage embedded(QStringLiteral(":/default.jpg"));
     ASSERT_FALSE(embedded.isNull());
     EXPECT_EQ(embedded.size(), vocab::demo::defaultPictureSize);
-    EXPECT_LT(meanDifference(embedded.convertToFormat(QImage::Format_RGB32), vocab::demo::drawDefaultPicture()), 5.0);
+    const QImage pixels = embedded.convertToFormat(QImage::Format_RGB32);
+    EXPECT_LT(meanDifference(pixels, vocab::demo::drawDefaultPicture()), 5.0);
 }
 
 } // namespace

@@ -16,7 +16,8 @@ TEST_P(DesktopEntry, PassesDesktopFileValidate)
         GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(validator, {QStringLiteral(VOCAB_DEMO_SOURCE_DIR "/desktop/%1.desktop").arg(QString::fromLatin1(GetParam()))});
+    const QString entry = QStringLiteral(VOCAB_DEMO_SOURCE_DIR "/desktop/%1.desktop").arg(QLatin1String(GetParam()));
+    process.start(validator, {entry});
     ASSERT_TRUE(process.waitForFinished());
     const QByteArray report = process.readAll();
     EXPECT_EQ(process.exitCode(), 0) << report.toStdString();

@@ -25,9 +25,12 @@ QColor translucent(QColor colour, int alpha)
 // Splits RECT into rectangles down to DEPTH levels and fills each, leaving light seams.
 void fillBlocks(Canvas &canvas, const QRectF &rect, int depth)
 {
-    const bool splitAcross = rect.width() > rect.height() * 1.4 || (rect.width() > rect.height() && canvas.random.chance(0.5));
+    // Wide pieces are split across, tall ones down, near-square ones either way.
+    const bool splitAcross = rect.width() > rect.height() * 1.4
+        || (rect.width() > rect.height() && canvas.random.chance(0.5));
     if (depth == 0 || rect.width() < 30 || rect.height() < 18) {
-        canvas.painter.setBrush(canvas.random.chance(0.2) ? canvas.palette.background : canvas.anyColour());
+        const bool blank = canvas.random.chance(0.2);
+        canvas.painter.setBrush(blank ? canvas.palette.background : canvas.anyColour());
         canvas.painter.drawRect(rect.adjusted(1.5, 1.5, -1.5, -1.5));
         return;
     }

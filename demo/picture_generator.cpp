@@ -22,9 +22,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the picture strip's demo pictures."));
     parser.addHelpOption();
-    const QCommandLineOption shapes(QStringLiteral("shapes"),
-                                    QStringLiteral("Write the background pictures 0.jpg to 31.jpg into <dir>."),
-                                    QStringLiteral("dir"));
+    const QCommandLineOption shapes(
+        QStringLiteral("shapes"), QStringLiteral("Write the background pictures 0.jpg to 31.jpg into <dir>."),
+        QStringLiteral("dir"));
     const QCommandLineOption defaultPicture(QStringLiteral("default"),
                                             QStringLiteral("Write the default picture to <file>."),
                                             QStringLiteral("file"));

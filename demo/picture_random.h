@@ -21,7 +21,9 @@ public:
     // A whole number in [0, count); 0 when COUNT is 0.
     int below(int count)
     {
-        return static_cast<int>((static_cast<std::uint64_t>(m_engine()) * static_cast<std::uint64_t>(count)) >> 32);
+        const std::uint64_t scaled =
+            static_cast<std::uint64_t>(m_engine()) * static_cast<std::uint64_t>(count);
+        return static_cast<int>(scaled >> 32);
     }
 
     // True with the given chance (0 to 1).

@@ -53,9 +53,11 @@ TEST(ReadMe, EndsEveryLineWithCrLf)
 
 TEST(ReadMe, KeepsLinesShortEnoughForTheHelpWindow)
 {
+    // The help window is 536 pixels wide: with a fallback sans-serif face of 11-pixel characters
+    // a longer line would wrap, leaving a stray word on a line of its own.
     const QStringList lines = readMeText().split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        EXPECT_LE(lines[i].size(), 90) << "line " << i + 1 << ": " << lines[i].toStdString();
+        EXPECT_LE(lines[i].size(), 76) << "line " << i + 1 << ": " << lines[i].toStdString();
 }
 
 // The names a user looks for: the programs, the editor's and the strips' captions, the files.
