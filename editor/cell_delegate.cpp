@@ -67,6 +67,7 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 void CellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     auto *cell = static_cast<QLineEdit *>(editor);
+    m_grid.readRows(index.row(), index.row());
     cell->setText(index.data(Qt::EditRole).toString());
     cell->setModified(false);
     m_grid.cellOpened(*cell);

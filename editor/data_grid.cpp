@@ -338,19 +338,24 @@ void DataGrid::paintEvent(QPaintEvent *event)
         int last = rowAt(viewport()->height() - 1);
         if (last < 0)
             last = model()->rowCount() - 1;
-        try {
-            m_source.fetchRows(first, last);
-        } catch (const std::exception &failure) {
-            // No message box can open inside a paint: it comes right after, once per failure.
-            if (!m_fetchFailed) {
-                m_fetchFailed = true;
-                QTimer::singleShot(0, this, [message = QString::fromStdString(failure.what())] {
-                    vocab::frame::showErrorBox(message);
-                });
-            }
-        }
+        readRows(first, last);
     }
     QTableView::paintEvent(event);
+}
+
+void DataGrid::readRows(int first, int last)
+{
+    try {
+        m_source.fetchRows(first, last);
+    } catch (const std::exception &failure) {
+        // No message box may open inside a paint or while a cell opens: it comes right after.
+        if (!m_fetchFailed) {
+            m_fetchFailed = true;
+            QTimer::singleShot(0, this, [message = QString::fromStdString(failure.what())] {
+                vocab::frame::showErrorBox(message);
+            });
+        }
+    }
 }
 
 } // namespace vocedit

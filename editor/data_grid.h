@@ -40,6 +40,9 @@ public:
     // Puts the text of CELL into the record when it was changed. Throws what the store throws.
     void commitCell(QLineEdit &cell, int column);
     void cellOpened(QLineEdit &cell);
+    // Reads the rows FIRST..LAST into the data source's cache where it lacks them. A failure is
+    // shown once, after the paint or the cell that needed the rows.
+    void readRows(int first, int last);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -71,9 +71,7 @@ void EditorRig::start()
     Form2 = m_help.get();
     vocab::frame::runGuarded([this] { m_help->FormCreate(); });
     m_form->show();
-    m_form->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_form.get()))
-        qWarning("the editor window did not become active");
+    activate();
 }
 
 QStringList EditorRig::storedWords() const
@@ -117,24 +115,39 @@ QString EditorRig::currentText(int column) const
 
 void EditorRig::click(QAbstractButton *button)
 {
+    activate();
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void EditorRig::clickCell(int row, int column)
 {
+    activate();
     DataGrid *grid = m_form->DBGrid1;
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
+// A window manager gives the activation back to the editor when a message box closes; the
+// offscreen platform does not, so the rig does it before the user goes on.
+void EditorRig::activate()
+{
+    if (QApplication::activeWindow() == m_form.get())
+        return;
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_form.get()))
+        qWarning("the editor window did not become active");
+}
+
 void EditorRig::press(int key, Qt::KeyboardModifiers modifiers)
 {
+    activate();
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
     QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
 void EditorRig::type(const QString &text)
 {
+    activate();
     for (const QChar c : text) {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
         const bool latin = c.unicode() < 128 && c.isLetterOrNumber();

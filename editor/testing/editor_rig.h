@@ -70,6 +70,8 @@ public:
     QString usableNavigatorButtons() const;
 
 private:
+    void activate();
+
     vocab::store::testing::WordBase m_base;
     QString m_previousDirectory;
     std::unique_ptr<TForm1> m_form;
