@@ -33,47 +33,54 @@ protected:
         return QTest::qWaitFor(condition, 20000);
     }
 
+    // Keeps the first box open until ten more ticks have come due, noting how many ticks ran
+    // by then; later boxes are answered at once. This runs inside the box's own event loop.
+    void holdFirstBoxForTenTicks()
+    {
+        answerer.setHold([this] {
+            if (!answerer.answered().isEmpty())
+                return false;
+            if (dueWhenShown < 0)
+                dueWhenShown = ticksDue;
+            if (ticksDue < dueWhenShown + 10)
+                return true;
+            ranWhileShown = ticksRun;
+            return false;
+        });
+    }
+
     testing::StripRig rig;
     testing::BoxAnswerer answerer;
     QObject receiver;
     TickGuard guard;
     int ticksRun = 0;
     int ticksDue = 0;
+    int dueWhenShown = -1;
+    int ranWhileShown = -1;
 };
 
 TEST_F(TickGuardTest, TicksThatComeDueWhileATickShowsItsErrorBoxAreSkipped)
 {
     rig.base.addNumbered(2); // with EDPrev empty every tick fails at the draw
-    bool holdBox = true;
-    answerer.setHold([&] { return holdBox; });
+    holdFirstBoxForTenTicks();
     rig.Timer1.setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return testing::BoxAnswerer::openBoxes() == 1; }));
-    const int dueWhenShown = ticksDue;
-    ASSERT_TRUE(waitFor([&] { return ticksDue >= dueWhenShown + 10; }));
-    EXPECT_EQ(ticksRun, 1);
-    EXPECT_TRUE(guard.tickRunning());
-
-    holdBox = false;
     ASSERT_TRUE(waitFor([&] { return answerer.answered().size() >= 3; }));
     rig.Timer1.setEnabled(false);
+    EXPECT_EQ(ranWhileShown, 1);
     EXPECT_EQ(answerer.mostOpenAtOnce(), 1);
     EXPECT_EQ(answerer.answered().first().text, "'' is not a valid integer value.");
     EXPECT_EQ(answerer.answered().first().icon, QMessageBox::Critical);
-    EXPECT_GE(ticksRun, 3);
+    EXPECT_FALSE(guard.tickRunning());
 }
 
 TEST_F(TickGuardTest, TicksThatComeDueWhileATickShowsTheEmptyStoreMessageAreSkipped)
 {
-    bool holdBox = true;
-    answerer.setHold([&] { return holdBox; });
+    holdFirstBoxForTenTicks();
     rig.Timer1.setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return testing::BoxAnswerer::openBoxes() == 1; }));
-    const int dueWhenShown = ticksDue;
-    ASSERT_TRUE(waitFor([&] { return ticksDue >= dueWhenShown + 10; }));
-    EXPECT_EQ(ticksRun, 1);
-
-    holdBox = false;
-    ASSERT_TRUE(waitFor([&] { return !guard.tickRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return !answerer.answered().isEmpty() && !guard.tickRunning(); }));
+    rig.Timer1.setEnabled(false);
+    EXPECT_EQ(ranWhileShown, 1);
+    EXPECT_EQ(answerer.mostOpenAtOnce(), 1);
     EXPECT_EQ(answerer.answeredTexts(), QStringList{kEmptyStoreMessage});
     EXPECT_TRUE(frame::endRequested());
     EXPECT_FALSE(rig.Table1.isOpen());
