@@ -1,9 +1,8 @@
-// Failures the editor meets: a closed table, a reopen that fails, a record the store refuses, a
-// write-protected table file and a record another program is changing.
+// Failures the editor meets: a closed table, a reopen that fails, a record the store refuses and
+// a write-protected table file. (A record another program is changing: editor_process_test.)
 
 #include "data_grid.h"
 #include "design_look.h"
-#include "navigator_bar.h"
 #include "testing/editor_rig.h"
 
 #include "draw/testing/qt_print.h"
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -132,36 +130,6 @@ TEST(EditorFailureTest, AWriteProtectedTableTurnsWhiteInInputModeButTakesNoChang
     EXPECT_EQ(form.Table1.state(), State::Browse);
     EXPECT_EQ(form.DBGrid1->model()->rowCount(), 2);
     EXPECT_TRUE(rig.user().seen().isEmpty());
-}
-
-TEST(EditorFailureTest, ARecordAnotherTableIsChangingCannotBeChanged)
-{
-    EditorRig rig(numberedWords(2));
-    rig.start();
-    TForm1 &form = rig.form();
-    rig.click(form.Button1);
-    vocab::store::Table other(QStringLiteral("Other"));
-    other.setDatabaseName(rig.directory());
-    other.setTableName(QStringLiteral("enru.db"));
-    other.setIndexName(QStringLiteral("numpp"));
-    other.open();
-    other.edit(); // holds the lock of the first record
-
-    rig.clickCell(0, 1);
-    rig.type(QStringLiteral("x"));
-    EXPECT_EQ(rig.user().texts(), QStringList({"Record locked by another user."}));
-    EXPECT_EQ(form.Table1.state(), State::Browse);
-    ASSERT_NE(rig.openCell(), nullptr);
-    EXPECT_EQ(rig.openCell()->text(), QStringLiteral("word1"));
-    rig.click(form.DBNavigator1->button(NavigateButton::Edit));
-    EXPECT_EQ(rig.user().texts().size(), 2);
-    EXPECT_EQ(form.Table1.state(), State::Browse);
-
-    other.cancel(); // the lock goes; now the change begins
-    rig.clickCell(0, 1);
-    rig.type(QStringLiteral("y"));
-    EXPECT_EQ(form.Table1.state(), State::Edit);
-    EXPECT_EQ(rig.openCell()->text(), QStringLiteral("y"));
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+// editor_peer: a second program on the editor's word table, for the editor's two-process tests.
+//   editor_peer read DIR POSITION   reads Eword of the record at POSITION in "numpp" order the
+//                                   way a strip does (open, walk, read, close) and prints it
+//   editor_peer edit DIR POSITION   begins a change of that record and prints "editing", then
+//                                   holds it until a line (or the end) comes on its input
+// A failure prints the store's message and ends with status 1.
+
+#include "core/failure.h"
+#include "store/table.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    QTextStream out(stdout);
+    if (args.size() != 4) {
+        out << "usage: editor_peer read|edit DIR POSITION\n";
+        return 2;
+    }
+    vocab::store::Table table(QStringLiteral("Table1"));
+    try {
+        table.setDatabaseName(args[2]);
+        table.setTableName(QStringLiteral("enru.db"));
+        table.setIndexName(QStringLiteral("numpp"));
+        table.open();
+        table.first();
+        for (int i = 0; i < args[3].toInt(); ++i)
+            table.next();
+        if (args[1] == QLatin1String("read")) {
+            out << table.fieldText(QStringLiteral("Eword")) << '\n';
+            table.close();
+            return 0;
+        }
+        table.edit();
+        out << "editing\n";
+        out.flush();
+        QTextStream(stdin).readLine();
+        table.cancel();
+        return 0;
+    } catch (const vocab::Failure &failure) {
+        out << failure.message() << '\n';
+        return 1;
+    }
+}
