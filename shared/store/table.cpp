@@ -103,6 +103,7 @@ Table::Table(QString componentName)
 
 Table::~Table()
 {
+    d->observers.clear();  // bound controls may be gone already; nobody is left to tell
     close();
 }
 
