@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# End-to-end test of vocedit in real windows (Xvfb with openbox, driven by xdotool): the editor
+# starts on a sample word base at its designed place and size; "Input Dates", a new word pair
+# typed into the grid after the last record, "End Input"; the pair is then in the table file as
+# `voctool export` reads it, and "EXIT" ends the program.
+# Usage: e2e_test.sh VOCEDIT VOCTOOL WORDS.TSV READ.ME [SCREENSHOT.png]
+vocedit=$1 voctool=$2 words=$3 readme=$4
+screenshot=${5:-}
+source "$(dirname "$0")/../tests/e2e/harness.sh"
+e2e_begin
+
+mkdir "$E2E_WORK/run"
+"$voctool" create "$E2E_WORK/base" >/dev/null
+"$voctool" import "$E2E_WORK/base" "$words" >/dev/null
+records=$("$voctool" export "$E2E_WORK/base" | wc -l)
+printf '%s\r\n' "$E2E_WORK/base" >"$E2E_WORK/run/alias.dat"
+cp "$readme" "$E2E_WORK/run/read.me"
+
+e2e_start "$E2E_WORK/run" "$vocedit"
+editor_pid=$E2E_PID
+editor=$(e2e_window 'Vocedit -- обучающая база')
+read -r x y w h < <(e2e_client_geometry "$editor")
+[ "$w $h" = "536 340" ] || e2e_fail "editor client ${w}x${h}, not 536x340"
+read -r fx fy _ _ < <(e2e_frame_geometry "$editor")
+[ "$fx $fy" = "224 172" ] || e2e_fail "editor frame at $fx,$fy, not 224,172"
+
+# Places in the client area: "Input Dates" 8,8 and "End Input" 88,8 (75 x 25), "EXIT" 440,8
+# (81 x 33); the grid from 1,89 below the splitter, its first record under the title row.
+e2e_click "$editor" 45 20
+sleep 0.3
+e2e_click "$editor" 150 115
+e2e_key "$editor" ctrl+End Down Home
+e2e_type "$editor" '9001'
+e2e_key "$editor" Tab
+e2e_type "$editor" 'zeppelin'
+e2e_key "$editor" Tab
+# Letters outside the keyboard map are bound one by one; slowly, so none is lost.
+xdotool windowactivate --sync "$editor" 2>/dev/null || true
+xdotool type --delay 150 'дирижабль'
+e2e_key "$editor" Tab
+e2e_type "$editor" 'zep'
+sleep 0.5
+e2e_screenshot "$E2E_WORK/typed.png"
+[ -z "$screenshot" ] || cp "$E2E_WORK/typed.png" "$screenshot"
+e2e_click "$editor" 125 20
+sleep 0.5
+
+exported=$("$voctool" export "$E2E_WORK/base")
+grep -q -P '^9001\tzeppelin\tдирижабль\tzep$' <<<"$exported" || e2e_fail "the new pair is not in the table file"
+[ "$(wc -l <<<"$exported")" -eq $((records + 1)) ] || e2e_fail "not exactly one record more"
+
+e2e_click "$editor" 480 24
+e2e_wait_end "$editor_pid"
+[ "$E2E_STATUS" -eq 0 ] || e2e_fail "vocedit ended with status $E2E_STATUS"
+echo "vocedit e2e: passed"
