@@ -17,9 +17,9 @@ namespace detail {
 // Settings of the application object that the start-up relies on (only an end request ends
 // the program, never the last window closing).
 void prepareApplication();
-// The event loop of step 5; ends at once (after the main window appeared) when the end was
-// requested before it started. Returns the exit code.
-int runEventLoop();
+// The event loop; when the end was requested before it started, it ends as soon as FORM1 has
+// appeared on the screen. Returns the exit code.
+int runEventLoop(QWidget &form1);
 } // namespace detail
 
 // Runs the start-up with an existing QApplication. FORM2ARGS are passed to TForm2's constructor
@@ -36,7 +36,7 @@ int runForms(TForm1 *&form1, TForm2 *&form2, Form2Args &&...form2Args)
     if constexpr (requires { form1->FormShow(); })
         runGuarded([&] { form1->FormShow(); });
     form1->show();
-    const int exitCode = detail::runEventLoop();
+    const int exitCode = detail::runEventLoop(*form1);
     ownForm2.reset();
     form2 = nullptr;
     ownForm1.reset();

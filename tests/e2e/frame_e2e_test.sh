@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# End-to-end test of the program frame in real windows: the probe's strip frame comes up at its
+# designed place and size, is kept above other windows, and no drag or request resizes it; its
+# help button opens one help window at 192, 114 with read.me in it; closing the help window
+# hides it, closing the strip ends the program; an end requested at show time ends the program
+# right after its window appeared.
+# Usage: frame_e2e_test.sh FRAME_PROBE [SCREENSHOT_DIR]
+probe=$1
+shots=${2:-}
+source "$(dirname "$0")/harness.sh"
+e2e_begin
+
+mkdir "$E2E_WORK/run"
+# Windows-1251 ("Словарь"), mixed line ends, a line long enough to wrap, and enough lines to
+# show below the strip, which covers the help window's top.
+{
+  printf 'Vocabulary kit\r\n\xd1\xeb\xee\xe2\xe0\xf0\xfc\n'
+  for i in $(seq 12); do printf 'a long line that wraps at the edge of the box, number %s. ' "$i"; done
+  printf '\r'
+  for i in $(seq 20); do printf 'line %s\n' "$i"; done
+} >"$E2E_WORK/run/read.me"
+
+e2e_start "$E2E_WORK/run" "$probe"
+probe_pid=$E2E_PID
+strip=$(e2e_window Probe)
+
+read -r x y w h < <(e2e_client_geometry "$strip")
+[ "$w $h" = "500 71" ] || e2e_fail "strip client ${w}x${h}, not 500x71"
+read -r fx fy fw fh < <(e2e_frame_geometry "$strip")
+[ "$fx $fy" = "203 120" ] || e2e_fail "strip frame at $fx,$fy, not 203,120"
+e2e_has_state "$strip" _NET_WM_STATE_ABOVE || e2e_fail "strip not in the above state"
+xprop -id "$strip" WM_NORMAL_HINTS | grep -q 'minimum size: 500 by 71' || e2e_fail "no minimum size"
+xprop -id "$strip" WM_NORMAL_HINTS | grep -q 'maximum size: 500 by 71' || e2e_fail "no maximum size"
+
+# Neither a request to the window manager nor a drag of the frame's corner resizes it.
+xdotool windowsize "$strip" 640 120
+e2e_drag $((fx + fw - 1)) $((fy + fh - 1)) $((fx + fw + 60)) $((fy + fh + 40))
+sleep 0.5
+read -r x y w h < <(e2e_client_geometry "$strip")
+[ "$w $h" = "500 71" ] || e2e_fail "strip resized to ${w}x${h}"
+read -r fx2 fy2 _ _ < <(e2e_frame_geometry "$strip")
+[ "$fx2 $fy2" = "$fx $fy" ] || e2e_fail "the corner drag moved the strip to $fx2,$fy2"
+if [ -n "$shots" ]; then
+  mkdir -p "$shots"
+  e2e_screenshot "$shots/frame_strip.png"
+fi
+
+# The help button opens the help window at its place, behind the strip.
+e2e_click "$strip" $((322 + 28)) $((3 + 12))
+help=$(e2e_window 'Help & About')
+read -r hx hy hw hh < <(e2e_client_geometry "$help")
+[ "$hw $hh" = "536 341" ] || e2e_fail "help client ${hw}x${hh}, not 536x341"
+read -r hfx hfy _ _ < <(e2e_frame_geometry "$help")
+[ "$hfx $hfy" = "192 114" ] || e2e_fail "help frame at $hfx,$hfy, not 192,114"
+e2e_has_state "$help" _NET_WM_STATE_ABOVE && e2e_fail "help window kept above"
+[ "$(e2e_stacking_place "$strip")" -gt "$(e2e_stacking_place "$help")" ] ||
+  e2e_fail "the strip went behind the help window"
+sleep 0.5
+e2e_screenshot "$E2E_WORK/help.png"
+# Aqua letters on navy below the strip (the strip covers the help window's top).
+colours=$(e2e_colours_in "$E2E_WORK/help.png" $((hx + 4)) $((y + h + 30)) 480 150)
+e2e_has_colour 0 0 128 <<<"$colours" || e2e_fail "no navy text box"
+e2e_has_colour 0 255 255 <<<"$colours" || e2e_fail "no aqua text"
+
+# A second help command brings the same window forward; Alt+F4 hides it, the program runs on.
+e2e_click "$strip" $((322 + 28)) $((3 + 12))
+sleep 0.3
+[ "$(e2e_window_count 'Help & About')" -eq 1 ] || e2e_fail "a second help window"
+e2e_key "$help" alt+F4
+for _ in $(seq 50); do [ "$(e2e_window_count 'Help & About')" -eq 0 ] && break; sleep 0.1; done
+[ "$(e2e_window_count 'Help & About')" -eq 0 ] || e2e_fail "the help window did not hide"
+kill -0 "$probe_pid" 2>/dev/null || e2e_fail "closing the help window ended the program"
+e2e_click "$strip" $((322 + 28)) $((3 + 12))
+e2e_window 'Help & About' >/dev/null
+
+# Dragging the strip by its title bar moves it off the help window's text.
+e2e_drag $((fx + 100)) $((fy + 8)) $((fx + 100)) $((fy + 8 + 400))
+sleep 0.3
+read -r fx3 fy3 _ _ < <(e2e_frame_geometry "$strip")
+[ "$fx3 $fy3" = "$fx $((fy + 400))" ] || e2e_fail "the title drag took the strip to $fx3,$fy3"
+[ -z "$shots" ] || e2e_screenshot "$shots/frame_help.png"
+
+# Alt+F4 on the strip ends the program, help window open or not.
+e2e_key "$strip" alt+F4
+e2e_wait_end "$probe_pid"
+[ "$E2E_STATUS" -eq 0 ] || e2e_fail "the probe ended with status $E2E_STATUS"
+
+# An end requested by the show handler: the window is mapped and managed, then the program
+# ends. The window manager's client list, watched meanwhile, tells that it was there.
+xprop -spy -root _NET_CLIENT_LIST >"$E2E_WORK/clients" 2>&1 &
+E2E_PIDS+=($!)
+sleep 0.3
+e2e_start "$E2E_WORK/run" "$probe" --end-at-show
+e2e_wait_end "$E2E_PID"
+[ "$E2E_STATUS" -eq 0 ] || e2e_fail "the probe ended with status $E2E_STATUS"
+sleep 0.3
+# The first line is the list before the start; any window in a later one is the probe's.
+tail -n +2 "$E2E_WORK/clients" | grep -q '# 0x' || e2e_fail "the window never appeared before the end"
+echo "frame e2e: passed"

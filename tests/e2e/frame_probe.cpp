@@ -1,0 +1,49 @@
+// frame_probe: a strip-framed window for the frame's own end-to-end test. It is built and
+// started like the programs: a strip frame at Vocstrip's designed place and size with a help
+// button ("Помощь") that shows the help window. Started with "--end-at-show" its show handler
+// closes the main window, as the show-time check does on an empty word table.
+
+#include "frame/help_window.h"
+#include "frame/startup.h"
+#include "frame/strip_frame.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace probe {
+
+class TForm1;
+using vocab::frame::TForm2;
+
+TForm1 *Form1 = nullptr;
+TForm2 *Form2 = nullptr;
+
+class TForm1 : public vocab::frame::StripFrame {
+public:
+    TForm1()
+        : StripFrame({QStringLiteral("Probe"), {500, 71}, 508, 99, 105, {203, 120}})
+        , Button4(new QPushButton(QString::fromUtf8("Помощь"), this))
+    {
+        Button4->setGeometry(322, 3, 56, 25);
+        connect(Button4, &QPushButton::clicked, this, vocab::frame::guarded([] { Button4Click(); }));
+    }
+
+    void FormCreate() {}
+    void FormShow()
+    {
+        if (QApplication::arguments().contains(QStringLiteral("--end-at-show")))
+            vocab::frame::closeMainWindow(*Form1);
+    }
+
+private:
+    static void Button4Click() { Form2->showHelp(); }
+
+    QPushButton *Button4;
+};
+
+} // namespace probe
+
+int main(int argc, char **argv)
+{
+    return vocab::frame::runProgram(argc, argv, probe::Form1, probe::Form2);
+}

@@ -1,0 +1,165 @@
+# Real-window test harness, sourced by the end-to-end tests: a private X server (Xvfb) with the
+# openbox window manager, so frames, stacking and the "above" state are real; programs started
+# in prepared directories; windows found, measured, clicked and typed into with xdotool, xprop
+# and xwininfo; screenshots with imagemagick. Everything started here is stopped on exit.
+#
+#   source harness.sh
+#   e2e_begin                       # display and window manager; $E2E_WORK is a scratch dir
+#   e2e_start "$dir" prog args...   # $E2E_PID is the program's process id
+#   win=$(e2e_window 'Vocstrip')    # a visible window whose title is exactly that
+#   read -r x y w h < <(e2e_client_geometry "$win")
+#   e2e_click "$win" 20 10; e2e_type "$win" '5'; e2e_key "$win" Return
+#   e2e_screenshot out.png; e2e_wait_end "$E2E_PID"; echo "$E2E_STATUS"
+
+set -euo pipefail
+
+E2E_PIDS=()
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  [ -z "${E2E_WORK:-}" ] || [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_WORK"
+}
+
+# Starts Xvfb on a free display (it picks the number itself) and openbox on it.
+e2e_begin() {
+  E2E_WORK=$(mktemp -d)
+  trap e2e_cleanup EXIT
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_WORK/display" \
+    >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local _
+  for _ in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.1; done
+  [ -s "$E2E_WORK/display" ] || e2e_fail "Xvfb did not start"
+  export DISPLAY=:$(tr -d '[:space:]' <"$E2E_WORK/display")
+  export QT_QPA_PLATFORM=xcb
+  openbox >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  e2e_fail "openbox did not start"
+}
+
+# e2e_start DIR PROGRAM [ARGS...]: runs PROGRAM (a path is taken from the caller's directory)
+# in DIR; its output goes to $E2E_WORK/NAME.log.
+e2e_start() {
+  local dir=$1 program=$2
+  shift 2
+  [[ "$program" != */* ]] || program=$(realpath "$program")
+  (cd "$dir" && exec "$program" "$@") >"$E2E_WORK/$(basename "$program").log" 2>&1 &
+  E2E_PID=$!
+  E2E_PIDS+=("$E2E_PID")
+}
+
+# e2e_window TITLE [SECONDS]: the id of a visible window titled exactly TITLE, waiting for it.
+e2e_window() {
+  local id
+  id=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) \
+    || e2e_fail "no visible window '$1'"
+  [ -n "$id" ] || e2e_fail "no visible window '$1'"
+  echo "$id"
+}
+
+# e2e_window_count TITLE: how many visible windows carry that title now.
+e2e_window_count() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+# e2e_client_geometry WIN: "X Y WIDTH HEIGHT" of the client area on the screen.
+e2e_client_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  echo "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")" \
+       "$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")" \
+       "$(sed -n 's/^ *Width: *//p' <<<"$info")" \
+       "$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+
+# e2e_frame_geometry WIN: "X Y WIDTH HEIGHT" of the window with the manager's frame around it.
+e2e_frame_geometry() {
+  local x y w h left right top bottom
+  read -r x y w h < <(e2e_client_geometry "$1")
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+    sed -n 's/.*= *//p' | tr -d ',')
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# e2e_has_state WIN STATE: whether _NET_WM_STATE of WIN holds STATE (e.g. _NET_WM_STATE_ABOVE).
+e2e_has_state() {
+  xprop -id "$1" _NET_WM_STATE | grep -q -w "$2"
+}
+
+# e2e_stacking_place WIN: the place of WIN in the manager's stacking order (1 = bottom).
+e2e_stacking_place() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//' | tr -d ' ' | tr ',' '\n' |
+    grep -n -i -x "$(printf '0x%x' "$1")" | cut -d: -f1
+}
+
+# e2e_click WIN X Y: a left click at X, Y of the client area.
+e2e_click() {
+  local x y w h
+  read -r x y w h < <(e2e_client_geometry "$1")
+  xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+}
+
+# e2e_drag X1 Y1 X2 Y2: the left button pressed at one screen point and let go at another.
+e2e_drag() {
+  xdotool mousemove --sync "$1" "$2" mousedown 1
+  xdotool mousemove --sync $((($1 + $3) / 2)) $((($2 + $4) / 2))
+  xdotool mousemove --sync "$3" "$4" mouseup 1
+}
+
+# e2e_type WIN TEXT, e2e_key WIN KEY...: keyboard input to WIN, made active first.
+e2e_type() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  xdotool type --delay 20 "$2"
+}
+e2e_key() {
+  local win=$1
+  shift
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool key "$@"
+}
+
+# e2e_screenshot FILE: the whole screen as a PNG.
+e2e_screenshot() {
+  import -window root "$1"
+}
+
+# e2e_colours_in PNG X Y W H: the distinct colours (RRGGBB) of that part of the picture.
+e2e_colours_in() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 -format %c histogram:info:- |
+    sed 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/'
+}
+
+# e2e_has_colour R G B < colours: whether a colour near R, G, B is in the list.
+e2e_has_colour() {
+  local c dr dg db
+  while read -r c; do
+    dr=$((16#${c:0:2} - $1)) dg=$((16#${c:2:2} - $2)) db=$((16#${c:4:2} - $3))
+    ((dr * dr + dg * dg + db * db < 40 * 40)) && return 0
+  done
+  return 1
+}
+
+# e2e_wait_end PID [SECONDS]: waits for the program to end and sets E2E_STATUS to its exit
+# status; fails when it is still running after SECONDS. Call it directly, not in $(...): only
+# the shell that started the program can collect its status.
+e2e_wait_end() {
+  local _
+  for _ in $(seq $((${2:-10} * 10))); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$1" 2>/dev/null && e2e_fail "process $1 did not end"
+  E2E_STATUS=0
+  wait "$1" || E2E_STATUS=$?
+}
