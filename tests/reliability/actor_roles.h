@@ -13,7 +13,8 @@ namespace reliability {
 int runWriter(const QStringList &args);
 // reader DIR INTERVAL_MS: the strips' tick every INTERVAL_MS until told to stop: open, test
 // for emptiness, count by walking, step to a random position, read both words, close.
-// Prints "ticks N" at the end.
+// Prints "ticks N deleted-underfoot M" at the end, M the reads of a record that another
+// program deleted after the count.
 int runReader(const QStringList &args);
 // toggler DIR INTERVAL_MS: flips the flash option Bl of blum.db as the flash strip's menu does,
 // until told to stop. Prints "toggles N last Y|N" at the end.

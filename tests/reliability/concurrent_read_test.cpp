@@ -29,7 +29,8 @@ TEST(ReaderBesideAWriter, SeesNoErrorWhileTenThousandChangesArePosted)
     EXPECT_EQ(writer.exitCode(), 0) << writer.errors().toStdString();
     EXPECT_TRUE(reader.exitedNormally());
     EXPECT_EQ(reader.exitCode(), 0) << reader.errors().toStdString();
-    EXPECT_TRUE(reader.output().startsWith("ticks ")) << reader.output().toStdString();
+    // The writer deletes nothing, so every tick read its pair.
+    EXPECT_TRUE(reader.output().contains(" deleted-underfoot 0\n")) << reader.output().toStdString();
 
     const WriterLog log = parseWriterLog(writer.output());
     ASSERT_EQ(log.done.size(), size_t(kPosts));

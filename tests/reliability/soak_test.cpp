@@ -1,6 +1,8 @@
 // Four programs on one base at once, as a user's desktop may have them: an editor-like writer,
 // two strips ticking every 10 ms and a flash strip toggling its option. None of them sees an
-// unexpected error, and the base ends as the writer and the toggler recorded.
+// unexpected error, and the base ends as the writer and the toggler recorded. A strip that
+// reads a record the writer deleted after the strip had counted it reports that apart
+// (deleted_record_test.cpp holds that case).
 
 #include "actor.h"
 #include "word_table.h"
