@@ -1,0 +1,69 @@
+// Fuzzes the strip's picture decoder with any file content: every file is decoded or refused
+// with one of the decoder's own messages, never a crash.
+
+#include "core/failure.h"
+#include "fuzz_check.h"
+#include "jpeg_picture.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// libFuzzer sees coverage only in code built with its hooks, and the system's libjpeg is not.
+// These extra counters tell it about outcomes inside libjpeg instead: each error number, and each
+// size class of decoded picture, counts as new ground worth keeping the input for.
+constexpr int kErrorCounters = 256;
+constexpr int kSizeClasses = 16; // by the bit length of a side, up to kMaxPictureSide
+__attribute__((used, section("__libfuzzer_extra_counters")))
+std::uint8_t outcomeCounters[kErrorCounters + kSizeClasses * kSizeClasses];
+
+int sizeClass(int side)
+{
+    const int bits = static_cast<int>(std::bit_width(static_cast<unsigned>(side)));
+    return std::min(bits, kSizeClasses - 1);
+}
+
+void countDecoded(const QImage &image)
+{
+    ++outcomeCounters[kErrorCounters + sizeClass(image.width()) * kSizeClasses
+                      + sizeClass(image.height())];
+}
+
+void countRefused(const QString &message)
+{
+    static const QRegularExpression jpegError(QStringLiteral("^JPEG error #(\\d+)$"));
+    static const QRegularExpression tooLarge(
+        QStringLiteral("^JPEG picture too large \\(\\d+ x \\d+ pixels\\)$"));
+    if (const QRegularExpressionMatch match = jpegError.match(message); match.hasMatch()) {
+        ++outcomeCounters[match.captured(1).toInt() % (kErrorCounters - 1)];
+        return;
+    }
+    vocab::fuzz::require(tooLarge.match(message).hasMatch(),
+                         "a refusal is a JPEG error number or the size limit");
+    ++outcomeCounters[kErrorCounters - 1];
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using vocab::fuzz::require;
+    const QByteArray file =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    try {
+        const QImage image = vocstrip::decodeJpeg(file);
+        require(!image.isNull(), "a decoded picture has pixels");
+        require(image.width() <= vocstrip::kMaxPictureSide
+                    && image.height() <= vocstrip::kMaxPictureSide,
+                "a decoded picture keeps within the size limit");
+        countDecoded(image);
+    } catch (const vocab::Failure &failure) {
+        countRefused(failure.message());
+    }
+    return 0;
+}

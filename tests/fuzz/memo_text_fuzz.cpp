@@ -1,0 +1,72 @@
+// Fuzzes the memo loader (the locator file, read.me) with any file content. The loader reads a
+// named file, so each input is written to a scratch file, in memory (/dev/shm) where there is one.
+
+#include "core/memo_text.h"
+#include "fuzz_check.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryFile> scratch;
+
+// How long the text of CONTENT must be: one character per byte up to the first zero byte, and
+// two for each CR or LF that stands alone, since it becomes CR LF.
+qsizetype expectedLength(QByteArrayView content)
+{
+    const qsizetype zero = content.indexOf('\0');
+    if (zero >= 0)
+        content = content.first(zero);
+    qsizetype length = content.size();
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const bool crBeforeLf =
+            content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n';
+        const bool lfAfterCr = content[i] == '\n' && i > 0 && content[i - 1] == '\r';
+        if ((content[i] == '\r' || content[i] == '\n') && !crBeforeLf && !lfAfterCr)
+            ++length;
+    }
+    return length;
+}
+
+bool hasOnlyCrLfLineEnds(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
+            return false;
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    const QString folder = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                     : QDir::tempPath();
+    scratch = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/vocab_memo_fuzz_XXXXXX"));
+    vocab::fuzz::require(scratch->open(), "a scratch file can be made");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using vocab::fuzz::require;
+    const QByteArrayView content(data, static_cast<qsizetype>(size));
+    require(scratch->resize(0) && scratch->seek(0), "the scratch file can be emptied");
+    require(scratch->write(content.data(), content.size()) == content.size() && scratch->flush(),
+            "the scratch file can be written");
+
+    const QString text = vocab::loadMemoText(scratch->fileName());
+    require(!text.contains(QChar(u'\0')), "the text ends at the first zero byte");
+    require(hasOnlyCrLfLineEnds(text), "every line end becomes CR LF");
+    require(text.size() == expectedLength(content),
+            "each byte gives one character, each lone CR or LF two");
+    return 0;
+}
