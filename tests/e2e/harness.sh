@@ -103,18 +103,29 @@ e2e_stacking_place() {
     grep -n -i -x "$(printf '0x%x' "$1")" | cut -d: -f1
 }
 
+# e2e_pointer_to X Y: moves the pointer to a screen point and waits until it is there
+# (xdotool's own wait never ends when the pointer is there already).
+e2e_pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  if [ "$X $Y" != "$1 $2" ]; then xdotool mousemove --sync "$1" "$2"; fi
+}
+
 # e2e_click WIN X Y: a left click at X, Y of the client area.
 e2e_click() {
   local x y w h
   read -r x y w h < <(e2e_client_geometry "$1")
-  xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+  e2e_pointer_to $((x + $2)) $((y + $3))
+  xdotool click 1
 }
 
 # e2e_drag X1 Y1 X2 Y2: the left button pressed at one screen point and let go at another.
 e2e_drag() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
-  xdotool mousemove --sync $((($1 + $3) / 2)) $((($2 + $4) / 2))
-  xdotool mousemove --sync "$3" "$4" mouseup 1
+  e2e_pointer_to "$1" "$2"
+  xdotool mousedown 1
+  e2e_pointer_to $((($1 + $3) / 2)) $((($2 + $4) / 2))
+  e2e_pointer_to "$3" "$4"
+  xdotool mouseup 1
 }
 
 # e2e_type WIN TEXT, e2e_key WIN KEY...: keyboard input to WIN, made active first.
