@@ -1,0 +1,276 @@
+// The editor on a table of 1,000,000 records: the first painted screen after the window is
+// built, each of the four sort orders, the jump to the last record, a page of scrolling and the
+// post of a change, each beside raw SQLite doing the least the same step needs; and the peak
+// memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
+// grid painted.
+
+#include "bench_bases.h"
+
+#include "data_grid.h"
+#include "editor_window.h"
+#include "navigator_bar.h"
+
+#include "store/collation.h"
+#include "store/table.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kRecords = 1000000;
+constexpr int kScreenRows = 14; // what the designed window shows
+
+// Peak resident memory of the process so far, in MiB (VmHWM).
+double peakMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+// The editor as the start-up leaves it, in the directory whose alias.dat names the base.
+std::unique_ptr<vocedit::TForm1> startedEditor()
+{
+    auto form = std::make_unique<vocedit::TForm1>();
+    form->FormCreate();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        throw std::runtime_error("the editor window did not become active");
+    return form;
+}
+
+// The grid painted now, as the window system would ask for it.
+void paintGrid(vocedit::TForm1 &form)
+{
+    form.DBGrid1->viewport()->repaint();
+}
+
+void keyToGrid(vocedit::TForm1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(form.DBGrid1, key, modifiers);
+    paintGrid(form);
+}
+
+void editorFirstScreen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<vocedit::TForm1> form = startedEditor();
+        paintGrid(*form);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peakMiB();
+}
+
+void editorSortOrder(benchmark::State &state)
+{
+    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    QPushButton *const buttons[] = {form->Button3, form->Button4, form->Button5, form->Button6};
+    QPushButton *target = buttons[state.range(0)];
+    QPushButton *other = buttons[(state.range(0) + 1) % 4];
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::mouseClick(other, Qt::LeftButton);
+        state.ResumeTiming();
+        QTest::mouseClick(target, Qt::LeftButton);
+        paintGrid(*form);
+    }
+    state.counters["peak_MiB"] = peakMiB();
+}
+
+// Stops the run when a step did not reach the record it should have.
+void expectCurrentRow(const vocedit::TForm1 &form, int row)
+{
+    if (form.DataSource1.currentRow() != row)
+        throw std::runtime_error("the grid is not on the expected record");
+}
+
+void editorJumpToLast(benchmark::State &state)
+{
+    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    keyToGrid(*form, Qt::Key_End, Qt::ControlModifier);
+    expectCurrentRow(*form, kRecords - 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        keyToGrid(*form, Qt::Key_Home, Qt::ControlModifier);
+        state.ResumeTiming();
+        keyToGrid(*form, Qt::Key_End, Qt::ControlModifier);
+    }
+    state.counters["peak_MiB"] = peakMiB();
+}
+
+void editorPageDown(benchmark::State &state)
+{
+    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    keyToGrid(*form, Qt::Key_PageDown);
+    if (form->DataSource1.currentRow() == 0)
+        throw std::runtime_error("Page Down did not move");
+    for (auto _ : state)
+        keyToGrid(*form, Qt::Key_PageDown);
+    state.counters["peak_MiB"] = peakMiB();
+}
+
+void editorPost(benchmark::State &state)
+{
+    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    keyToGrid(*form, Qt::Key_PageDown); // a record in the middle of the first screens
+    QToolButton *post = form->DBNavigator1->button(vocedit::NavigateButton::Post);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->DBGrid1->setFocus();
+        QTest::keyClick(form->DBGrid1, Qt::Key_Right);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x%1").arg(round++ % 2));
+        if (form->Table1.state() != vocab::store::Table::State::Edit)
+            throw std::runtime_error("typing did not begin a change");
+        state.ResumeTiming();
+        QTest::mouseClick(post, Qt::LeftButton);
+        paintGrid(*form);
+    }
+    state.counters["peak_MiB"] = peakMiB();
+}
+
+// The baselines: one connection to the table file, the statements a grid needs at least.
+class RawTable {
+public:
+    RawTable()
+    {
+        const QString file = QDir(vocab::bench::benchBase(kRecords)).filePath(QStringLiteral("enru.db"));
+        if (sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        vocab::store::registerCollation(m_db); // the text indexes need it
+    }
+    ~RawTable() { sqlite3_close(m_db); }
+    RawTable(const RawTable &) = delete;
+    RawTable &operator=(const RawTable &) = delete;
+
+    // Runs SQL with one bound whole number, reading every row it gives.
+    void run(const char *sql, sqlite3_int64 value = 0) const
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        if (sqlite3_bind_parameter_count(statement) > 0)
+            sqlite3_bind_int64(statement, 1, value);
+        int result;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        if (result != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+void rawFirstScreen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        RawTable table;
+        table.run("SELECT count(*) FROM enru");
+        table.run("SELECT Npp, Eword, Rword, Trans FROM enru ORDER BY Npp LIMIT 14");
+    }
+}
+
+void rawSortOrder(benchmark::State &state)
+{
+    const char *const screens[] = {
+        "SELECT Npp, Eword, Rword, Trans FROM enru ORDER BY Npp LIMIT 14",
+        "SELECT Npp, Eword, Rword, Trans FROM enru ORDER BY Eword LIMIT 14",
+        "SELECT Npp, Eword, Rword, Trans FROM enru ORDER BY Rword LIMIT 14",
+        "SELECT Npp, Eword, Rword, Trans FROM enru ORDER BY Trans LIMIT 14",
+    };
+    RawTable table;
+    for (auto _ : state) {
+        table.run("SELECT count(*) FROM enru");
+        table.run(screens[state.range(0)]);
+    }
+}
+
+void rawJumpToLast(benchmark::State &state)
+{
+    RawTable table;
+    for (auto _ : state)
+        table.run("SELECT Npp, Eword, Rword, Trans FROM enru ORDER BY Npp DESC LIMIT 14");
+}
+
+void rawPageDown(benchmark::State &state)
+{
+    RawTable table;
+    sqlite3_int64 after = 0;
+    for (auto _ : state) {
+        table.run("SELECT Npp, Eword, Rword, Trans FROM enru WHERE Npp > ?1 ORDER BY Npp LIMIT 14", after);
+        after = (after + kScreenRows) % kRecords;
+    }
+}
+
+void rawPost(benchmark::State &state)
+{
+    RawTable table;
+    int round = 0;
+    for (auto _ : state)
+        table.run(round++ % 2 ? "UPDATE enru SET Eword = 'word20' WHERE rowid = ?1"
+                              : "UPDATE enru SET Eword = 'x1' WHERE rowid = ?1",
+                  20);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // The editor reads its locator file from the current directory.
+    const QString base = QDir(vocab::bench::benchBase(kRecords)).absolutePath();
+    QTemporaryDir run;
+    QFile locator(QDir(run.path()).filePath(QStringLiteral("alias.dat")));
+    if (!locator.open(QIODevice::WriteOnly) || locator.write(base.toUtf8() + "\r\n") < 0)
+        return 1;
+    locator.close();
+    QDir::setCurrent(run.path());
+
+    const auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("editor_first_screen", editorFirstScreen)->Unit(ms);
+    benchmark::RegisterBenchmark("raw_first_screen", rawFirstScreen)->Unit(ms);
+    for (int order = 0; order < 4; ++order) {
+        benchmark::RegisterBenchmark("editor_sort_order", editorSortOrder)->Arg(order)->Unit(ms);
+        benchmark::RegisterBenchmark("raw_sort_order", rawSortOrder)->Arg(order)->Unit(ms);
+    }
+    benchmark::RegisterBenchmark("editor_jump_to_last", editorJumpToLast)->Unit(ms);
+    benchmark::RegisterBenchmark("raw_jump_to_last", rawJumpToLast)->Unit(ms);
+    benchmark::RegisterBenchmark("editor_page_down", editorPageDown)->Unit(ms);
+    benchmark::RegisterBenchmark("raw_page_down", rawPageDown)->Unit(ms);
+    benchmark::RegisterBenchmark("editor_post", editorPost)->Unit(ms);
+    benchmark::RegisterBenchmark("raw_post", rawPost)->Unit(ms);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
