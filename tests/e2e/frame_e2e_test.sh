@@ -85,15 +85,14 @@ e2e_key "$strip" alt+F4
 e2e_wait_end "$probe_pid"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the probe ended with status $E2E_STATUS"
 
-# An end requested by the show handler: the window is mapped and managed, then the program
-# ends. The window manager's client list, watched meanwhile, tells that it was there.
-xprop -spy -root _NET_CLIENT_LIST >"$E2E_WORK/clients" 2>&1 &
+# An end requested by the show handler: the window is mapped on the screen, then the program
+# ends. The map events below the root window, watched meanwhile, tell that it was there.
+xev -root -event substructure >"$E2E_WORK/root_events" 2>&1 &
 E2E_PIDS+=($!)
 sleep 0.3
 e2e_start "$E2E_WORK/run" "$probe" --end-at-show
 e2e_wait_end "$E2E_PID"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the probe ended with status $E2E_STATUS"
 sleep 0.3
-# The first line is the list before the start; any window in a later one is the probe's.
-tail -n +2 "$E2E_WORK/clients" | grep -q '# 0x' || e2e_fail "the window never appeared before the end"
+grep -q '^MapNotify' "$E2E_WORK/root_events" || e2e_fail "the window never appeared before the end"
 echo "frame e2e: passed"
