@@ -31,7 +31,7 @@ struct Table::Impl {
     std::int64_t position = -1;
     bool eof = true;
     bool bof = true;
-    mutable std::optional<Row> current;  // the row at `position`, read when first needed
+    std::optional<Row> current;  // the row at `position`, read when first needed
 
     Row pending;             // the record being changed or inserted
     bool modified = false;
@@ -75,12 +75,23 @@ struct Table::Impl {
             call(*observer);
     }
 
-    const Row *currentRow() const
+    // The row at the current position. When another program has deleted rows since they were
+    // counted, the position may lie past the end by now: the table is counted anew and the
+    // position moved into it, so a reader still gets a record, the last one.
+    const Row *currentRow()
     {
         if (position < 0)
             return nullptr;
         if (!current)
             current = rows->at(position);
+        if (!current) {
+            recount();
+            setPosition(position);
+            if (count == 0)
+                eof = bof = true;
+            else
+                current = rows->at(position);
+        }
         return current ? &*current : nullptr;
     }
     void setPosition(std::int64_t p)
