@@ -33,10 +33,14 @@ vocab::frame::StripDesign pictureStripDesign()
     return {QStringLiteral("Vocstrip"), QSize(500, 71), 508, 99, 105, QPoint(203, 120)};
 }
 
-// "MS Sans Serif" at a character height of PIXELS, or the nearest sans-serif face.
+// "MS Sans Serif" at a character height of PIXELS or, where the system lacks it, the nearest
+// plain sans-serif face: the Helvetica-like ones come closer to its widths than the default.
 QFont designFont(int pixels, bool bold = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -124,6 +128,7 @@ TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
     setWindowIcon(QIcon(QStringLiteral(":/vocstrip/window_icon.png")));
     setFont(designFont(11));
     Label3->setFont(designFont(11, true));
+    Label3->adjustSize(); // a label's size follows its text, whatever face the system has
     Button2->setFont(designFont(11, true));
     Button1->setDefault(true);
     setTabOrder(Edit1, Button1);

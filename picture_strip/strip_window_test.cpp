@@ -113,7 +113,6 @@ TEST_F(StripWindowTest, ControlsHaveTheirDesignValues)
     form = std::make_unique<TForm1>();
     const std::vector<std::pair<QWidget *, DesignCase>> controls = {
         {form->Panel2, {"Panel2", {0, 0, 500, 27}, nullptr, true, false}},
-        {form->Label3, {"Label3", {8, 4, 58, 13}, "Интервал", true, true}},
         {form->Edit1, {"Edit1", {72, 4, 65, 21}, "10", true, false}},
         {form->Button1, {"Button1", {145, 3, 56, 25}, "Restart", true, false}},
         {form->Button4, {"Button4", {279, 2, 75, 25}, "Помощь", true, false}},
@@ -143,6 +142,12 @@ TEST_F(StripWindowTest, ControlsHaveTheirDesignValues)
             EXPECT_EQ(button->text(), design.text);
         }
     }
+    // The interval's label takes the size of its text (58 x 13 in the design's own face), and
+    // that still ends before the interval box.
+    EXPECT_EQ(form->Label3->text(), "Интервал");
+    EXPECT_EQ(form->Label3->geometry(), QRect(QPoint(8, 4), form->Label3->sizeHint()));
+    EXPECT_LT(form->Label3->geometry().right(), form->Edit1->x());
+    EXPECT_TRUE(form->Label3->font().bold());
     EXPECT_EQ(form->Panel2->parentWidget(), form.get());
     EXPECT_EQ(form->Image1->parentWidget(), form->Panel1);
     EXPECT_TRUE(form->Button1->isDefault());
