@@ -73,13 +73,6 @@ void CellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     m_grid.cellOpened(*cell);
 }
 
-void CellDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
-{
-    // Qt commits an open cell when the current cell moves or the focus goes elsewhere in the
-    // window; a refused text is shown like any failure.
-    vocab::frame::runGuarded([&] { m_grid.commitCell(*static_cast<QLineEdit *>(editor), index.column()); });
-}
-
 bool CellDelegate::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && isGridKey(*static_cast<QKeyEvent *>(event))) {
@@ -87,9 +80,12 @@ bool CellDelegate::eventFilter(QObject *object, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::FocusOut) {
+        // Another window (a message box, the help window) taking the focus leaves the cell as it
+        // is; another control of the editor gets the cell's text into the record.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_grid.leaveCell(*static_cast<QLineEdit *>(object));
+        return false;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -45,6 +46,7 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     rows->setMinimumSectionSize(rowHeight);
     rows->setDefaultSectionSize(rowHeight);
     rows->setFixedWidth(kIndicatorWidth);
+    rows->setSectionsClickable(false);
     QHeaderView *titles = horizontalHeader();
     titles->setSectionsClickable(false);
     titles->setSectionsMovable(true);
@@ -153,6 +155,19 @@ void DataGrid::commitCell(QLineEdit &cell, int column)
     cell.setModified(false);
 }
 
+void DataGrid::leaveCell(QLineEdit &cell)
+{
+    if (QApplication::focusWidget() == this)
+        return; // a click on another cell of the grid: mousePressEvent hands the text over
+    bool taken = false;
+    vocab::frame::runGuarded([&] {
+        commitCell(cell, currentIndex().column());
+        taken = true;
+    });
+    if (taken)
+        closeCell();
+}
+
 void DataGrid::commitOpenCell()
 {
     if (QLineEdit *cell = openCell())
@@ -220,6 +235,26 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
         break;
     }
     QTableView::keyPressEvent(event);
+}
+
+// A click on another cell hands the open cell's text over first and is lost when the store
+// refuses it, so that the cell stays open for the user to correct.
+void DataGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (QLineEdit *cell = openCell()) {
+        bool taken = false;
+        if (indexAt(event->position().toPoint()) != currentIndex()) {
+            vocab::frame::runGuarded([&] {
+                commitOpenCell();
+                taken = true;
+            });
+        }
+        if (!taken) {
+            cell->setFocus(); // the cell stays open, and typing goes on in it
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
 }
 
 // A key that moves or adds records: the open cell's text goes into the record first, as the

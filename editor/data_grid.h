@@ -40,12 +40,16 @@ public:
     // Puts the text of CELL into the record when it was changed. Throws what the store throws.
     void commitCell(QLineEdit &cell, int column);
     void cellOpened(QLineEdit &cell);
+    // The focus went from CELL to another control: its text goes into the record and it closes;
+    // it stays open when the store refuses the text.
+    void leaveCell(QLineEdit &cell);
     // Reads the rows FIRST..LAST into the data source's cache where it lacks them. A failure is
     // shown once, after the paint or the cell that needed the rows.
     void readRows(int first, int last);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 

@@ -257,6 +257,17 @@ TEST_F(EditorGridTest, OpenCellsTakeNoMoreThanTheFieldHoldsAndARefusedValueKeeps
     EXPECT_EQ(state(), State::Edit);
     ASSERT_NE(rig.openCell(), nullptr); // open still, for the user to correct
     EXPECT_EQ(rig.openCell()->text(), QStringLiteral("12a"));
+
+    // Neither a click elsewhere nor "End Input" loses the text or saves the record.
+    rig.clickCell(2, 1);
+    EXPECT_EQ(rig.user().texts().size(), 2);
+    EXPECT_EQ(rig.currentRow(), 0);
+    rig.click(form.Button2);
+    EXPECT_EQ(rig.user().texts().size(), 4); // leaving the cell, then the settle at "End Input"
+    EXPECT_EQ(form.Button2->isEnabled(), true);
+    ASSERT_NE(rig.openCell(), nullptr);
+    EXPECT_EQ(rig.openCell()->text(), QStringLiteral("12a"));
+    EXPECT_EQ(state(), State::Edit);
 }
 
 TEST(EditorGridEmptyTest, TypingInAnEmptyTableStartsTheFirstRecord)

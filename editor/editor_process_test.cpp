@@ -58,7 +58,7 @@ TEST(EditorProcessTest, TheEditorCannotChangeARecordAnotherProgramIsChanging)
     rig.clickCell(1, 1);
     rig.type(QStringLiteral("mine"));
     EXPECT_EQ(form.Table1.state(), vocab::store::Table::State::Edit);
-    EXPECT_EQ(rig.openCell()->text(), QStringLiteral("mine"));
+    EXPECT_EQ(rig.openCell()->text(), QStringLiteral("word2mine")); // the cell stayed open
 }
 
 TEST(EditorProcessTest, AnotherProgramCannotChangeTheRecordTheEditorIsChanging)

@@ -123,8 +123,13 @@ void EditorRig::clickCell(int row, int column)
 {
     activate();
     DataGrid *grid = m_form->DBGrid1;
-    const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    const QPoint point = grid->visualRect(grid->model()->index(row, column)).center();
+    // What lies there takes the click: the cell's edit box when it is open over that cell.
+    QWidget *target = grid->viewport()->childAt(point);
+    if (target && target->isVisible())
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(grid->viewport(), point));
+    else
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 // A window manager gives the activation back to the editor when a message box closes; the
