@@ -33,7 +33,28 @@ struct Decoding {
     int failureCode = 0;
     int width = 0;
     int height = 0;
+    bool cmyk = false;         // decoded as CMYK, which libjpeg does not turn into RGB itself
+    bool invertedCmyk = false; // as Adobe's programs write it
 };
+
+// CMYK pixels, four bytes each, in place to RGB.
+void cmykToRgb(QImage &image, bool inverted)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *pixel = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x, pixel += 4) {
+            int ink[4] = {pixel[0], pixel[1], pixel[2], pixel[3]};
+            if (!inverted) {
+                for (int &value : ink)
+                    value = 255 - value;
+            }
+            // Stored inverted, each value is how much of its light remains.
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uchar>(ink[channel] * ink[3] / 255);
+            pixel[3] = 255;
+        }
+    }
+}
 
 // The libjpeg half: C-style on purpose, because of setjmp/longjmp. IMAGE is written only
 // after the header has been read and checked.
@@ -57,7 +78,9 @@ Outcome decodeInto(Decoding &d, const QByteArray &data, QImage &image)
         jpeg_destroy_decompress(&d.info);
         return Outcome::TooLarge;
     }
-    d.info.out_color_space = JCS_EXT_RGBX;
+    d.cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
+    d.invertedCmyk = d.info.saw_Adobe_marker;
+    d.info.out_color_space = d.cmyk ? JCS_CMYK : JCS_EXT_RGBX;
     jpeg_start_decompress(&d.info);
     image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
                    QImage::Format_RGBX8888);
@@ -82,6 +105,8 @@ QImage decodeJpeg(const QByteArray &data)
     QImage image;
     switch (decodeInto(decoding, data, image)) {
     case Outcome::Decoded:
+        if (decoding.cmyk)
+            cmykToRgb(image, decoding.invertedCmyk);
         return image;
     case Outcome::TooLarge:
         throw vocab::Failure(QStringLiteral("JPEG picture too large (%1 x %2 pixels)")

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -67,6 +69,50 @@ TEST(JpegPictureTest, GreyPicturesDecodeToo)
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(grey.save(&buffer, "JPG"));
     EXPECT_EQ(decodeJpeg(data).size(), QSize(40, 30));
+}
+
+// A CMYK JPEG of one colour, written by libjpeg with an Adobe marker, as Adobe's programs do
+// (they store every value inverted).
+QByteArray cmykJpegOf(int width, int height, const unsigned char (&inverted)[4])
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 4);
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i] = inverted[i % 4];
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rowPointer = row.data();
+        jpeg_write_scanlines(&info, &rowPointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray data(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return data;
+}
+
+TEST(JpegPictureTest, CmykPicturesTurnIntoRgb)
+{
+    // Inverted C, M, Y, K: no cyan, half magenta, full yellow, a little black: a dark orange.
+    const unsigned char orange[4] = {255, 128, 0, 200};
+    const QImage image = decodeJpeg(cmykJpegOf(24, 16, orange));
+    ASSERT_EQ(image.size(), QSize(24, 16));
+    const QColor pixel = image.pixelColor(12, 8);
+    EXPECT_NEAR(pixel.red(), 200, 6);
+    EXPECT_NEAR(pixel.green(), 100, 6);
+    EXPECT_NEAR(pixel.blue(), 0, 6);
 }
 
 struct BrokenCase {
