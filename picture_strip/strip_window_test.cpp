@@ -320,6 +320,24 @@ TEST_F(StripWindowTest, MissingShapesFolderAtCreationLeavesTheStripIdle)
     EXPECT_TRUE(form->Table1.isOpen());
 }
 
+TEST_F(StripWindowTest, MissingLocatorFileSkipsTheWholeCreation)
+{
+    base.addNumbered(2);
+    writePictures();
+    ASSERT_TRUE(QFile::remove("alias.dat"));
+    create();
+    EXPECT_EQ(answerer.answeredTexts(), QStringList{"Cannot open file alias.dat."});
+    EXPECT_EQ(shownPicture(), QSize(500, 120));
+    EXPECT_EQ(form->Label1->text(), "Label1");
+    EXPECT_EQ(form->EDPrev->text(), "");
+    EXPECT_FALSE(form->Timer1->isEnabled());
+    EXPECT_EQ(form->Table1.databaseName(), "vocbase"); // as designed
+
+    click(form->Button1);
+    EXPECT_TRUE(form->Timer1->isEnabled());
+    EXPECT_EQ(form->Timer1->interval(), 10000u);
+}
+
 TEST_F(StripWindowTest, MissingPictureCostsOnlyItsTick)
 {
     base.addNumbered(3);
