@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vocstrip {
 namespace {
 
@@ -12,6 +14,11 @@ struct DragCase {
     int distance;
     int expected;
 };
+
+void PrintTo(const DragCase &c, std::ostream *out)
+{
+    *out << c.heightAtPress << " dragged by " << c.distance;
+}
 
 class BarHeightTest : public ::testing::TestWithParam<DragCase> {};
 

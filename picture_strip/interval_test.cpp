@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace vocstrip {
 namespace {
@@ -15,6 +16,11 @@ struct IntervalCase {
     std::optional<quint32> milliseconds; // nullopt: refused with FAILURE
     const char *failure = "";
 };
+
+void PrintTo(const IntervalCase &c, std::ostream *out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class IntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 
 namespace vocstrip {
@@ -250,6 +251,11 @@ struct RestartCase {
     quint32 interval;   // when enabled
     const char *message; // "" when none
 };
+
+void PrintTo(const RestartCase &c, std::ostream *out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class RestartTest : public StripWindowTest, public ::testing::WithParamInterface<RestartCase> {};
 

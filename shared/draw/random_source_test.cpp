@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vocab::draw {
 namespace {
 
@@ -12,6 +14,11 @@ struct DrawCase {
     quint32 n;
     quint32 expected;
 };
+
+void PrintTo(const DrawCase &c, std::ostream *out)
+{
+    *out << "clock " << c.clockReading << ", N " << c.n;
+}
 
 class DrawBelowTest : public ::testing::TestWithParam<DrawCase> {};
 
