@@ -35,7 +35,7 @@ TEST(EditorStartTest, WindowAndControlsAsDesigned)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vocedit -- обучающая база"));
     EXPECT_EQ(form.pos(), QPoint(224, 172));
     EXPECT_EQ(form.size(), QSize(536, 340));
-    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_FALSE(form.windowIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(form.font().pixelSize(), 11);
 
     struct Control {

@@ -2,7 +2,6 @@
 
 #include "data_grid.h"
 #include "design_look.h"
-#include "editor_icon.h"
 #include "navigator_bar.h"
 #include "panel_splitter.h"
 #include "splitter_rule.h"
@@ -11,6 +10,7 @@
 #include "frame/memo.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,7 +48,7 @@ TForm1::TForm1()
     Table1.setTableName(QStringLiteral("enru.DB"));
     Table1.setIndexName(QStringLiteral("numpp"));
     setWindowTitle(QStringLiteral("Vocedit -- обучающая база"));
-    setWindowIcon(editorIcon());
+    setWindowIcon(QIcon(QStringLiteral(":/vocedit/window_icon.png")));
     setFont(designFont(kWindowFontPixels));
     QPalette colors = palette();
     colors.setColor(QPalette::Window, clBtnFace());
