@@ -31,6 +31,8 @@ read -r fx fy fw fh < <(e2e_frame_geometry "$strip")
 e2e_has_state "$strip" _NET_WM_STATE_ABOVE || e2e_fail "strip not in the above state"
 xprop -id "$strip" WM_NORMAL_HINTS | grep -q 'minimum size: 500 by 71' || e2e_fail "no minimum size"
 xprop -id "$strip" WM_NORMAL_HINTS | grep -q 'maximum size: 500 by 71' || e2e_fail "no maximum size"
+xprop -id "$strip" _NET_WM_ALLOWED_ACTIONS | grep -q -w '_NET_WM_ACTION_RESIZE' &&
+  e2e_fail "the window manager offers to resize the strip"
 
 # Neither a request to the window manager nor a drag of the frame's corner resizes it.
 xdotool windowsize "$strip" 640 120
