@@ -15,8 +15,9 @@ class Table;
 
 namespace vocab::frame {
 
-// A strip's designed frame. Sizes in pixels at 96 dpi; the outer limits hold the title bar and
-// borders, whose sizes the window system decides, so the client size is what is fixed.
+// A strip's designed frame. Sizes in pixels at 96 dpi. The outer limits include the title bar
+// and borders, whose sizes the window system (on X11 the window manager) decides; they are kept
+// as the design states them, and what the frame fixes is the client size inside them.
 struct StripDesign {
     QString caption;
     QSize clientSize;
