@@ -67,6 +67,10 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 void CellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     auto *cell = static_cast<QLineEdit *>(editor);
+    // Qt hands an open cell the record's text again at every change of the model's rows; what
+    // the user has typed stays.
+    if (cell->isModified())
+        return;
     m_grid.readRows(index.row(), index.row());
     cell->setText(index.data(Qt::EditRole).toString());
     cell->setModified(false);

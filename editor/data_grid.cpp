@@ -3,6 +3,7 @@
 #include "cell_delegate.h"
 #include "data_source.h"
 #include "delete_confirmation.h"
+#include "design_look.h"
 #include "grid_columns.h"
 #include "grid_header.h"
 
@@ -54,7 +55,7 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     for (int column = 0; column < int(kGridColumns.size()); ++column)
         titles->resizeSection(column, kGridColumns[column].width);
 
-    setColor(palette().color(QPalette::Button));
+    setColor(clBtnFace());
 
     connect(&m_source, &DataSource::recordStateChanged, this, [this] {
         if (!m_source.isPending())
