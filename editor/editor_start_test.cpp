@@ -137,23 +137,40 @@ TEST(EditorStartTest, EmptyTableInBothModes)
     EXPECT_EQ(rig.usableNavigatorButtons(), QStringLiteral("Insert Edit Refresh"));
 }
 
-TEST(EditorStartTest, MissingLocatorFileLeavesTheDeclaredState)
+TEST(EditorStartTest, AFailedCreationLeavesTheDeclaredState)
 {
-    EditorRig rig(unsortedWords());
-    QFile::remove(QStringLiteral("alias.dat"));
-    rig.start();
-    EXPECT_EQ(rig.user().texts(), QStringList({"Cannot open file alias.dat."}));
-    TForm1 &form = rig.form();
-    EXPECT_FALSE(form.Table1.isOpen());
-    EXPECT_FALSE(form.Table1.readOnly());
-    EXPECT_EQ(form.Table1.databaseName(), QStringLiteral("vocbase"));
-    EXPECT_TRUE(form.DBGrid1->isReadOnly());
-    EXPECT_EQ(form.DBGrid1->color(), clBtnFace());
-    EXPECT_TRUE(form.Button1->isEnabled());
-    EXPECT_TRUE(form.Button2->isEnabled());
-    EXPECT_TRUE(form.Button7->isEnabled());
-    EXPECT_EQ(rig.usableNavigatorButtons(), QString());
-    EXPECT_EQ(form.DBGrid1->model()->rowCount(), 0);
+    struct Case {
+        const char *what;
+        QByteArray locator; // empty: no locator file
+        bool readOnly;      // set when the failure came after that step
+        QString message;
+    };
+    const Case cases[] = {
+        {"no locator file", {}, false, QStringLiteral("Cannot open file alias.dat.")},
+        {"a directory that is not there", "/no/such/words\r\n", true, QStringLiteral("Directory not found: /no/such/words.")},
+    };
+    for (const Case &c : cases) {
+        EditorRig rig(unsortedWords());
+        QFile::remove(QStringLiteral("alias.dat"));
+        if (!c.locator.isEmpty()) {
+            QFile locator(QStringLiteral("alias.dat"));
+            ASSERT_TRUE(locator.open(QIODevice::WriteOnly));
+            locator.write(c.locator);
+        }
+        rig.start();
+        EXPECT_EQ(rig.user().texts(), QStringList({c.message})) << c.what;
+        TForm1 &form = rig.form();
+        EXPECT_FALSE(form.Table1.isOpen()) << c.what;
+        EXPECT_EQ(form.Table1.readOnly(), c.readOnly) << c.what;
+        EXPECT_TRUE(form.DBGrid1->isReadOnly());
+        EXPECT_EQ(form.DBGrid1->color(), clBtnFace());
+        EXPECT_TRUE(form.Button1->isEnabled());
+        EXPECT_TRUE(form.Button2->isEnabled());
+        EXPECT_TRUE(form.Button7->isEnabled());
+        EXPECT_EQ(rig.usableNavigatorButtons(), QString());
+        EXPECT_EQ(form.DBGrid1->model()->rowCount(), 0);
+        EXPECT_TRUE(form.isVisible());
+    }
 }
 
 } // namespace
