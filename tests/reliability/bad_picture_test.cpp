@@ -1,0 +1,174 @@
+// Damaged and foreign background pictures: each one is decoded or refused with a clear message,
+// never a crash, and a huge picture is refused before any memory is taken for it.
+
+#include "file_lock_holder.h"
+#include "jpeg_maker.h"
+
+#include "picture_file.h"
+
+#include "core/failure.h"
+#include "draw/testing/qt_print.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace reliability {
+namespace {
+
+const QColor kTeal(0, 128, 128);
+
+QByteArray pngFile()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(kTeal);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return data;
+}
+
+QString jpegError(int msgCode)
+{
+    return QStringLiteral("JPEG error #%1").arg(msgCode);
+}
+
+struct PictureCase {
+    const char *name;
+    std::function<QByteArray()> content;
+    // Decoded: the picture's size and its colour at the top left. Refused: the message.
+    std::optional<QSize> size;
+    QColor colour;
+    QString message;
+};
+
+// A fresh current directory with the strip's "shapes" folder; picture 3 is the one under test,
+// loaded the way a tick loads it.
+class ShapesFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_work.path()));
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("shapes")));
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    static void writePicture(const QByteArray &content)
+    {
+        QFile file(vocstrip::pictureFileName(3));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    // What loading picture 3 gives: the picture, or the failure's message in MESSAGE.
+    static QImage load(QString &message)
+    {
+        try {
+            return vocstrip::loadPictureFile(vocstrip::pictureFileName(3));
+        } catch (const vocab::Failure &failure) {
+            message = failure.message();
+        }
+        return {};
+    }
+
+private:
+    QTemporaryDir m_work;
+    QString m_previous;
+};
+
+class BadPictureTest : public ShapesFolder, public testing::WithParamInterface<PictureCase> {};
+
+TEST_P(BadPictureTest, IsDecodedOrRefusedClearly)
+{
+    const PictureCase &c = GetParam();
+    writePicture(c.content());
+    QString message;
+    const QImage picture = load(message);
+    EXPECT_EQ(message, c.message);
+    if (!c.size) {
+        EXPECT_TRUE(picture.isNull());
+        return;
+    }
+    ASSERT_EQ(picture.size(), *c.size);
+    const QColor pixel = picture.pixelColor(0, 0);
+    EXPECT_NEAR(pixel.red(), c.colour.red(), 8) << pixel.name().toStdString();
+    EXPECT_NEAR(pixel.green(), c.colour.green(), 8);
+    EXPECT_NEAR(pixel.blue(), c.colour.blue(), 8);
+}
+
+QByteArray baseline()
+{
+    return makeJpeg({.width = 200, .height = 60, .colour = kTeal});
+}
+
+// The file of baseline() cut off inside its header (before the scan begins) or inside its scan.
+QByteArray cutInTheHeader()
+{
+    const QByteArray data = baseline();
+    return data.first(data.indexOf("\xFF\xDA"));
+}
+
+QByteArray cutInTheScan()
+{
+    const QByteArray data = baseline();
+    const qsizetype scan = data.indexOf("\xFF\xDA");
+    return data.first(scan + (data.size() - scan) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadPictureTest,
+    testing::Values(
+        PictureCase{"Empty", [] { return QByteArray(); }, {}, {}, jpegError(JERR_INPUT_EMPTY)},
+        // libjpeg pads a picture whose data ends early and warns; the strip shows what there is.
+        PictureCase{"TruncatedInTheData", cutInTheScan, QSize(200, 60), kTeal, {}},
+        PictureCase{"TruncatedInTheHeader", cutInTheHeader, {}, {},
+                    jpegError(JERR_SOF_NO_SOS)},
+        PictureCase{"Progressive",
+                    [] { return makeJpeg({.width = 120, .height = 40, .colour = kTeal, .progressive = true}); },
+                    QSize(120, 40), kTeal, {}},
+        PictureCase{"Cmyk", [] { return makeJpeg({.width = 120, .height = 40, .colour = kTeal, .cmyk = true}); },
+                    QSize(120, 40), kTeal, {}},
+        PictureCase{"OnePixel", [] { return makeJpeg({.width = 1, .height = 1, .colour = Qt::red}); },
+                    QSize(1, 1), Qt::red, {}},
+        // 20000 x 20000 would take 1.6 GB once decoded: the header alone is refused.
+        PictureCase{"HugeFrame", [] { return withFrameSize(makeJpeg({}), 20000, 20000); }, {}, {},
+                    QStringLiteral("JPEG picture too large (20000 x 20000 pixels)")},
+        PictureCase{"TwelveBitSamples", [] { return withPrecision(makeJpeg({}), 12); }, {}, {},
+                    jpegError(JERR_BAD_PRECISION)},
+        PictureCase{"PngFile", pngFile, {}, {}, jpegError(JERR_NO_SOI)},
+        PictureCase{"Text", [] { return QByteArray("Not a picture at all.\r\n").repeated(50); }, {}, {},
+                    jpegError(JERR_NO_SOI)}),
+    [](const testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ShapesFolder, APictureAnotherProgramWritesCannotBeOpenedUntilItLetsGo)
+{
+    writePicture(baseline());
+    const QString expected = "Cannot open file " + vocstrip::pictureFileName(3);
+    for (const auto kind : {FileLockHolder::Kind::OfdWrite, FileLockHolder::Kind::PosixWrite}) {
+        QString message;
+        {
+            const FileLockHolder writer(vocstrip::pictureFileName(3), kind);
+            ASSERT_TRUE(writer.held()) << writer.answer().toStdString();
+            EXPECT_TRUE(load(message).isNull());
+            EXPECT_EQ(message, expected);
+        }
+        message.clear();
+        EXPECT_EQ(load(message).size(), QSize(200, 60)) << message.toStdString();
+    }
+}
+
+} // namespace
+} // namespace reliability
