@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -20,8 +21,30 @@
 namespace vocab {
 namespace {
 
-// The whole content of FILENAME, read with writers shut out; nullopt when that cannot be done.
-std::optional<QByteArray> readSharedDenyWrite(const QString &fileName)
+// The content of FILE up to and including its first zero byte, and no more than BYTELIMIT bytes
+// when that is not negative; nullopt on a read error.
+std::optional<QByteArray> readUpToZero(QFile &file, qsizetype byteLimit)
+{
+    constexpr qsizetype kChunk = 64 * 1024;
+    QByteArray content;
+    for (;;) {
+        const qsizetype wanted = byteLimit < 0 ? kChunk : std::min(kChunk, byteLimit - content.size());
+        if (wanted == 0)
+            return content;
+        const QByteArray chunk = file.read(wanted);
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        if (chunk.isEmpty())
+            return content; // the end of the file
+        content += chunk;
+        if (chunk.contains('\0'))
+            return content;
+    }
+}
+
+// The content of FILENAME (readUpToZero), read with writers shut out; nullopt when that cannot be
+// done.
+std::optional<QByteArray> readSharedDenyWrite(const QString &fileName, qsizetype byteLimit)
 {
     QFile file;
 #ifdef Q_OS_WIN
@@ -47,10 +70,7 @@ std::optional<QByteArray> readSharedDenyWrite(const QString &fileName)
     if (fcntl(file.handle(), F_OFD_SETLK, &lock) != 0)
         return std::nullopt;
 #endif
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
+    return readUpToZero(file, byteLimit);
 }
 
 // Every CR LF, LF alone and CR alone becomes CR LF.
@@ -73,9 +93,9 @@ QString withCrLfLineEnds(const QString &text)
 
 } // namespace
 
-QString loadMemoText(const QString &fileName)
+QString loadMemoText(const QString &fileName, qsizetype byteLimit)
 {
-    std::optional<QByteArray> content = readSharedDenyWrite(fileName);
+    std::optional<QByteArray> content = readSharedDenyWrite(fileName, byteLimit);
     if (!content)
         throw Failure("Cannot open file " + fileName);
     const qsizetype zero = content->indexOf('\0');

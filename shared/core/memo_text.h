@@ -11,6 +11,9 @@ namespace vocab {
 // denies writing. The text ends at the first zero byte, and every CR LF, LF alone and CR alone
 // becomes CR LF. A missing, unreadable or write-locked file throws
 // Failure("Cannot open file " + fileName).
-QString loadMemoText(const QString &fileName);
+// Reading stops at the first zero byte, and after BYTELIMIT bytes when BYTELIMIT is not negative,
+// so an endless or huge file costs no more memory than that: a caller that takes at most N
+// characters passes N + 1, since every byte read gives at least one character.
+QString loadMemoText(const QString &fileName, qsizetype byteLimit = -1);
 
 } // namespace vocab

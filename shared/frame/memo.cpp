@@ -32,7 +32,8 @@ void Memo::setText(const QString &text)
 
 void loadMemoFile(Memo &memo, const QString &fileName)
 {
-    const QString text = loadMemoText(fileName);
+    // One byte more than fits is enough to know the text does not fit.
+    const QString text = loadMemoText(fileName, kMemoCapacity + 1);
     if (text.size() > kMemoCapacity)
         throw Failure(QStringLiteral("Text exceeds memo capacity"));
     memo.setText(text);

@@ -25,8 +25,9 @@ private:
     bool m_settingText = false;
 };
 
-// Loads FILENAME into MEMO through loadMemoText. A text longer than kMemoCapacity throws
-// Failure("Text exceeds memo capacity") and leaves the memo as it was.
+// Loads FILENAME into MEMO through loadMemoText, reading no more of the file than can fit. A text
+// longer than kMemoCapacity throws Failure("Text exceeds memo capacity") and leaves the memo as
+// it was.
 void loadMemoFile(Memo &memo, const QString &fileName);
 
 } // namespace vocab::frame

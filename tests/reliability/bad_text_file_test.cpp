@@ -16,12 +16,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <tuple>
+
+#include <sys/stat.h>
 
 namespace reliability {
 namespace {
@@ -189,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
             ContentCase{"HugeAfterAZeroByte",
                         contentOf(QByteArray("vocbase\r\n\0", 10) + QByteArray(16 * kMemoCapacity, 'x')),
                         {}, "vocbase\r\n", "vocbase"},
+            // A device that never ends: the first byte is zero, so the text is empty.
+            ContentCase{"EndlessZeros", [](const QString &f) { ASSERT_TRUE(QFile::link("/dev/zero", f)); },
+                        {}, {}, {}},
             ContentCase{"ZeroBytesOnly", contentOf(QByteArray(4096, '\0')), {}, {}, {}},
             ContentCase{"AllByteValuesZeroFirst", contentOf(allByteValues(0)), {}, {}, {}},
             ContentCase{"AllByteValuesZeroLast", contentOf(allByteValues(1) + allByteValues(1)),
@@ -203,6 +209,28 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(std::get<0>(info.param).name).remove('.').toStdString() + "_" +
                std::get<1>(info.param).name;
     });
+
+// A named pipe that another program fills without end, here with "vocbase" lines: the load
+// reads only what could fit and refuses the text, and the writer goes away with the pipe.
+class EndlessTextFile : public TextFileFolder, public testing::WithParamInterface<TextFile> {};
+
+TEST_P(EndlessTextFile, IsCutAtTheCapacityAndRefused)
+{
+    const TextFile &file = GetParam();
+    ASSERT_EQ(mkfifo(file.name, 0600), 0);
+    QProcess writer;
+    writer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("exec yes vocbase > \"$0\""), QString::fromLatin1(file.name)});
+    ASSERT_TRUE(writer.waitForStarted());
+    expectRefused(file, file.load(), kTooLong);
+    writer.waitForFinished();
+    EXPECT_EQ(writer.state(), QProcess::NotRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipes, EndlessTextFile, testing::Values(kLocatorFile, kHelpFile),
+                         [](const testing::TestParamInfo<TextFile> &info) {
+                             return QString::fromLatin1(info.param.name).remove('.').toStdString();
+                         });
 
 // ---- locks ----
 
