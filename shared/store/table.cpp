@@ -227,30 +227,28 @@ void Table::first()
 
 void Table::next()
 {
-    d->requireOpen();
-    checkBrowseMode();
-    if (d->eof)
-        return;
-    if (d->position + 1 < d->count) {
-        d->setPosition(d->position + 1);
-        d->bof = false;
-    } else {
-        d->eof = true;
-    }
-    d->notify([this](TableObserver &o) { o.currentChanged(*this); });
+    step(+1);
 }
 
 void Table::prior()
 {
+    step(-1);
+}
+
+void Table::step(int direction)
+{
     d->requireOpen();
     checkBrowseMode();
-    if (d->bof)
+    bool &pastEnd = direction > 0 ? d->eof : d->bof;
+    bool &pastOtherEnd = direction > 0 ? d->bof : d->eof;
+    if (pastEnd)
         return;
-    if (d->position > 0) {
-        d->setPosition(d->position - 1);
-        d->eof = false;
+    const std::int64_t target = d->position + direction;
+    if (target >= 0 && target < d->count) {
+        d->setPosition(target);
+        pastOtherEnd = false;
     } else {
-        d->bof = true;
+        pastEnd = true;
     }
     d->notify([this](TableObserver &o) { o.currentChanged(*this); });
 }
@@ -348,20 +346,19 @@ Row blankRow(size_t fields)
 
 void Table::insert()
 {
-    d->requireModifiable();
-    checkBrowseMode();
-    d->insertPosition = std::max<std::int64_t>(d->position, 0);
-    d->pending = blankRow(d->file->fields.size());
-    d->modified = false;
-    d->state = State::Insert;
-    d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+    beginNewRecord(false);
 }
 
 void Table::append()
 {
+    beginNewRecord(true);
+}
+
+void Table::beginNewRecord(bool atEnd)
+{
     d->requireModifiable();
     checkBrowseMode();
-    d->insertPosition = d->count;
+    d->insertPosition = atEnd ? d->count : std::max<std::int64_t>(d->position, 0);
     d->pending = blankRow(d->file->fields.size());
     d->modified = false;
     d->state = State::Insert;

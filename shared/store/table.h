@@ -113,6 +113,9 @@ public:
     void removeObserver(TableObserver *observer);
 
 private:
+    void step(int direction);          // next() and prior()
+    void beginNewRecord(bool atEnd);   // insert() and append()
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };
