@@ -2,6 +2,7 @@
 
 #include "jpeg_picture.h"
 
+#include "core/deny_write_file.h"
 #include "core/failure.h"
 
 #include <QDir>
@@ -9,43 +10,15 @@
 
 #include <optional>
 
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#include <share.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#endif
-
 namespace vocstrip {
 namespace {
 
-// The whole of FILENAME, opened so that nobody writes it meanwhile (the way the locator file is
-// read): a deny-write share mode on Windows, an OFD read lock elsewhere, which fails while a
-// writer holds a write lock and goes away with the file.
+// The whole of FILENAME, read with writers shut out (the way the locator file is read).
 std::optional<QByteArray> readDenyingWriters(const QString &fileName)
 {
     QFile file;
-#ifdef Q_OS_WIN
-    int fd = -1;
-    if (_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(fileName.utf16()), _O_RDONLY | _O_BINARY,
-                  _SH_DENYWR, _S_IREAD) != 0)
+    if (!vocab::openDenyingWriters(file, fileName))
         return std::nullopt;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        _close(fd);
-        return std::nullopt;
-    }
-#else
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    struct flock lock = {};
-    lock.l_type = F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    if (fcntl(file.handle(), F_OFD_SETLK, &lock) != 0)
-        return std::nullopt;
-#endif
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
@@ -65,6 +38,10 @@ QImage loadPictureFile(const QString &fileName)
     const std::optional<QByteArray> content = readDenyingWriters(fileName);
     if (!content)
         throw vocab::Failure(QStringLiteral("Cannot open file ") + fileName);
+    if (content->size() > kMaxPictureFileSize)
+        throw vocab::Failure(QStringLiteral("Picture file too large: %1 (more than %2 MB)")
+                                 .arg(fileName)
+                                 .arg(kMaxPictureFileSize / (1024 * 1024)));
     return decodeJpeg(*content);
 }
 

@@ -1,5 +1,6 @@
 #include "core/memo_text.h"
 
+#include "core/deny_write_file.h"
 #include "core/failure.h"
 
 #include <QFile>
@@ -8,15 +9,6 @@
 #include <algorithm>
 #include <optional>
 
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#include <share.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace vocab {
 namespace {
@@ -47,29 +39,8 @@ std::optional<QByteArray> readUpToZero(QFile &file, qsizetype byteLimit)
 std::optional<QByteArray> readSharedDenyWrite(const QString &fileName, qsizetype byteLimit)
 {
     QFile file;
-#ifdef Q_OS_WIN
-    int fd = -1;
-    if (_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(fileName.utf16()), _O_RDONLY | _O_BINARY,
-                  _SH_DENYWR, _S_IREAD) != 0)
+    if (!openDenyingWriters(file, fileName))
         return std::nullopt;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        _close(fd);
-        return std::nullopt;
-    }
-#else
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // An open file description lock: it conflicts with any process's write lock on the file and
-    // goes away when the file is closed.
-    struct flock lock = {};
-    lock.l_type = F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0; // to the end, however far the file grows
-    if (fcntl(file.handle(), F_OFD_SETLK, &lock) != 0)
-        return std::nullopt;
-#endif
     return readUpToZero(file, byteLimit);
 }
 
