@@ -13,15 +13,23 @@
 namespace vocstrip {
 namespace {
 
-// The whole of FILENAME, read with writers shut out (the way the locator file is read).
+// The whole of FILENAME, read with writers shut out (the way the locator file is read), but no
+// more than one byte beyond kMaxPictureFileSize: enough to tell a file that is too large. A pipe
+// or device may give its bytes in parts.
 std::optional<QByteArray> readDenyingWriters(const QString &fileName)
 {
     QFile file;
     if (!vocab::openDenyingWriters(file, fileName))
         return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    QByteArray content;
+    while (content.size() <= kMaxPictureFileSize) {
+        const QByteArray part = file.read(kMaxPictureFileSize + 1 - content.size());
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        if (part.isEmpty())
+            break; // the end of the file
+        content += part;
+    }
     return content;
 }
 

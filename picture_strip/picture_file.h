@@ -14,8 +14,13 @@ inline constexpr quint32 kPictureCount = 32;
 // "shapes" + the platform's separator + NUMBER in decimal + ".jpg" ("shapes/7.jpg" on POSIX).
 QString pictureFileName(quint32 number);
 
+// The most bytes a picture file may have: far beyond any background picture, and a bound on what
+// a huge or endless file (a device, a pipe) costs before it is refused.
+inline constexpr qint64 kMaxPictureFileSize = 64 * 1024 * 1024;
+
 // Reads FILENAME with writers shut out and decodes it (decodeJpeg). A file that is missing,
-// unreadable or being written throws Failure("Cannot open file " + fileName).
+// unreadable or being written throws Failure("Cannot open file " + fileName); one of more than
+// kMaxPictureFileSize bytes throws a failure that names it.
 QImage loadPictureFile(const QString &fileName);
 
 } // namespace vocstrip
