@@ -2,6 +2,7 @@
 // never a crash, and a huge picture is refused before any memory is taken for it.
 
 #include "file_lock_holder.h"
+#include "file_maker.h"
 #include "jpeg_maker.h"
 
 #include "picture_file.h"
@@ -11,7 +12,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -45,9 +45,14 @@ QString jpegError(int msgCode)
     return QStringLiteral("JPEG error #%1").arg(msgCode);
 }
 
+QString tooLarge()
+{
+    return QStringLiteral("Picture file too large: %1 (more than 64 MB)").arg(vocstrip::pictureFileName(3));
+}
+
 struct PictureCase {
     const char *name;
-    std::function<QByteArray()> content;
+    FileMaker make;
     // Decoded: the picture's size and its colour at the top left. Refused: the message.
     std::optional<QSize> size;
     QColor colour;
@@ -65,13 +70,6 @@ protected:
         ASSERT_TRUE(QDir().mkdir(QStringLiteral("shapes")));
     }
     void TearDown() override { QDir::setCurrent(m_previous); }
-
-    static void writePicture(const QByteArray &content)
-    {
-        QFile file(vocstrip::pictureFileName(3));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(content), content.size());
-    }
 
     // What loading picture 3 gives: the picture, or the failure's message in MESSAGE.
     static QImage load(QString &message)
@@ -94,7 +92,7 @@ class BadPictureTest : public ShapesFolder, public testing::WithParamInterface<P
 TEST_P(BadPictureTest, IsDecodedOrRefusedClearly)
 {
     const PictureCase &c = GetParam();
-    writePicture(c.content());
+    c.make(vocstrip::pictureFileName(3));
     QString message;
     const QImage picture = load(message);
     EXPECT_EQ(message, c.message);
@@ -131,31 +129,37 @@ QByteArray cutInTheScan()
 INSTANTIATE_TEST_SUITE_P(
     Files, BadPictureTest,
     testing::Values(
-        PictureCase{"Empty", [] { return QByteArray(); }, {}, {}, jpegError(JERR_INPUT_EMPTY)},
+        PictureCase{"Empty", contentOf({}), {}, {}, jpegError(JERR_INPUT_EMPTY)},
         // libjpeg pads a picture whose data ends early and warns; the strip shows what there is.
-        PictureCase{"TruncatedInTheData", cutInTheScan, QSize(200, 60), kTeal, {}},
-        PictureCase{"TruncatedInTheHeader", cutInTheHeader, {}, {},
+        PictureCase{"TruncatedInTheData", contentOf(cutInTheScan()), QSize(200, 60), kTeal, {}},
+        PictureCase{"TruncatedInTheHeader", contentOf(cutInTheHeader()), {}, {},
                     jpegError(JERR_SOF_NO_SOS)},
         PictureCase{"Progressive",
-                    [] { return makeJpeg({.width = 120, .height = 40, .colour = kTeal, .progressive = true}); },
+                    contentOf(makeJpeg({.width = 120, .height = 40, .colour = kTeal, .progressive = true})),
                     QSize(120, 40), kTeal, {}},
-        PictureCase{"Cmyk", [] { return makeJpeg({.width = 120, .height = 40, .colour = kTeal, .cmyk = true}); },
+        PictureCase{"Cmyk", contentOf(makeJpeg({.width = 120, .height = 40, .colour = kTeal, .cmyk = true})),
                     QSize(120, 40), kTeal, {}},
-        PictureCase{"OnePixel", [] { return makeJpeg({.width = 1, .height = 1, .colour = Qt::red}); },
+        PictureCase{"OnePixel", contentOf(makeJpeg({.width = 1, .height = 1, .colour = Qt::red})),
                     QSize(1, 1), Qt::red, {}},
         // 20000 x 20000 would take 1.6 GB once decoded: the header alone is refused.
-        PictureCase{"HugeFrame", [] { return withFrameSize(makeJpeg({}), 20000, 20000); }, {}, {},
+        PictureCase{"HugeFrame", contentOf(withFrameSize(makeJpeg({}), 20000, 20000)), {}, {},
                     QStringLiteral("JPEG picture too large (20000 x 20000 pixels)")},
-        PictureCase{"TwelveBitSamples", [] { return withPrecision(makeJpeg({}), 12); }, {}, {},
+        PictureCase{"TwelveBitSamples", contentOf(withPrecision(makeJpeg({}), 12)), {}, {},
                     jpegError(JERR_BAD_PRECISION)},
-        PictureCase{"PngFile", pngFile, {}, {}, jpegError(JERR_NO_SOI)},
-        PictureCase{"Text", [] { return QByteArray("Not a picture at all.\r\n").repeated(50); }, {}, {},
+        // A device without end, and a file one byte beyond the limit, are refused once one byte
+        // more than allowed has been read.
+        PictureCase{"EndlessFile", linkTo("/dev/zero"), {}, {}, tooLarge()},
+        PictureCase{"BeyondTheFileSizeLimit", holeOf(vocstrip::kMaxPictureFileSize + 1), {}, {}, tooLarge()},
+        PictureCase{"AtTheFileSizeLimit", holeOf(vocstrip::kMaxPictureFileSize), {}, {},
+                    jpegError(JERR_NO_SOI)},
+        PictureCase{"PngFile", contentOf(pngFile()), {}, {}, jpegError(JERR_NO_SOI)},
+        PictureCase{"Text", contentOf(QByteArray("Not a picture at all.\r\n").repeated(50)), {}, {},
                     jpegError(JERR_NO_SOI)}),
     [](const testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ShapesFolder, APictureAnotherProgramWritesCannotBeOpenedUntilItLetsGo)
 {
-    writePicture(baseline());
+    writeFile(vocstrip::pictureFileName(3), baseline());
     const QString expected = "Cannot open file " + vocstrip::pictureFileName(3);
     for (const auto kind : {FileLockHolder::Kind::OfdWrite, FileLockHolder::Kind::PosixWrite}) {
         QString message;

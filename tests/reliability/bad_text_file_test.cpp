@@ -4,6 +4,7 @@
 // text box as it was.
 
 #include "file_lock_holder.h"
+#include "file_maker.h"
 
 #include "draw/testing/qt_print.h"
 #include "frame/binding.h"
@@ -15,7 +16,6 @@
 #include "store/testing/word_base.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -77,13 +77,6 @@ struct TextFile {
 const TextFile kLocatorFile{"alias.dat", bindFromLocatorFile, true};
 const TextFile kHelpFile{"read.me", createHelpWindow, false};
 
-void writeFile(const QString &name, const QByteArray &content)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(content), content.size());
-}
-
 // A fresh current directory for each case, where the programs look for both files.
 class TextFileFolder : public testing::Test {
 protected:
@@ -115,7 +108,7 @@ private:
 
 struct ContentCase {
     const char *name;
-    std::function<void(const QString &fileName)> make;
+    FileMaker make;
     QString message;      // %1: the file name; empty when the file loads
     QString text;         // what the text box holds after a load
     QString databaseName; // what the locator file's text names
@@ -138,11 +131,6 @@ TEST_P(BadTextFile, LoadsOrGivesAClearMessage)
     if (file.namesTheDatabase) {
         EXPECT_EQ(outcome.databaseName, c.databaseName);
     }
-}
-
-std::function<void(const QString &)> contentOf(const QByteArray &content)
-{
-    return [content](const QString &fileName) { writeFile(fileName, content); };
 }
 
 QByteArray allByteValues(int first)
@@ -179,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(
         testing::Values(kLocatorFile, kHelpFile),
         testing::Values(
-            ContentCase{"Missing", [](const QString &) {}, kCannotOpen, {}, {}},
+            ContentCase{"Missing", nothing(), kCannotOpen, {}, {}},
             // An empty locator file names the empty database name: the current directory.
             ContentCase{"Empty", contentOf({}), {}, {}, {}},
             ContentCase{"AtCapacity", contentOf("vocbase" + QByteArray(kMemoCapacity - 7, ' ')), {},
@@ -193,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                         contentOf(QByteArray("vocbase\r\n\0", 10) + QByteArray(16 * kMemoCapacity, 'x')),
                         {}, "vocbase\r\n", "vocbase"},
             // A device that never ends: the first byte is zero, so the text is empty.
-            ContentCase{"EndlessZeros", [](const QString &f) { ASSERT_TRUE(QFile::link("/dev/zero", f)); },
-                        {}, {}, {}},
+            ContentCase{"EndlessZeros", linkTo("/dev/zero"), {}, {}, {}},
             ContentCase{"ZeroBytesOnly", contentOf(QByteArray(4096, '\0')), {}, {}, {}},
             ContentCase{"AllByteValuesZeroFirst", contentOf(allByteValues(0)), {}, {}, {}},
             ContentCase{"AllByteValuesZeroLast", contentOf(allByteValues(1) + allByteValues(1)),

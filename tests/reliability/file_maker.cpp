@@ -1,0 +1,40 @@
+#include "file_maker.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace reliability {
+
+void writeFile(const QString &fileName, const QByteArray &content)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << fileName.toStdString();
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+FileMaker contentOf(const QByteArray &content)
+{
+    return [content](const QString &fileName) { writeFile(fileName, content); };
+}
+
+FileMaker linkTo(const QString &target)
+{
+    return [target](const QString &fileName) { ASSERT_TRUE(QFile::link(target, fileName)); };
+}
+
+FileMaker holeOf(qint64 size)
+{
+    return [size](const QString &fileName) {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.resize(size));
+    };
+}
+
+FileMaker nothing()
+{
+    return [](const QString &) {};
+}
+
+} // namespace reliability

@@ -1,0 +1,26 @@
+#pragma once
+// Making the files a test case needs in the current directory: given bytes, a link to a device,
+// or a large file that is all holes and so costs no disk.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace reliability {
+
+// Makes the file FILENAME (relative to the current directory) as a case wants it.
+using FileMaker = std::function<void(const QString &fileName)>;
+
+// Writes CONTENT to FILENAME, replacing what was there; fails the test when it cannot.
+void writeFile(const QString &fileName, const QByteArray &content);
+
+FileMaker contentOf(const QByteArray &content);
+// A symbolic link to TARGET, such as "/dev/zero".
+FileMaker linkTo(const QString &target);
+// SIZE zero bytes, stored as a hole.
+FileMaker holeOf(qint64 size);
+// No file at all.
+FileMaker nothing();
+
+} // namespace reliability
