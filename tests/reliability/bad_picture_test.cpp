@@ -17,10 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 
-#include <cstdio>
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -102,7 +101,7 @@ TEST_P(BadPictureTest, IsDecodedOrRefusedClearly)
     }
     ASSERT_EQ(picture.size(), *c.size);
     const QColor pixel = picture.pixelColor(0, 0);
-    EXPECT_NEAR(pixel.red(), c.colour.red(), 8) << pixel.name().toStdString();
+    EXPECT_NEAR(pixel.red(), c.colour.red(), 8);
     EXPECT_NEAR(pixel.green(), c.colour.green(), 8);
     EXPECT_NEAR(pixel.blue(), c.colour.blue(), 8);
 }

@@ -39,16 +39,18 @@ struct Outcome {
     QString databaseName;
 };
 
-// The start-up binding of a flash strip, through the handler wrapper as the start-up runs it.
+// The start-up binding of a flash strip (its word and option tables), through the handler
+// wrapper as the start-up runs it.
 Outcome bindFromLocatorFile()
 {
     vocab::frame::Memo memo;
     vocab::store::Table word(QStringLiteral("Table1"));
     vocab::store::Table option(QStringLiteral("Table2"));
-    for (vocab::store::Table *table : {&word, &option}) {
-        table->setDatabaseName(QStringLiteral("vocbase")); // as the window was designed
-        table->setTableName(QStringLiteral("enru.DB"));
-    }
+    // As the window was designed.
+    word.setDatabaseName(QStringLiteral("vocbase"));
+    word.setTableName(QStringLiteral("enru.DB"));
+    option.setDatabaseName(QStringLiteral("vocbase"));
+    option.setTableName(QStringLiteral("blum.db"));
     const vocab::frame::testing::BoxAnswerer user;
     vocab::frame::runGuarded([&] {
         vocab::frame::bindTables(memo, QStringLiteral("alias.dat"),
@@ -76,6 +78,14 @@ struct TextFile {
 
 const TextFile kLocatorFile{"alias.dat", bindFromLocatorFile, true};
 const TextFile kHelpFile{"read.me", createHelpWindow, false};
+
+// The name of a test of FILE with CASENAME: "aliasdat_Empty".
+template <class Case>
+std::string caseName(const testing::TestParamInfo<std::tuple<TextFile, Case>> &info)
+{
+    return QString::fromLatin1(std::get<0>(info.param).name).remove('.').toStdString() + "_" +
+           std::get<1>(info.param).name;
+}
 
 // A fresh current directory for each case, where the programs look for both files.
 class TextFileFolder : public testing::Test {
@@ -192,10 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
             // Saved as UTF-16 by an editor: the byte order mark and the first letter, then a zero.
             ContentCase{"Utf16Text", contentOf(QByteArray("\xFF\xFEv\0o\0c\0", 8)), {}, fromUtf8("яюv"),
                         fromUtf8("яюv")})),
-    [](const testing::TestParamInfo<std::tuple<TextFile, ContentCase>> &info) {
-        return QString::fromLatin1(std::get<0>(info.param).name).remove('.').toStdString() + "_" +
-               std::get<1>(info.param).name;
-    });
+    caseName<ContentCase>);
 
 // A named pipe that another program fills without end, here with "vocbase" lines: the load
 // reads only what could fit and refuses the text, and the writer goes away with the pipe.
@@ -257,10 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(LockCase{"OfdWriteLock", FileLockHolder::Kind::OfdWrite, true},
                                      LockCase{"PosixWriteLock", FileLockHolder::Kind::PosixWrite, true},
                                      LockCase{"ReadLock", FileLockHolder::Kind::OfdRead, false})),
-    [](const testing::TestParamInfo<std::tuple<TextFile, LockCase>> &info) {
-        return QString::fromLatin1(std::get<0>(info.param).name).remove('.').toStdString() + "_" +
-               std::get<1>(info.param).name;
-    });
+    caseName<LockCase>);
 
 // ---- the empty database name ----
 
