@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -137,17 +139,11 @@ TEST_F(FlashWindow, StartUpReadsTheOptionAndDrawsWithoutAFlash)
     expectStripColour(clBlack);
 }
 
-TEST_F(FlashWindow, MissingOptionTableStopsTheStartUpAndEveryToggle)
+TEST_F(FlashWindow, MissingOptionTableRefusesEveryToggle)
 {
     base.removeOptionTable();
     form = std::make_unique<TForm1>();
     EXPECT_THROW(form->FormCreate(), vocab::Failure);
-    EXPECT_EQ(form->N2->text(), kFlashOnCaption);
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Label1"));
-    EXPECT_EQ(form->Label2->text(), QStringLiteral("Label2"));
-    EXPECT_EQ(form->Timer1->interval(), 1000u);
-    EXPECT_FALSE(form->Timer1->isEnabled());
-
     vocab::draw::testing::BoxAnswerer user;
     form->N2->trigger();
     form->N2->trigger();
@@ -155,6 +151,43 @@ TEST_F(FlashWindow, MissingOptionTableStopsTheStartUpAndEveryToggle)
     EXPECT_EQ(user.answered()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(form->N2->text(), kFlashOnCaption);
 }
+
+// A file the start-up needs is missing: the creation handler stops at its step, and what the
+// later steps would have done stays undone (the option is stored as off).
+struct StartUpFailureCase {
+    const char *name;
+    const char *missingFile;
+    QString caption;   // of N2: read from the option table, or the design's
+    quint32 interval;  // of Timer1: set to 10 s just before the start-up draw, or the design's
+};
+
+void PrintTo(const StartUpFailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class StartUpFailures : public FlashWindow,
+                        public ::testing::WithParamInterface<StartUpFailureCase> {};
+
+TEST_P(StartUpFailures, LeaveTheLaterStepsUndone)
+{
+    base.setOptionRecords({"N"});
+    ASSERT_TRUE(QFile::remove(QDir(base.directory()).filePath(GetParam().missingFile)));
+    form = std::make_unique<TForm1>();
+    EXPECT_THROW(form->FormCreate(), vocab::Failure);
+    EXPECT_EQ(form->N2->text(), GetParam().caption);
+    EXPECT_EQ(form->Timer1->interval(), GetParam().interval);
+    EXPECT_FALSE(form->Timer1->isEnabled());
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Label1"));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("Label2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingFiles, StartUpFailures,
+    ::testing::Values(StartUpFailureCase{"LocatorFile", "alias.dat", kFlashOnCaption, 1000},
+                      StartUpFailureCase{"OptionTable", "blum.db", kFlashOnCaption, 1000},
+                      StartUpFailureCase{"WordTable", "enru.db", kFlashOffCaption, 10000}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 enum class Spot { Black, OverLabel1, OverLabel2 };
 
