@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include <utility>
+
 namespace vocblink {
 namespace {
 

@@ -89,7 +89,7 @@ TEST_F(FlashWindow, IsBuiltFromItsDesign)
     form = std::make_unique<TForm1>();
     show();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Vocblink"));
-    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_FALSE(form->windowIcon().pixmap(32).isNull());
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Label1"));
     EXPECT_EQ(form->Label2->text(), QStringLiteral("Label2"));
     EXPECT_EQ(form->Label1->pos(), QPoint(8, 2));
