@@ -1,5 +1,6 @@
-// Fuzzes the memo loader (the locator file, read.me) with any file content. The loader reads a
-// named file, so each input is written to a scratch file, in memory (/dev/shm) where there is one.
+// Fuzzes the memo loader (the locator file, read.me) with any file content, read whole and read
+// up to a byte limit. The loader reads a named file, so each input is written to a scratch file,
+// in memory (/dev/shm) where there is one.
 
 #include "core/memo_text.h"
 #include "fuzz_check.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -44,6 +46,17 @@ bool hasOnlyCrLfLineEnds(const QString &text)
     return true;
 }
 
+// Loads the scratch file up to BYTELIMIT bytes; READ is the part of it that the limit lets through.
+void checkLoad(QByteArrayView read, qsizetype byteLimit)
+{
+    using vocab::fuzz::require;
+    const QString text = vocab::loadMemoText(scratch->fileName(), byteLimit);
+    require(!text.contains(QChar(u'\0')), "the text ends at the first zero byte");
+    require(hasOnlyCrLfLineEnds(text), "every line end becomes CR LF");
+    require(text.size() == expectedLength(read),
+            "each byte read gives one character, each lone CR or LF two");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -63,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(scratch->write(content.data(), content.size()) == content.size() && scratch->flush(),
             "the scratch file can be written");
 
-    const QString text = vocab::loadMemoText(scratch->fileName());
-    require(!text.contains(QChar(u'\0')), "the text ends at the first zero byte");
-    require(hasOnlyCrLfLineEnds(text), "every line end becomes CR LF");
-    require(text.size() == expectedLength(content),
-            "each byte gives one character, each lone CR or LF two");
+    checkLoad(content, -1);
+    if (!content.isEmpty()) { // the first byte doubles as a byte limit
+        const qsizetype limit = static_cast<std::uint8_t>(content[0]);
+        checkLoad(content.first(std::min(limit, content.size())), limit);
+    }
     return 0;
 }
