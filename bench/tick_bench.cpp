@@ -2,6 +2,7 @@
 // that a tick needs: count(*) and one OFFSET read in Npp order.
 
 #include "bench_bases.h"
+#include "raw_tick.h"
 
 #include "draw/random_source.h"
 #include "draw/word_draw.h"
@@ -15,23 +16,10 @@
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
-#include <stdexcept>
 
 namespace {
 
 const int kSizes[] = {10000, 100000, 1000000};
-
-// A clock that moves on one millisecond at every reading, so that ticks in a row draw
-// different positions and the no-repeat draw never waits for the real clock.
-class SteppingClock {
-public:
-    quint32 operator()() { return m_reading++; }
-
-private:
-    quint32 m_reading = 0;
-};
 
 // The real tick of both strips (vocab::draw::tick) on the controls it works on.
 void stripTick(benchmark::State &state)
@@ -45,7 +33,7 @@ void stripTick(benchmark::State &state)
     QLabel Label2(QStringLiteral("Label2"));
     vocab::frame::Timer Timer1;
     vocab::frame::MainWindow form1;
-    vocab::draw::RandomSource random(SteppingClock{});
+    vocab::draw::RandomSource random(vocab::bench::SteppingClock{});
     vocab::draw::StripWords words{Table1, EDPrev, Label1, Label2, Timer1, form1, random};
     // As at start-up: the database gets connected and EDPrev holds a position.
     vocab::draw::startupDraw(words);
@@ -54,44 +42,13 @@ void stripTick(benchmark::State &state)
         vocab::draw::tick(words);
 }
 
-class Statement {
-public:
-    Statement(sqlite3 *db, const char *sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-    sqlite3_stmt *get() const { return m_statement; }
-
-private:
-    sqlite3_stmt *m_statement = nullptr;
-};
-
-// The baseline: a connection kept open (as the strips keep theirs), then per tick the count and
-// the words at a drawn position, each statement prepared anew as a table open does.
+// The baseline: raw SQLite doing the least a tick needs.
 void rawSqliteTick(benchmark::State &state)
 {
-    const QString file = QDir(vocab::bench::benchBase(int(state.range(0)))).filePath(QStringLiteral("enru.db"));
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    vocab::draw::RandomSource random(SteppingClock{});
-    for (auto _ : state) {
-        Statement count(db, "SELECT count(*) FROM enru");
-        sqlite3_step(count.get());
-        const auto records = quint32(sqlite3_column_int64(count.get(), 0));
-        random.reseed();
-        Statement read(db, "SELECT Eword, Rword FROM enru ORDER BY Npp LIMIT 1 OFFSET ?1");
-        sqlite3_bind_int64(read.get(), 1, random.drawBelow(records));
-        if (sqlite3_step(read.get()) != SQLITE_ROW)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        benchmark::DoNotOptimize(sqlite3_column_text(read.get(), 0));
-        benchmark::DoNotOptimize(sqlite3_column_text(read.get(), 1));
-    }
-    sqlite3_close(db);
+    vocab::bench::RawSqliteTick tick(
+        QDir(vocab::bench::benchBase(int(state.range(0)))).filePath(QStringLiteral("enru.db")));
+    for (auto _ : state)
+        tick();
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Figures of the running process from /proc (Linux): its peak and current resident memory and
+// how often its threads have gone to sleep and been woken.
+
+#include <QtGlobal>
+
+namespace vocab::bench {
+
+// VmHWM of /proc/self/status: the peak resident memory so far, in KiB.
+qint64 peakResidentKiB();
+// VmRSS of /proc/self/status: the resident memory now, in KiB.
+qint64 residentKiB();
+// voluntary_ctxt_switches summed over every thread of the process: each is one time a thread
+// waited (for an event, a timer, a file) and was woken again.
+qint64 voluntarySwitches();
+
+} // namespace vocab::bench
