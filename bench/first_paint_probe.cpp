@@ -1,0 +1,117 @@
+#include "first_paint_probe.h"
+
+#include "proc_status.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vocab::bench {
+namespace {
+
+// How long the other window gets to become active before the idle stretch begins.
+constexpr int kActivationMs = 500;
+
+[[noreturn]] void usage()
+{
+    std::fputs("usage: PROGRAM --startup | --idle SECONDS | --idle-inactive SECONDS\n", stderr);
+    std::exit(2);
+}
+
+void report(const char *name, qint64 value)
+{
+    std::printf("%s=%lld\n", name, static_cast<long long>(value));
+}
+
+} // namespace
+
+FirstPaintProbe::FirstPaintProbe(std::function<QWidget *()> mainWindow, TimerConnector ownTimers)
+    : m_mainWindow(std::move(mainWindow))
+    , m_ownTimers(std::move(ownTimers))
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString mode = arguments.value(1);
+    if (mode == QLatin1String("--idle") || mode == QLatin1String("--idle-inactive")) {
+        m_idleSeconds = arguments.value(2).toInt();
+        m_inactive = mode == QLatin1String("--idle-inactive");
+        if (arguments.size() != 3 || m_idleSeconds <= 0)
+            usage();
+    } else if (mode != QLatin1String("--startup") || arguments.size() != 2) {
+        usage();
+    }
+    m_idleEnd.setSingleShot(true);
+    connect(&m_idleEnd, &QTimer::timeout, this, &FirstPaintProbe::idleDone);
+    qApp->installEventFilter(this);
+}
+
+FirstPaintProbe::~FirstPaintProbe() = default;
+
+bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_painted) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        QWidget *const mainWindow = m_mainWindow();
+        if (widget && mainWindow && widget->window() == mainWindow) {
+            m_painted = true;
+            // The window paints itself and its children in one go, then the backing store is
+            // flushed; a zero timer runs once all of that has returned to the event loop.
+            QTimer::singleShot(0, this, &FirstPaintProbe::firstPaintDone);
+        }
+    } else if (event->type() == QEvent::Timer && m_idling && watched != &m_idleEnd) {
+        ++m_timerEvents;
+    }
+    return false;
+}
+
+void FirstPaintProbe::firstPaintDone()
+{
+    if (m_idleSeconds == 0) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        report("painted_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+        report("peak_kib", peakResidentKiB());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (m_ownTimers)
+        m_ownTimers(*m_mainWindow(), [this] {
+            if (m_idling)
+                ++m_ownTimerExpiries;
+        });
+    if (!m_inactive) {
+        startIdling();
+        return;
+    }
+    m_otherWindow = std::make_unique<QWidget>();
+    m_otherWindow->setWindowTitle(QStringLiteral("another program"));
+    m_otherWindow->show();
+    m_otherWindow->activateWindow();
+    QTimer::singleShot(kActivationMs, this, &FirstPaintProbe::startIdling);
+}
+
+void FirstPaintProbe::startIdling()
+{
+    m_idling = true;
+    m_switchesAtStart = voluntarySwitches();
+    m_idleEnd.start(m_idleSeconds * 1000);
+}
+
+void FirstPaintProbe::idleDone()
+{
+    const qint64 wakings = voluntarySwitches() - m_switchesAtStart;
+    m_idling = false;
+    report("seconds", m_idleSeconds);
+    report("wakeups", wakings);
+    report("own_timer_events", m_ownTimerExpiries + 1); // the probe's end is one
+    report("timer_events", m_timerEvents);
+    report("main_window_active", m_mainWindow()->isActiveWindow());
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
+} // namespace vocab::bench

@@ -1,0 +1,19 @@
+// label_window: the empty window with one line of text, which shows what drawing any text costs
+// a Qt program at start-up (the font database filled from fontconfig, a font engine loaded) -
+// the step between the empty window and a program with a window of controls.
+
+#include "first_paint_probe.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    new QLabel(QStringLiteral("word"), &window);
+    vocab::bench::FirstPaintProbe probe([&window] { return &window; });
+    window.show();
+    return QApplication::exec();
+}

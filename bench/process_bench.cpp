@@ -1,0 +1,212 @@
+// The programs as processes of their own, each run under the FirstPaintProbe in a working
+// directory whose alias.dat names the 10,000-record base, beside the empty Qt widget program
+// (and the same with one label, to tell what text alone costs):
+// - start-up: from the process's start to the end of its window's first paint, and the peak
+//   memory then;
+// - idle: the wakings of each process over a stretch of serving events after its first paint
+//   (all programs side by side), against the timer expiries that account for them.
+// VOCAB_IDLE_SECONDS sets the stretch (30 s by default; 5 s when CI is set).
+
+#include "bench_bases.h"
+#include "run_directory.h"
+
+#include "core/failure.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRecords = 10000;
+constexpr int kStartupWaitMs = 60000;
+
+struct Program {
+    const char *name;
+    const char *file;
+};
+
+const Program kPrograms[] = {
+    {"empty_window", VOCAB_EMPTY_WINDOW},
+    {"label_window", VOCAB_LABEL_WINDOW},
+    {"vocedit", VOCAB_VOCEDIT_PROBE},
+    {"vocstrip", VOCAB_VOCSTRIP_PROBE},
+    {"vocblink", VOCAB_VOCBLINK_PROBE},
+};
+
+int idleSeconds()
+{
+    bool number = false;
+    const int chosen = qEnvironmentVariableIntValue("VOCAB_IDLE_SECONDS", &number);
+    if (number && chosen > 0)
+        return chosen;
+    return qEnvironmentVariableIsSet("CI") ? 5 : 30;
+}
+
+using Report = std::map<std::string, qint64>;
+
+// A probed program started in DIRECTORY on the offscreen platform.
+std::unique_ptr<QProcess> startProbe(const Program &program, const QStringList &arguments,
+                                     const QString &directory)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Without a runtime directory every Qt program warns on stderr; a private one quiets it.
+    static const QTemporaryDir runtime;
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(directory);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QString::fromLocal8Bit(program.file), arguments);
+    return process;
+}
+
+// The "name=value" lines of a probe that has ended well; throws std::runtime_error otherwise.
+Report finishProbe(const Program &program, QProcess &process, int waitMs)
+{
+    if (!process.waitForFinished(waitMs)) {
+        process.kill();
+        process.waitForFinished();
+        throw std::runtime_error(std::string(program.name) + " did not end");
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error(std::string(program.name) + " failed");
+    Report report;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            report[line.left(equals).toStdString()] = line.mid(equals + 1).toLongLong();
+    }
+    return report;
+}
+
+qint64 field(const Report &report, const std::string &name)
+{
+    const auto found = report.find(name);
+    if (found == report.end())
+        throw std::runtime_error("the probe did not report " + name);
+    return found->second;
+}
+
+qint64 steadyNanoseconds()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+}
+
+// The probe reports the moment of its first paint on the same steady clock (CLOCK_MONOTONIC,
+// one for every process of the machine) that is read here just before the start.
+void startup(benchmark::State &state, const Program &program, const QString &directory)
+{
+    qint64 peakKiB = 0;
+    try {
+        for (auto _ : state) {
+            const qint64 started = steadyNanoseconds();
+            std::unique_ptr<QProcess> process = startProbe(program, {QStringLiteral("--startup")}, directory);
+            const Report report = finishProbe(program, *process, kStartupWaitMs);
+            state.SetIterationTime(double(field(report, "painted_ns") - started) / 1e9);
+            peakKiB += field(report, "peak_kib");
+        }
+    } catch (const std::exception &failure) {
+        state.SkipWithError(failure.what());
+        return;
+    }
+    state.counters["peak_MiB"] =
+        benchmark::Counter(double(peakKiB) / 1024.0, benchmark::Counter::kAvgIterations);
+}
+
+// The idle runs: each program as it comes up (its window the active one) and while another
+// window is active.
+struct IdleRun {
+    const char *mode;
+    const char *counterPrefix;
+};
+
+const IdleRun kIdleRuns[] = {{"--idle", ""}, {"--idle-inactive", "inactive_"}};
+
+// Counters per program and run: its wakings, the expiries of its own timers (the probe's end
+// among them), and the difference, the wakings that no timer of its own accounts for.
+void idle(benchmark::State &state, const QString &directory)
+{
+    const int seconds = idleSeconds();
+    try {
+        for (auto _ : state) {
+            struct Running {
+                const Program &program;
+                const IdleRun &run;
+                std::unique_ptr<QProcess> process;
+            };
+            std::vector<Running> running;
+            for (const IdleRun &run : kIdleRuns) {
+                for (const Program &program : kPrograms)
+                    running.push_back({program, run,
+                                       startProbe(program, {QLatin1String(run.mode), QString::number(seconds)},
+                                                  directory)});
+            }
+            for (const Running &each : running) {
+                const Report report = finishProbe(each.program, *each.process, seconds * 1000 + kStartupWaitMs);
+                if (field(report, "main_window_active") != (each.run.counterPrefix[0] ? 0 : 1))
+                    throw std::runtime_error(std::string(each.program.name) + " " + each.run.mode +
+                                             ": the main window was not in the state asked for");
+                const std::string name = std::string(each.program.name) + "_" + each.run.counterPrefix;
+                const qint64 wakeups = field(report, "wakeups");
+                const qint64 timers = field(report, "own_timer_events");
+                state.counters[name + "wakeups"] = double(wakeups);
+                state.counters[name + "timer_events"] = double(timers);
+                state.counters[name + "other_wakeups"] = double(std::max<qint64>(0, wakeups - timers));
+            }
+        }
+    } catch (const std::exception &failure) {
+        state.SkipWithError(failure.what());
+        return;
+    }
+    state.counters["seconds"] = seconds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    std::unique_ptr<vocab::bench::RunDirectory> run;
+    try {
+        run = std::make_unique<vocab::bench::RunDirectory>(vocab::bench::benchBase(kRecords),
+                                                           vocab::bench::RunDirectory::Base::Named);
+    } catch (const vocab::Failure &failure) {
+        std::fprintf(stderr, "process_bench: %s\n", qPrintable(failure.message()));
+        return 1;
+    }
+    const QString directory = run->path();
+    for (const Program &program : kPrograms) {
+        benchmark::RegisterBenchmark((std::string("startup/") + program.name).c_str(), startup,
+                                     program, directory)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    // One long run of all programs at once: its repetition would only lengthen the suite.
+    benchmark::RegisterBenchmark("idle", idle, directory)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
