@@ -1,0 +1,98 @@
+#include "report_rows.h"
+
+namespace vocab::bench {
+namespace {
+
+constexpr Measure kEmptyWindowStartup{"startup/empty_window"};
+constexpr Measure kEmptyWindowPeak{"startup/empty_window", "peak_MiB"};
+constexpr Measure kEmptyWindowWakeups{"idle", "empty_window_other_wakeups"};
+constexpr Measure kEmptyWindowInactiveWakeups{"idle", "empty_window_inactive_other_wakeups"};
+constexpr Measure kRawTickHeap{"tick_memory/raw_sqlite", "heap_growth_KiB"};
+constexpr Measure kRawTickResident{"tick_memory/raw_sqlite", "rss_growth_KiB"};
+
+// A leak of a single block per tick (32 bytes at least) would grow the heap by 31 KiB.
+constexpr double kMaxHeapGrowthKiB = 16;
+// Resident memory moves by whole pages as the heap's free blocks are handed back and taken.
+constexpr double kMaxResidentGrowthKiB = 256;
+
+const ReportRow kRows[] = {
+    // The strips' tick, beside raw SQLite's count(*) and OFFSET read.
+    {"strip_tick/10000", {"strip_tick/10000"}, "raw_sqlite_tick/10000", {"raw_sqlite_tick/10000"},
+     "ms", 3.0, 1.0, "<= 1 ms, <= 3x"},
+    {"strip_tick/100000", {"strip_tick/100000"}, "raw_sqlite_tick/100000", {"raw_sqlite_tick/100000"},
+     "ms", 3.0, {}, "<= 3x"},
+    {"strip_tick/1000000", {"strip_tick/1000000"}, "raw_sqlite_tick/1000000",
+     {"raw_sqlite_tick/1000000"}, "ms", 2.0, {}, "<= 2x"},
+    // Start-up to the first paint on 10,000 records, and the peak memory then; a window with one
+    // label tells how much of it any text costs.
+    {"startup/label_window", {"startup/label_window"}, "startup/empty_window", kEmptyWindowStartup,
+     "ms", {}, {}, "-"},
+    {"startup/vocedit", {"startup/vocedit"}, "startup/empty_window", kEmptyWindowStartup, "ms", 2.0,
+     {}, "<= 2x"},
+    {"startup/vocstrip", {"startup/vocstrip"}, "startup/empty_window", kEmptyWindowStartup, "ms",
+     1.5, {}, "<= 1.5x"},
+    {"startup/vocblink", {"startup/vocblink"}, "startup/empty_window", kEmptyWindowStartup, "ms",
+     1.5, {}, "<= 1.5x"},
+    {"peak memory label_window", {"startup/label_window", "peak_MiB"}, "empty_window",
+     kEmptyWindowPeak, "MiB", {}, {}, "-"},
+    {"peak memory vocedit", {"startup/vocedit", "peak_MiB"}, "empty_window", kEmptyWindowPeak, "MiB",
+     1.5, {}, "<= 1.5x"},
+    {"peak memory vocstrip", {"startup/vocstrip", "peak_MiB"}, "empty_window", kEmptyWindowPeak,
+     "MiB", 1.5, {}, "<= 1.5x"},
+    {"peak memory vocblink", {"startup/vocblink", "peak_MiB"}, "empty_window", kEmptyWindowPeak,
+     "MiB", 1.5, {}, "<= 1.5x"},
+    // The picture strip's picture step, beside a bare libjpeg-turbo decode.
+    {"picture_step", {"picture_step"}, "raw_jpeg_decode", {"raw_jpeg_decode"}, "ms", 1.5, {},
+     "<= 1.5x"},
+    // Between ticks: wake-ups that no timer of the program's own accounts for, with the window
+    // active as it comes up (the picture strip's interval box has the focus, and its text cursor
+    // blinks), and while another window is active, as when the user works elsewhere.
+    {"wake-ups vocstrip, active", {"idle", "vocstrip_other_wakeups"}, "empty_window",
+     kEmptyWindowWakeups, "", 1.0, {}, "<= floor's"},
+    {"wake-ups vocstrip, inactive", {"idle", "vocstrip_inactive_other_wakeups"}, "empty_window",
+     kEmptyWindowInactiveWakeups, "", 1.0, {}, "<= floor's"},
+    {"wake-ups vocblink, active", {"idle", "vocblink_other_wakeups"}, "empty_window",
+     kEmptyWindowWakeups, "", 1.0, {}, "<= floor's"},
+    {"wake-ups vocblink, inactive", {"idle", "vocblink_inactive_other_wakeups"}, "empty_window",
+     kEmptyWindowInactiveWakeups, "", 1.0, {}, "<= floor's"},
+    {"wake-ups vocedit, active", {"idle", "vocedit_other_wakeups"}, "empty_window",
+     kEmptyWindowWakeups, "", {}, {}, "-"},
+    {"wake-ups vocedit, inactive", {"idle", "vocedit_inactive_other_wakeups"}, "empty_window",
+     kEmptyWindowInactiveWakeups, "", {}, {}, "-"},
+    // Memory over 1,000 ticks.
+    {"heap growth vocstrip", {"tick_memory/vocstrip", "heap_growth_KiB"}, "raw_sqlite", kRawTickHeap,
+     "KiB", {}, kMaxHeapGrowthKiB, "<= 16 KiB"},
+    {"heap growth vocblink", {"tick_memory/vocblink", "heap_growth_KiB"}, "raw_sqlite", kRawTickHeap,
+     "KiB", {}, kMaxHeapGrowthKiB, "<= 16 KiB"},
+    {"RSS growth vocstrip", {"tick_memory/vocstrip", "rss_growth_KiB"}, "raw_sqlite",
+     kRawTickResident, "KiB", {}, kMaxResidentGrowthKiB, "<= 256 KiB"},
+    {"RSS growth vocblink", {"tick_memory/vocblink", "rss_growth_KiB"}, "raw_sqlite",
+     kRawTickResident, "KiB", {}, kMaxResidentGrowthKiB, "<= 256 KiB"},
+    // The editor at 1,000,000 records, beside raw SQLite doing the least each step needs.
+    {"editor_first_screen", {"editor_first_screen"}, "raw_first_screen", {"raw_first_screen"}, "ms",
+     {}, 300.0, "<= 300 ms", true},
+    {"editor_sort_order/0", {"editor_sort_order/0"}, "raw_sort_order/0", {"raw_sort_order/0"}, "ms",
+     {}, 300.0, "<= 300 ms", true},
+    {"editor_sort_order/1", {"editor_sort_order/1"}, "raw_sort_order/1", {"raw_sort_order/1"}, "ms",
+     {}, 300.0, "<= 300 ms", true},
+    {"editor_sort_order/2", {"editor_sort_order/2"}, "raw_sort_order/2", {"raw_sort_order/2"}, "ms",
+     {}, 300.0, "<= 300 ms", true},
+    {"editor_sort_order/3", {"editor_sort_order/3"}, "raw_sort_order/3", {"raw_sort_order/3"}, "ms",
+     {}, 300.0, "<= 300 ms", true},
+    {"editor_jump_to_last", {"editor_jump_to_last"}, "raw_jump_to_last", {"raw_jump_to_last"}, "ms",
+     {}, 50.0, "<= 50 ms", true},
+    {"editor_page_down", {"editor_page_down"}, "raw_page_down", {"raw_page_down"}, "ms", {}, 16.0,
+     "<= 16 ms", true},
+    {"editor_post", {"editor_post"}, "raw_post", {"raw_post"}, "ms", {}, 50.0, "<= 50 ms", true},
+    {"peak memory editor, 1M", {"editor_*", "peak_MiB"}, "-", {}, "MiB", {}, 100.0, "<= 100 MiB",
+     true},
+};
+
+} // namespace
+
+std::span<const ReportRow> reportRows()
+{
+    return kRows;
+}
+
+} // namespace vocab::bench
