@@ -69,12 +69,14 @@ Outcome decodeInto(Decoding &d, const QByteArray &data, QImage &image)
         return Outcome::JpegError;
     }
     jpeg_create_decompress(&d.info);
+    d.info.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char *>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&d.info, TRUE);
     d.width = static_cast<int>(d.info.image_width);
     d.height = static_cast<int>(d.info.image_height);
-    if (d.info.image_width > kMaxPictureSide || d.info.image_height > kMaxPictureSide) {
+    if (d.info.image_width > kMaxPictureSide || d.info.image_height > kMaxPictureSide
+        || qint64(d.info.image_width) * d.info.image_height > kMaxPicturePixels) {
         jpeg_destroy_decompress(&d.info);
         return Outcome::TooLarge;
     }

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -41,13 +42,21 @@ QString failureOf(const QByteArray &data)
 }
 
 // Puts WIDTH into the frame header (SOF0) of DATA.
-QByteArray withWidth(QByteArray data, quint16 width)
+// DATA with the size its frame header claims changed; the pixels stay as they were.
+QByteArray withSize(QByteArray data, quint16 width, quint16 height)
 {
     const qsizetype sof = data.indexOf("\xFF\xC0");
     EXPECT_GE(sof, 0);
-    data[sof + 7] = static_cast<char>(width >> 8); // marker 2, length 2, precision 1, height 2
+    data[sof + 5] = static_cast<char>(height >> 8); // marker 2, length 2, precision 1
+    data[sof + 6] = static_cast<char>(height & 0xFF);
+    data[sof + 7] = static_cast<char>(width >> 8);
     data[sof + 8] = static_cast<char>(width & 0xFF);
     return data;
+}
+
+QByteArray withWidth(QByteArray data, quint16 width)
+{
+    return withSize(std::move(data), width, 16);
 }
 
 TEST(JpegPictureTest, DecodesAtNaturalSize)
@@ -142,6 +151,9 @@ TEST(JpegPictureTest, RefusesAbsurdSizesBeforeAllocating)
               "JPEG picture too large (60000 x 16 pixels)");
     EXPECT_EQ(decodeJpeg(withWidth(jpegOf(16, 16, Qt::blue), kMaxPictureSide)).width(),
               kMaxPictureSide);
+    // Each side within the limit, but a gigabyte of pixels in all.
+    EXPECT_EQ(failureOf(withSize(jpegOf(16, 16, Qt::blue), kMaxPictureSide, kMaxPictureSide)),
+              "JPEG picture too large (16384 x 16384 pixels)");
 }
 
 } // namespace
