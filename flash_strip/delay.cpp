@@ -1,7 +1,6 @@
 #include "delay.h"
 
-#include "core/failure.h"
-#include "core/whole_number.h"
+#include "frame/timer_seconds.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -23,13 +22,9 @@ QString askDelay(QWidget *parent)
 
 quint32 delayMilliseconds(const QString &answer)
 {
-    const qint32 seconds = vocab::strToInt(answer);
-    // A negative delay or one whose milliseconds overflow 32 bits would silently become an
-    // interval of weeks or a wrapped one; say so instead.
-    if (seconds < 0 || seconds > kMaxDelaySeconds)
-        throw vocab::Failure(QStringLiteral("Задержка должна быть от 0 до %1 секунд")
-                                 .arg(kMaxDelaySeconds));
-    return static_cast<quint32>(seconds) * 1000u;
+    using vocab::frame::kMaxTimerSeconds;
+    return vocab::frame::secondsAsInterval(
+        answer, QStringLiteral("Задержка должна быть от 0 до %1 секунд").arg(kMaxTimerSeconds));
 }
 
 } // namespace vocblink

@@ -9,17 +9,14 @@ class QWidget;
 
 namespace vocblink {
 
-// The longest delay: its milliseconds still fit Timer1's unsigned 32-bit interval.
-inline constexpr qint32 kMaxDelaySeconds = 4294967;
-
 // The modal input box "Задержка" with the prompt "Введите задержку (в сек.)", an empty default
 // and at most 255 characters. Returns the text on OK; Cancel or closing the box gives the
 // default, the empty text.
 QString askDelay(QWidget *parent);
 
-// ANSWER read as whole seconds (vocab::strToInt: leading blanks and a sign allowed, nothing may
-// follow), times 1000. Throws the whole-number reading's failure for a text that is no number,
-// and a failure of its own for a negative delay or one beyond kMaxDelaySeconds.
+// ANSWER read as whole seconds times 1000 (vocab::frame::secondsAsInterval). Throws the
+// whole-number reading's failure for a text that is no number, and "Задержка должна быть от 0
+// до 4294967 секунд" for a negative delay or one beyond vocab::frame::kMaxTimerSeconds.
 quint32 delayMilliseconds(const QString &answer);
 
 } // namespace vocblink

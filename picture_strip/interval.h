@@ -6,12 +6,9 @@
 
 namespace vocstrip {
 
-// The longest interval whose milliseconds still fit Timer1's unsigned 32-bit count.
-inline constexpr qint32 kMaxIntervalSeconds = 4294967;
-
-// TEXT read as whole seconds (vocab::strToInt) times 1000. A text that is no whole number throws
-// the reading's own failure; a negative interval or one beyond kMaxIntervalSeconds throws
-// "Интервал должен быть от 0 до 4294967 секунд".
+// TEXT read as whole seconds times 1000 (vocab::frame::secondsAsInterval). A text that is no
+// whole number throws the reading's own failure; a negative interval or one beyond
+// vocab::frame::kMaxTimerSeconds throws "Интервал должен быть от 0 до 4294967 секунд".
 quint32 intervalMilliseconds(const QString &text);
 
 } // namespace vocstrip
