@@ -1,17 +1,16 @@
 #include "proc_status.h"
 
-#include <QDir>
 #include <QFile>
 
-#include <algorithm>
+#include <sys/resource.h>
 
 namespace vocab::bench {
 namespace {
 
-// The number after "NAME:" in a /proc status file; -1 when the file or the line is missing.
-qint64 statusField(const QString &file, const QByteArray &name)
+// The number after "NAME:" in /proc/self/status; -1 when the file or the line is missing.
+qint64 statusField(const QByteArray &name)
 {
-    QFile status(file);
+    QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     // /proc files report no size, so they are read to their end rather than by size.
@@ -27,22 +26,22 @@ qint64 statusField(const QString &file, const QByteArray &name)
 
 qint64 peakResidentKiB()
 {
-    return statusField(QStringLiteral("/proc/self/status"), "VmHWM");
+    return statusField("VmHWM");
 }
 
 qint64 residentKiB()
 {
-    return statusField(QStringLiteral("/proc/self/status"), "VmRSS");
+    return statusField("VmRSS");
 }
 
 qint64 voluntarySwitches()
 {
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    qint64 total = 0;
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        total += std::max<qint64>(0, statusField(tasks.filePath(task + QStringLiteral("/status")),
-                                                  "voluntary_ctxt_switches"));
-    return total;
+    // The process's own figure counts the threads that have ended too, unlike a sum over
+    // /proc/self/task.
+    struct rusage usage = {};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return -1;
+    return usage.ru_nvcsw;
 }
 
 } // namespace vocab::bench

@@ -1,5 +1,5 @@
 #pragma once
-// Figures of the running process from /proc (Linux): its peak and current resident memory and
+// Figures of the running process from /proc and getrusage (Linux): its peak and current resident memory and
 // how often its threads have gone to sleep and been woken.
 
 #include <QtGlobal>
@@ -10,8 +10,8 @@ namespace vocab::bench {
 qint64 peakResidentKiB();
 // VmRSS of /proc/self/status: the resident memory now, in KiB.
 qint64 residentKiB();
-// voluntary_ctxt_switches summed over every thread of the process: each is one time a thread
-// waited (for an event, a timer, a file) and was woken again.
+// The voluntary context switches of every thread of the process, those that have ended
+// included: each is one time a thread waited (for an event, a timer, a file) and was woken.
 qint64 voluntarySwitches();
 
 } // namespace vocab::bench

@@ -12,8 +12,6 @@ constexpr Measure kRawTickResident{"tick_memory/raw_sqlite", "rss_growth_KiB"};
 
 // A leak of a single block per tick (32 bytes at least) would grow the heap by 31 KiB.
 constexpr double kMaxHeapGrowthKiB = 16;
-// Resident memory moves by whole pages as the heap's free blocks are handed back and taken.
-constexpr double kMaxResidentGrowthKiB = 256;
 
 const ReportRow kRows[] = {
     // The strips' tick, beside raw SQLite's count(*) and OFFSET read.
@@ -64,10 +62,12 @@ const ReportRow kRows[] = {
      "KiB", {}, kMaxHeapGrowthKiB, "<= 16 KiB"},
     {"heap growth vocblink", {"tick_memory/vocblink", "heap_growth_KiB"}, "raw_sqlite", kRawTickHeap,
      "KiB", {}, kMaxHeapGrowthKiB, "<= 16 KiB"},
+    // Resident memory moves by whole pages, and by a picture's 240 KiB as the picture strip's
+    // mapped picture buffers come and go, so it tells a leak less surely than the heap does.
     {"RSS growth vocstrip", {"tick_memory/vocstrip", "rss_growth_KiB"}, "raw_sqlite",
-     kRawTickResident, "KiB", {}, kMaxResidentGrowthKiB, "<= 256 KiB"},
+     kRawTickResident, "KiB", {}, {}, "-"},
     {"RSS growth vocblink", {"tick_memory/vocblink", "rss_growth_KiB"}, "raw_sqlite",
-     kRawTickResident, "KiB", {}, kMaxResidentGrowthKiB, "<= 256 KiB"},
+     kRawTickResident, "KiB", {}, {}, "-"},
     // The editor at 1,000,000 records, beside raw SQLite doing the least each step needs.
     {"editor_first_screen", {"editor_first_screen"}, "raw_first_screen", {"raw_first_screen"}, "ms",
      {}, 300.0, "<= 300 ms", true},
