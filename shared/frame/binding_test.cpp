@@ -1,7 +1,7 @@
 #include "frame/binding.h"
 
 #include "core/failure.h"
-#include "frame/testing/box_answerer.h"
+#include "frame/testing/application.h"
 #include "store/table.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "frame/message_box.h"
+#include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ TEST_F(HandlerTest, AFailureEndsTheHandlerAndShowsTheErrorBox)
         steps << "after";
     });
     EXPECT_EQ(steps, QStringList{"before"});
-    ASSERT_EQ(user.boxes().size(), 1u);
-    const auto &box = user.boxes().front();
+    ASSERT_EQ(user.seen().size(), 1);
+    const auto &box = user.seen().front();
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.caption, vocab::frame::programTitle());
     EXPECT_EQ(box.text, "Table1: Cannot perform this operation on a closed dataset.");

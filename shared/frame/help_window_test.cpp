@@ -1,6 +1,7 @@
 #include "frame/help_window.h"
 
 #include "frame/handler.h"
+#include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
 
 #include <QApplication>

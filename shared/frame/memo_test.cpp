@@ -1,6 +1,6 @@
 #include "frame/memo.h"
 
-#include "frame/testing/box_answerer.h"
+#include "frame/testing/application.h"
 
 #include <QTest>
 #include <QTextBlock>

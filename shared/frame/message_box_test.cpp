@@ -1,5 +1,6 @@
 #include "frame/message_box.h"
 
+#include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
 
 #include <QGuiApplication>
@@ -33,8 +34,8 @@ TEST(PlainMessageTest, ShowsOneOkWithoutIconCentredOnTheScreen)
     vocab::frame::testing::ensureApplication();
     vocab::frame::testing::BoxAnswerer user;
     vocab::frame::showPlainMessage(QString::fromUtf8("Переконнект прошел успешно."));
-    ASSERT_EQ(user.boxes().size(), 1u);
-    const auto &box = user.boxes().front();
+    ASSERT_EQ(user.seen().size(), 1);
+    const auto &box = user.seen().front();
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.caption, vocab::frame::programTitle());
     EXPECT_EQ(box.text, QString::fromUtf8("Переконнект прошел успешно."));

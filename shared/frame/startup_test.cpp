@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "frame/message_box.h"
+#include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
 
 #include <QShowEvent>

@@ -1,7 +1,7 @@
 #include "frame/strip_frame.h"
 
 #include "core/failure.h"
-#include "frame/testing/box_answerer.h"
+#include "frame/testing/application.h"
 #include "store/table.h"
 #include "store/testing/word_base.h"
 

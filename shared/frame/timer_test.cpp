@@ -1,6 +1,6 @@
 #include "frame/timer.h"
 
-#include "frame/testing/box_answerer.h"
+#include "frame/testing/application.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>

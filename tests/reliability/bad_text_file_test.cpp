@@ -11,6 +11,7 @@
 #include "frame/handler.h"
 #include "frame/help_window.h"
 #include "frame/memo.h"
+#include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
 #include "store/table.h"
 #include "store/testing/word_base.h"

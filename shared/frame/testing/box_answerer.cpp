@@ -1,54 +1,76 @@
 #include "frame/testing/box_answerer.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace vocab::frame::testing {
 
-void ensureApplication()
+namespace {
+
+int openBoxes()
 {
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "vocab_test";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
+    int open = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        open += qobject_cast<QMessageBox *>(widget) && widget->isVisible();
+    return open;
 }
 
-BoxAnswerer::BoxAnswerer(std::function<void(const SeenBox &)> onBox, QString button)
-    : m_onBox(std::move(onBox))
-    , m_button(std::move(button))
+QString caption(const QAbstractButton *button)
 {
-    connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::lookForBox);
-    m_poll.start(10);
+    return button->text().remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+BoxAnswerer::BoxAnswerer(std::function<void(const SeenBox &)> onBox)
+    : m_onBox(std::move(onBox))
+{
 }
 
 QStringList BoxAnswerer::texts() const
 {
-    QStringList result;
-    for (const SeenBox &box : m_boxes)
-        result << box.text;
-    return result;
+    QStringList texts;
+    for (const SeenBox &box : m_seen)
+        texts << box.text;
+    return texts;
 }
 
-void BoxAnswerer::lookForBox()
+void BoxAnswerer::look()
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    m_mostOpen = std::max(m_mostOpen, openBoxes());
+    auto *box = activeModal<QMessageBox>();
+    if (!box || (m_hold && m_hold()))
         return;
-    SeenBox seen{box->icon(), box->windowTitle(), box->text(), {}, box->frameGeometry()};
-    QAbstractButton *target = nullptr;
-    for (QAbstractButton *button : box->buttons()) {
-        seen.buttons << button->text();
-        if (!target && (m_button.isEmpty() || button->text() == m_button))
-            target = button;
-    }
-    m_boxes.push_back(seen);
+    const QList<QAbstractButton *> buttons = box->buttons();
+    if (buttons.isEmpty())
+        return; // not set up yet
+    SeenBox seen{box->icon(), box->windowTitle(), box->text(), {}, {}, box->frameGeometry()};
+    for (const QAbstractButton *button : buttons)
+        seen.buttons << caption(button);
+    if (const QPushButton *button = box->defaultButton())
+        seen.defaultButton = caption(button);
+    m_seen.append(seen);
     if (m_onBox)
         m_onBox(seen);
-    if (target)
-        QTest::mouseClick(target, Qt::LeftButton);
+
+    const Answer answer = m_plan.isEmpty() ? Answer::Ok : m_plan.takeFirst();
+    switch (answer) {
+    case Answer::Ok:
+    case Answer::Cancel: {
+        QAbstractButton *button = box->button(answer == Answer::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
+        QTest::mouseClick(button ? button : buttons.first(), Qt::LeftButton);
+        break;
+    }
+    case Answer::Escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case Answer::CloseBox:
+        box->close();
+        break;
+    }
 }
 
 } // namespace vocab::frame::testing

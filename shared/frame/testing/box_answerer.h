@@ -1,49 +1,58 @@
 #pragma once
-// Helpers for widget tests: the one application object of a test binary, and a stand-in user
-// who answers message boxes as they come up.
+// BoxAnswerer: a stand-in user who answers the modal message boxes of a test as a user would:
+// with the planned answer (OK when nothing is planned), once the test lets the box go, noting
+// what each box showed.
 
+#include "frame/testing/modal_watcher.h"
+
+#include <QList>
 #include <QMessageBox>
-#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
-#include <vector>
 
 namespace vocab::frame::testing {
-
-// The test binary's QApplication, made on first use (offscreen in ctest) and kept to the end.
-void ensureApplication();
 
 // What a message box showed when it was answered.
 struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption;
     QString text;
-    QStringList buttons;
-    QRect frame; // on the screen
+    QStringList buttons;   // captions in the order shown, without the shortcut's '&'
+    QString defaultButton; // empty when the box has none
+    QRect frame;           // on the screen
 };
 
-// While it lives, every active modal message box is recorded and answered by clicking the
-// button captioned BUTTON (the first button when empty), as a user would. ONBOX runs while the
-// box is still up, just before the click.
-class BoxAnswerer : public QObject {
+class BoxAnswerer : public ModalWatcher {
 public:
-    explicit BoxAnswerer(std::function<void(const SeenBox &)> onBox = {},
-                         QString button = {});
+    // A click on the OK or the Cancel button (on the first button when the box has no such
+    // button), the Esc key, or the window's close box.
+    enum class Answer { Ok, Cancel, Escape, CloseBox };
 
-    const std::vector<SeenBox> &boxes() const { return m_boxes; }
+    // ONBOX runs for every box while it is still up, just before the answer.
+    explicit BoxAnswerer(std::function<void(const SeenBox &)> onBox = {});
+
+    // The next box gets ANSWER; answers are used in the order planned.
+    void plan(Answer answer) { m_plan.append(answer); }
+    // While HOLD returns true an open box is left open, unanswered.
+    void setHold(std::function<bool()> hold) { m_hold = std::move(hold); }
+
+    // The boxes answered so far, oldest first.
+    const QList<SeenBox> &seen() const { return m_seen; }
     QStringList texts() const;
+    // The most message boxes there were on the screen at one time.
+    int mostOpenAtOnce() const { return m_mostOpen; }
 
 private:
-    void lookForBox();
+    void look() override;
 
     std::function<void(const SeenBox &)> m_onBox;
-    QString m_button;
-    std::vector<SeenBox> m_boxes;
-    QTimer m_poll;
+    std::function<bool()> m_hold;
+    QList<Answer> m_plan;
+    QList<SeenBox> m_seen;
+    int m_mostOpen = 0;
 };
 
 } // namespace vocab::frame::testing
