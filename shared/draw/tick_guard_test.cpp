@@ -1,9 +1,9 @@
 #include "draw/tick_guard.h"
 
-#include "draw/testing/box_answerer.h"
 #include "draw/testing/qt_print.h"
 #include "draw/testing/strip_rig.h"
 #include "frame/message_box.h"
+#include "frame/testing/box_answerer.h"
 
 #include <QTest>
 
@@ -38,7 +38,7 @@ protected:
     void holdFirstBoxForTenTicks()
     {
         answerer.setHold([this] {
-            if (!answerer.answered().isEmpty())
+            if (!answerer.seen().isEmpty())
                 return false;
             if (dueWhenShown < 0)
                 dueWhenShown = ticksDue;
@@ -50,7 +50,7 @@ protected:
     }
 
     testing::StripRig rig;
-    testing::BoxAnswerer answerer;
+    frame::testing::BoxAnswerer answerer;
     QObject receiver;
     TickGuard guard;
     int ticksRun = 0;
@@ -64,12 +64,12 @@ TEST_F(TickGuardTest, TicksThatComeDueWhileATickShowsItsErrorBoxAreSkipped)
     rig.base.addNumbered(2); // with EDPrev empty every tick fails at the draw
     holdFirstBoxForTenTicks();
     rig.Timer1.setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return answerer.answered().size() >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return answerer.seen().size() >= 3; }));
     rig.Timer1.setEnabled(false);
     EXPECT_EQ(ranWhileShown, 1);
     EXPECT_EQ(answerer.mostOpenAtOnce(), 1);
-    EXPECT_EQ(answerer.answered().first().text, "'' is not a valid integer value.");
-    EXPECT_EQ(answerer.answered().first().icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.seen().first().text, "'' is not a valid integer value.");
+    EXPECT_EQ(answerer.seen().first().icon, QMessageBox::Critical);
     EXPECT_FALSE(guard.tickRunning());
 }
 
@@ -77,11 +77,11 @@ TEST_F(TickGuardTest, TicksThatComeDueWhileATickShowsTheEmptyStoreMessageAreSkip
 {
     holdFirstBoxForTenTicks();
     rig.Timer1.setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return !answerer.answered().isEmpty() && !guard.tickRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return !answerer.seen().isEmpty() && !guard.tickRunning(); }));
     rig.Timer1.setEnabled(false);
     EXPECT_EQ(ranWhileShown, 1);
     EXPECT_EQ(answerer.mostOpenAtOnce(), 1);
-    EXPECT_EQ(answerer.answeredTexts(), QStringList{kEmptyStoreMessage});
+    EXPECT_EQ(answerer.texts(), QStringList{kEmptyStoreMessage});
     EXPECT_TRUE(frame::endRequested());
     EXPECT_FALSE(rig.Table1.isOpen());
 }
@@ -96,7 +96,7 @@ TEST_F(TickGuardTest, TicksRunWhileABoxOfAnotherHandlerIsOpen)
     frame::showPlainMessage(QStringLiteral("another handler's message"));
     rig.Timer1.setEnabled(false);
     EXPECT_GE(ticksRun, 5);
-    EXPECT_EQ(answerer.answeredTexts(), QStringList{"another handler's message"});
+    EXPECT_EQ(answerer.texts(), QStringList{"another handler's message"});
     EXPECT_FALSE(rig.Table1.isOpen());
 }
 

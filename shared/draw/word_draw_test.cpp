@@ -1,10 +1,10 @@
 #include "draw/word_draw.h"
 
 #include "core/failure.h"
-#include "draw/testing/box_answerer.h"
 #include "draw/testing/qt_print.h"
 #include "draw/testing/strip_rig.h"
 #include "frame/main_window.h"
+#include "frame/testing/box_answerer.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
     }
 
     testing::StripRig rig;
-    testing::BoxAnswerer answerer;
+    frame::testing::BoxAnswerer answerer;
 };
 
 TEST_F(WordDrawTest, CountWalksEveryRecord)
@@ -68,7 +68,7 @@ TEST_F(WordDrawTest, StartupDrawShowsAndStoresTheDrawnPosition)
     EXPECT_TRUE(rig.Timer1.isEnabled());
     EXPECT_EQ(rig.Timer1.interval(), 10000u);
     EXPECT_FALSE(rig.Table1.isOpen());
-    EXPECT_TRUE(answerer.answered().isEmpty());
+    EXPECT_TRUE(answerer.seen().isEmpty());
 }
 
 TEST_F(WordDrawTest, StartupDrawWithOneRecordStoresZero)
@@ -84,11 +84,11 @@ TEST_F(WordDrawTest, StartupDrawWithOneRecordStoresZero)
 TEST_F(WordDrawTest, StartupDrawOnAnEmptyTableShowsTheEmptyStoreMessage)
 {
     startupDraw(rig.words);
-    ASSERT_EQ(answerer.answered().size(), 1);
-    EXPECT_EQ(answerer.answered().first().text,
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().first().text,
               QString::fromUtf8("База пустая.\nЗанесите данные в обучающую базу,\n"
                                 "А затем повторите попытку."));
-    EXPECT_EQ(answerer.answered().first().icon, QMessageBox::NoIcon);
+    EXPECT_EQ(answerer.seen().first().icon, QMessageBox::NoIcon);
     EXPECT_EQ(rig.EDPrev.text(), "0");
     EXPECT_EQ(rig.Label1.text(), "Label1");
     EXPECT_EQ(rig.Label2.text(), "Label2");
@@ -233,7 +233,7 @@ TEST_F(WordDrawTest, EmptyTableAtATickEndsTheProgramAfterOk)
     startupDraw(rig.words);
     rig.base.removeAll();
     tick(rig.words);
-    EXPECT_EQ(answerer.answeredTexts(), QStringList{kEmptyStoreMessage});
+    EXPECT_EQ(answerer.texts(), QStringList{kEmptyStoreMessage});
     EXPECT_TRUE(frame::endRequested());
     EXPECT_FALSE(rig.Table1.isOpen());
     expectPair(1);

@@ -4,10 +4,10 @@
 // at every reading.
 
 #include "draw/random_source.h"
-#include "draw/testing/application.h"
 #include "draw/testing/word_base.h"
 #include "draw/word_draw.h"
 #include "frame/main_window.h"
+#include "frame/testing/application.h"
 #include "frame/timer.h"
 #include "store/table.h"
 
@@ -16,7 +16,7 @@
 
 namespace vocab::draw::testing {
 
-struct StripRig : WithApplication {
+struct StripRig : vocab::frame::testing::WithApplication {
     StripRig();
 
     WordBase base;
