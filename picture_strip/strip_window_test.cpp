@@ -3,12 +3,12 @@
 #include "picture_file.h"
 #include "program_windows.h"
 
-#include "draw/testing/application.h"
-#include "draw/testing/box_answerer.h"
 #include "draw/testing/qt_print.h"
 #include "draw/testing/word_base.h"
 #include "frame/help_window.h"
 #include "frame/main_window.h"
+#include "frame/testing/application.h"
+#include "frame/testing/box_answerer.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ QSize pictureSize(int number)
 // A strip in a working directory of its own: "alias.dat" names a word base, "shapes" holds the
 // pictures. The random source's clock reads `reading` (moving on by one per reading when
 // `advances`); while readings stay below 32, picture draws give the reading itself.
-class StripWindowTest : public vocab::draw::testing::WithApplication, public ::testing::Test {
+class StripWindowTest : public vocab::frame::testing::WithApplication, public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -91,7 +91,7 @@ protected:
     QSize shownPicture() const { return form->Image1->pixmap().size(); }
 
     vocab::draw::testing::WordBase base;
-    vocab::draw::testing::BoxAnswerer answerer;
+    vocab::frame::testing::BoxAnswerer answerer;
     std::unique_ptr<TForm1> form;
     quint32 reading = 7;
     bool advances = false;
@@ -205,7 +205,7 @@ TEST_F(StripWindowTest, CreationShowsAPairOnAPictureAndStartsTheTimer)
     base.addNumbered(3);
     writePictures();
     create();
-    EXPECT_TRUE(answerer.answered().isEmpty());
+    EXPECT_TRUE(answerer.seen().isEmpty());
     EXPECT_EQ(shownPicture(), pictureSize(7));
     EXPECT_EQ(form->EDPrev->text(), "0"); // reading 7 draws position 0 of 3
     expectPair(0);
@@ -227,7 +227,7 @@ TEST_F(StripWindowTest, TicksChangeThePictureAndThePair)
     expectPair(1);
     EXPECT_EQ(form->EDPrev->text(), "1");
     EXPECT_FALSE(form->Table1.isOpen());
-    EXPECT_TRUE(answerer.answered().isEmpty());
+    EXPECT_TRUE(answerer.seen().isEmpty());
 }
 
 TEST_F(StripWindowTest, PictureShowsAtNaturalSizeFromTheTopLeftCorner)
@@ -273,7 +273,7 @@ TEST_P(RestartTest, AppliesTheIntervalBox)
     if (c.enabled) {
         EXPECT_EQ(form->Timer1->interval(), c.interval);
     }
-    EXPECT_EQ(answerer.answeredTexts().join(""), QString::fromUtf8(c.message));
+    EXPECT_EQ(answerer.texts().join(""), QString::fromUtf8(c.message));
     EXPECT_EQ(shownPicture(), pictureBefore); // Restart neither draws nor loads
 }
 
@@ -299,14 +299,14 @@ TEST_F(StripWindowTest, EnterInTheIntervalBoxPressesRestart)
     form->Edit1->setText("abc");
     QTest::keyClick(form->Edit1, Qt::Key_Enter);
     EXPECT_FALSE(form->Timer1->isEnabled());
-    EXPECT_EQ(answerer.answeredTexts(), QStringList{"'abc' is not a valid integer value."});
+    EXPECT_EQ(answerer.texts(), QStringList{"'abc' is not a valid integer value."});
 }
 
 TEST_F(StripWindowTest, MissingShapesFolderAtCreationLeavesTheStripIdle)
 {
     base.addNumbered(2);
     create();
-    EXPECT_EQ(answerer.answeredTexts(),
+    EXPECT_EQ(answerer.texts(),
               QStringList{"Cannot open file " + pictureFileName(7) + "."});
     EXPECT_EQ(shownPicture(), QSize(500, 120));
     EXPECT_EQ(form->Label1->text(), "Label1");
@@ -321,7 +321,7 @@ TEST_F(StripWindowTest, MissingShapesFolderAtCreationLeavesTheStripIdle)
     EXPECT_TRUE(form->Timer1->isEnabled());
     writePictures();
     tick();
-    EXPECT_EQ(answerer.answeredTexts().last(), "'' is not a valid integer value.");
+    EXPECT_EQ(answerer.texts().last(), "'' is not a valid integer value.");
     EXPECT_EQ(shownPicture(), pictureSize(7));
     EXPECT_TRUE(form->Table1.isOpen());
 }
@@ -332,7 +332,7 @@ TEST_F(StripWindowTest, MissingLocatorFileSkipsTheWholeCreation)
     writePictures();
     ASSERT_TRUE(QFile::remove("alias.dat"));
     create();
-    EXPECT_EQ(answerer.answeredTexts(), QStringList{"Cannot open file alias.dat."});
+    EXPECT_EQ(answerer.texts(), QStringList{"Cannot open file alias.dat."});
     EXPECT_EQ(shownPicture(), QSize(500, 120));
     EXPECT_EQ(form->Label1->text(), "Label1");
     EXPECT_EQ(form->EDPrev->text(), "");
@@ -351,7 +351,7 @@ TEST_F(StripWindowTest, MissingPictureCostsOnlyItsTick)
     create();
     reading = 20;
     tick();
-    EXPECT_EQ(answerer.answeredTexts(),
+    EXPECT_EQ(answerer.texts(),
               QStringList{"Cannot open file " + pictureFileName(20) + "."});
     EXPECT_EQ(shownPicture(), pictureSize(7));
     expectPair(0);
@@ -362,7 +362,7 @@ TEST_F(StripWindowTest, MissingPictureCostsOnlyItsTick)
     tick();
     EXPECT_EQ(shownPicture(), pictureSize(22));
     expectPair(2);
-    EXPECT_EQ(answerer.answered().size(), 1);
+    EXPECT_EQ(answerer.seen().size(), 1);
 }
 
 TEST_F(StripWindowTest, CorruptPictureReportsLibjpegsMessageNumber)
@@ -374,7 +374,7 @@ TEST_F(StripWindowTest, CorruptPictureReportsLibjpegsMessageNumber)
     corrupt.write("this is no picture");
     corrupt.close();
     create();
-    EXPECT_EQ(answerer.answeredTexts(), QStringList{"JPEG error #53."}); // JERR_NO_SOI
+    EXPECT_EQ(answerer.texts(), QStringList{"JPEG error #53."}); // JERR_NO_SOI
     EXPECT_EQ(shownPicture(), QSize(500, 120));
     EXPECT_FALSE(form->Timer1->isEnabled());
 }
@@ -385,8 +385,8 @@ TEST_F(StripWindowTest, ReconnectLeavesTheTableOpenUntilTheNextTick)
     writePictures();
     create();
     click(form->Button3);
-    EXPECT_EQ(answerer.answeredTexts(), QStringList{"Переконнект прошел успешно."});
-    EXPECT_EQ(answerer.answered().first().icon, QMessageBox::NoIcon);
+    EXPECT_EQ(answerer.texts(), QStringList{"Переконнект прошел успешно."});
+    EXPECT_EQ(answerer.seen().first().icon, QMessageBox::NoIcon);
     EXPECT_TRUE(form->Table1.isOpen());
     reading = 11;
     tick();
@@ -401,8 +401,8 @@ TEST_F(StripWindowTest, ReconnectThatCannotOpenShowsNoSuccess)
     create();
     QFile::remove(base.directory() + "/enru.db");
     click(form->Button3);
-    ASSERT_EQ(answerer.answered().size(), 1);
-    EXPECT_EQ(answerer.answered().first().icon, QMessageBox::Critical);
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().first().icon, QMessageBox::Critical);
     EXPECT_FALSE(form->Table1.isOpen());
 }
 
@@ -426,7 +426,7 @@ TEST_F(StripWindowTest, ShowTimeCheckEndsTheProgramOnAnEmptyTable)
 {
     writePictures();
     create();
-    EXPECT_EQ(answerer.answered().size(), 1); // the empty-store message of the start-up draw
+    EXPECT_EQ(answerer.seen().size(), 1); // the empty-store message of the start-up draw
     form->FormShow();
     EXPECT_TRUE(vocab::frame::endRequested());
     EXPECT_FALSE(form->Table1.isOpen());
