@@ -3,8 +3,8 @@
 #include "testing/flash_base.h"
 
 #include "core/failure.h"
-#include "draw/testing/application.h"
 #include "draw/testing/qt_print.h"
+#include "frame/testing/application.h"
 #include "store/table.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ using Records = testing::OptionRecords;
 const std::optional<QString> kNoValue;
 
 // The option table as the window holds it, and the menu item that mirrors it.
-struct OptionFixture : vocab::draw::testing::WithApplication {
+struct OptionFixture : vocab::frame::testing::WithApplication {
     OptionFixture()
     {
         Table2.setDatabaseName(base.directory());

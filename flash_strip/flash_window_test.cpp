@@ -6,11 +6,11 @@
 #include "testing/input_answerer.h"
 
 #include "core/failure.h"
-#include "draw/testing/application.h"
 #include "draw/testing/qt_print.h"
-#include "draw/testing/box_answerer.h"
 #include "frame/help_window.h"
 #include "frame/main_window.h"
+#include "frame/testing/application.h"
+#include "frame/testing/box_answerer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ using vocab::store::WordRecord;
 using vocab::store::testing::WordBase;
 
 // A flash strip on the screen over a word base of its own.
-class FlashWindow : public ::testing::Test, public vocab::draw::testing::WithApplication {
+class FlashWindow : public ::testing::Test, public vocab::frame::testing::WithApplication {
 protected:
     explicit FlashWindow(const std::vector<WordRecord> &words = WordBase::numbered(3))
         : base(words)
@@ -144,11 +144,11 @@ TEST_F(FlashWindow, MissingOptionTableRefusesEveryToggle)
     base.removeOptionTable();
     form = std::make_unique<TForm1>();
     EXPECT_THROW(form->FormCreate(), vocab::Failure);
-    vocab::draw::testing::BoxAnswerer user;
+    vocab::frame::testing::BoxAnswerer user;
     form->N2->trigger();
     form->N2->trigger();
-    ASSERT_EQ(user.answered().size(), 2);
-    EXPECT_EQ(user.answered()[0].icon, QMessageBox::Critical);
+    ASSERT_EQ(user.seen().size(), 2);
+    EXPECT_EQ(user.seen()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(form->N2->text(), kFlashOnCaption);
 }
 
@@ -270,7 +270,7 @@ TEST_P(DelayAnswers, SetTheTimerOrLeaveItStopped)
     const DelayAnswerCase &c = GetParam();
     start();
     testing::InputAnswerer user;
-    vocab::draw::testing::BoxAnswerer boxes;
+    vocab::frame::testing::BoxAnswerer boxes;
     user.willAnswer(c.answer);
     form->Delay1->trigger();
 
@@ -281,7 +281,7 @@ TEST_P(DelayAnswers, SetTheTimerOrLeaveItStopped)
     EXPECT_EQ(user.seen()[0].maxLength, 255);
     EXPECT_EQ(form->Timer1->isEnabled(), c.running);
     EXPECT_EQ(form->Timer1->interval(), c.interval);
-    EXPECT_EQ(boxes.answeredTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    EXPECT_EQ(boxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
 }
 
 const QString kRange = QStringLiteral("Задержка должна быть от 0 до 4294967 секунд.");
@@ -383,9 +383,9 @@ TEST_F(BlankWordFlashWindow, FailedTickHasNoFlash)
     form = std::make_unique<TForm1>();
     EXPECT_THROW(form->FormCreate(), vocab::Failure);
     show();
-    vocab::draw::testing::BoxAnswerer user;
+    vocab::frame::testing::BoxAnswerer user;
     tick();
-    EXPECT_EQ(user.answeredTexts(), QStringList{QStringLiteral("Invalid variant type conversion.")});
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("Invalid variant type conversion.")});
     EXPECT_EQ(form->Label1->text(), QStringLiteral("word"));
     expectStripColour(clBlack);
     EXPECT_FALSE(form->Timer2->isEnabled());

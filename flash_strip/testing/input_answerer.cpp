@@ -1,6 +1,5 @@
 #include "input_answerer.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -10,12 +9,6 @@
 
 namespace vocblink::testing {
 
-InputAnswerer::InputAnswerer()
-{
-    connect(&m_look, &QTimer::timeout, this, &InputAnswerer::look);
-    m_look.start(5);
-}
-
 void InputAnswerer::willAnswer(std::optional<QString> answer)
 {
     m_answers.push_back(std::move(answer));
@@ -23,8 +16,8 @@ void InputAnswerer::willAnswer(std::optional<QString> answer)
 
 void InputAnswerer::look()
 {
-    auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    auto *box = activeModal<QInputDialog>();
+    if (!box)
         return;
     auto *edit = box->findChild<QLineEdit *>();
     auto *prompt = box->findChild<QLabel *>();

@@ -1,11 +1,11 @@
 #pragma once
-// InputAnswerer: answers the modal input boxes of a test as a user would. It looks for the
-// active modal QInputDialog every few milliseconds, notes what it shows, types the next
-// prepared answer and presses OK, or presses Cancel. (Message boxes are the BoxAnswerer's.)
+// InputAnswerer: answers the modal input boxes of a test as a user would. On the watch that the
+// message boxes' user keeps too, it notes what each box shows, types the next prepared answer
+// and presses OK, or presses Cancel. (Message boxes are the BoxAnswerer's.)
 
-#include <QObject>
+#include "frame/testing/modal_watcher.h"
+
 #include <QString>
-#include <QTimer>
 
 #include <deque>
 #include <optional>
@@ -13,10 +13,8 @@
 
 namespace vocblink::testing {
 
-class InputAnswerer : public QObject {
+class InputAnswerer : public vocab::frame::testing::ModalWatcher {
 public:
-    InputAnswerer();
-
     // The answer to the next input box: a text typed and confirmed with OK, or nullopt for
     // Cancel. A box without a prepared answer is cancelled.
     void willAnswer(std::optional<QString> answer);
@@ -31,9 +29,8 @@ public:
     const std::vector<Seen> &seen() const { return m_seen; }
 
 private:
-    void look();
+    void look() override;
 
-    QTimer m_look;
     std::deque<std::optional<QString>> m_answers;
     std::vector<Seen> m_seen;
 };
