@@ -19,7 +19,7 @@ namespace {
 
 using testing::EditorRig;
 using testing::numberedWords;
-using Answer = testing::BoxUser::Answer;
+using Answer = vocab::frame::testing::BoxAnswerer::Answer;
 using State = vocab::store::Table::State;
 
 RecordMark markOf(const TForm1 &form, int row)

@@ -19,7 +19,7 @@ namespace {
 
 using testing::EditorRig;
 using testing::numberedWords;
-using Answer = testing::BoxUser::Answer;
+using Answer = vocab::frame::testing::BoxAnswerer::Answer;
 
 std::vector<vocab::store::WordRecord> fourOrders()
 {

@@ -19,7 +19,7 @@ namespace {
 
 using testing::EditorRig;
 using testing::numberedWords;
-using Answer = testing::BoxUser::Answer;
+using Answer = vocab::frame::testing::BoxAnswerer::Answer;
 using State = vocab::store::Table::State;
 
 class EditorNavigatorTest : public ::testing::Test {
@@ -121,7 +121,7 @@ TEST_F(EditorNavigatorTest, DeleteAsksAndOnlyOkDeletes)
     }
     EXPECT_EQ(rig.storedWords(), QStringList({"word1", "word2", "word3"}));
     ASSERT_EQ(rig.user().seen().size(), 3);
-    const testing::BoxUser::Box &box = rig.user().seen().first();
+    const vocab::frame::testing::SeenBox &box = rig.user().seen().first();
     EXPECT_EQ(box.caption, QStringLiteral("Confirm"));
     EXPECT_EQ(box.text, QStringLiteral("Delete record?"));
     EXPECT_EQ(box.icon, QMessageBox::Question);

@@ -18,15 +18,6 @@
 
 namespace vocedit::testing {
 
-WithApplication::WithApplication()
-{
-    static int argc = 1;
-    static char name[] = "vocedit_test";
-    static char *argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv); // lives as long as the test program
-}
-
 std::vector<vocab::store::WordRecord> numberedWords(int count)
 {
     return vocab::store::testing::WordBase::numbered(count);

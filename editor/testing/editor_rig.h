@@ -6,8 +6,9 @@
 // answers every message box (OK unless told otherwise) and remembers what they said.
 
 #include "editor_window.h"
-#include "testing/box_user.h"
 
+#include "frame/testing/application.h"
+#include "frame/testing/box_answerer.h"
 #include "store/schema.h"
 #include "store/testing/word_base.h"
 
@@ -27,12 +28,7 @@ class TForm2;
 
 namespace vocedit::testing {
 
-// The QApplication every widget test needs: made by the first rig, kept to the program's end.
-struct WithApplication {
-    WithApplication();
-};
-
-class EditorRig : private WithApplication {
+class EditorRig : private vocab::frame::testing::WithApplication {
 public:
     explicit EditorRig(const std::vector<vocab::store::WordRecord> &records);
     ~EditorRig();
@@ -44,7 +40,7 @@ public:
     TForm1 &form() const { return *m_form; }
     // Destroys the window as the program's end does (its table closes).
     void closeWindow();
-    BoxUser &user() { return m_user; }
+    vocab::frame::testing::BoxAnswerer &user() { return m_user; }
     vocab::frame::TForm2 &help() const { return *m_help; }
     QString directory() const { return m_base.directory(); }
     QString wordFile() const { return m_base.wordFile(); }
@@ -76,7 +72,7 @@ private:
     QString m_previousDirectory;
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<vocab::frame::TForm2> m_help;
-    BoxUser m_user;
+    vocab::frame::testing::BoxAnswerer m_user;
 };
 
 // Word records numbered 1..COUNT: "word<i>", "слово<i>", "[w<i>]".
