@@ -8,9 +8,9 @@
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    vocab::bench::ProbeApplication application(argc, argv);
     QWidget window;
-    vocab::bench::FirstPaintProbe probe([&window] { return &window; });
+    vocab::bench::FirstPaintProbe probe(application, [&window] { return &window; });
     window.show();
-    return QApplication::exec();
+    return vocab::bench::ProbeApplication::exec();
 }

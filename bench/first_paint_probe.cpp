@@ -30,8 +30,26 @@ void report(const char *name, qint64 value)
 
 } // namespace
 
-FirstPaintProbe::FirstPaintProbe(std::function<QWidget *()> mainWindow, TimerConnector ownTimers)
-    : m_mainWindow(std::move(mainWindow))
+bool ProbeApplication::notify(QObject *receiver, QEvent *event)
+{
+    if (!m_counting || m_depth > 0) {
+        ++m_depth;
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        return handled;
+    }
+    const qint64 before = threadVoluntarySwitches();
+    ++m_depth;
+    const bool handled = QApplication::notify(receiver, event);
+    --m_depth;
+    m_switchesInHandlers += threadVoluntarySwitches() - before;
+    return handled;
+}
+
+FirstPaintProbe::FirstPaintProbe(ProbeApplication &application,
+                                 std::function<QWidget *()> mainWindow, TimerConnector ownTimers)
+    : m_application(application)
+    , m_mainWindow(std::move(mainWindow))
     , m_ownTimers(std::move(ownTimers))
 {
     const QStringList arguments = QCoreApplication::arguments();
@@ -46,7 +64,7 @@ FirstPaintProbe::FirstPaintProbe(std::function<QWidget *()> mainWindow, TimerCon
     }
     m_idleEnd.setSingleShot(true);
     connect(&m_idleEnd, &QTimer::timeout, this, &FirstPaintProbe::idleDone);
-    qApp->installEventFilter(this);
+    m_application.installEventFilter(this);
 }
 
 FirstPaintProbe::~FirstPaintProbe() = default;
@@ -97,16 +115,24 @@ void FirstPaintProbe::firstPaintDone()
 void FirstPaintProbe::startIdling()
 {
     m_idling = true;
-    m_switchesAtStart = voluntarySwitches();
+    m_application.setCounting(true);
+    m_processSwitchesAtStart = voluntarySwitches();
+    m_threadSwitchesAtStart = threadVoluntarySwitches();
     m_idleEnd.start(m_idleSeconds * 1000);
 }
 
 void FirstPaintProbe::idleDone()
 {
-    const qint64 wakings = voluntarySwitches() - m_switchesAtStart;
+    // This handler's own switches (none so far) are not yet in switchesInHandlers.
+    const qint64 thread = threadVoluntarySwitches() - m_threadSwitchesAtStart;
+    const qint64 process = voluntarySwitches() - m_processSwitchesAtStart;
+    const qint64 inHandlers = m_application.switchesInHandlers();
+    m_application.setCounting(false);
     m_idling = false;
     report("seconds", m_idleSeconds);
-    report("wakeups", wakings);
+    // The main thread's sleeps between events, and every wait of the other threads.
+    report("wakeups", thread - inHandlers + (process - thread));
+    report("waits_in_handlers", inHandlers);
     report("own_timer_events", m_ownTimerExpiries + 1); // the probe's end is one
     report("timer_events", m_timerEvents);
     report("main_window_active", m_mainWindow()->isActiveWindow());

@@ -7,7 +7,6 @@
 #include "frame/startup.h"
 #include "frame/timer.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include <functional>
@@ -24,8 +23,8 @@ inline void connectTimers(QWidget &mainWindow, std::function<void()> fired)
 template <class TForm1, class TForm2, class... Form2Args>
 int runProbedProgram(int &argc, char **argv, TForm1 *&form1, TForm2 *&form2, Form2Args &&...form2Args)
 {
-    QApplication application(argc, argv);
-    FirstPaintProbe probe([&form1]() -> QWidget * { return form1; }, connectTimers);
+    ProbeApplication application(argc, argv);
+    FirstPaintProbe probe(application, [&form1]() -> QWidget * { return form1; }, connectTimers);
     return vocab::frame::runForms(form1, form2, std::forward<Form2Args>(form2Args)...);
 }
 

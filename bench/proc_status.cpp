@@ -44,4 +44,12 @@ qint64 voluntarySwitches()
     return usage.ru_nvcsw;
 }
 
+qint64 threadVoluntarySwitches()
+{
+    struct rusage usage = {};
+    if (getrusage(RUSAGE_THREAD, &usage) != 0)
+        return -1;
+    return usage.ru_nvcsw;
+}
+
 } // namespace vocab::bench

@@ -13,5 +13,7 @@ qint64 residentKiB();
 // The voluntary context switches of every thread of the process, those that have ended
 // included: each is one time a thread waited (for an event, a timer, a file) and was woken.
 qint64 voluntarySwitches();
+// The same for the calling thread alone.
+qint64 threadVoluntarySwitches();
 
 } // namespace vocab::bench
