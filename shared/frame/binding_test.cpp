@@ -2,11 +2,8 @@
 
 #include "core/failure.h"
 #include "frame/testing/application.h"
+#include "frame/testing/program_directory.h"
 #include "store/table.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,11 +27,8 @@ protected:
 
     QString writeLocator(const QByteArray &content)
     {
-        const QString path = m_dir.filePath("alias.dat");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        m_dir.writeFile("alias.dat", content);
+        return m_dir.filePath("alias.dat");
     }
 
     void bind(const QString &locator)
@@ -42,7 +36,7 @@ protected:
         vocab::frame::bindTables(*m_memo, locator, {{&m_word, "enru.db"}, {&m_option, "blum.db"}});
     }
 
-    QTemporaryDir m_dir;
+    vocab::frame::testing::ProgramDirectory m_dir;
     std::unique_ptr<vocab::frame::Memo> m_memo;
     Table m_word{"Table1"};
     Table m_option{"Table2"};

@@ -3,12 +3,10 @@
 #include "frame/handler.h"
 #include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
+#include "frame/testing/program_directory.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -23,20 +21,9 @@ using vocab::frame::testing::BoxAnswerer;
 // Each case runs in a fresh current directory, where read.me lives.
 class HelpWindowTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        vocab::frame::testing::ensureApplication();
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
+    void SetUp() override { vocab::frame::testing::ensureApplication(); }
 
-    void writeReadMe(const QByteArray &content)
-    {
-        QFile file("read.me");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
+    void writeReadMe(const QByteArray &content) { m_program.writeFile("read.me", content); }
 
     // The creation as the start-up runs it: through the handler wrapper.
     QStringList create(TForm2 &form)
@@ -54,8 +41,7 @@ protected:
         return count;
     }
 
-    QTemporaryDir m_dir;
-    QString m_previous;
+    vocab::frame::testing::ProgramDirectory m_program;
 };
 
 TEST_F(HelpWindowTest, IsBuiltHiddenToItsDesign)
