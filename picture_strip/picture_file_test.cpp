@@ -2,10 +2,10 @@
 
 #include "core/failure.h"
 #include "draw/testing/qt_print.h"
+#include "frame/testing/program_directory.h"
 
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,11 @@ class PictureFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_work.path()));
         ASSERT_TRUE(QDir().mkdir("shapes"));
         QImage picture(120, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(pictureFileName(3), "JPG"));
     }
-    void TearDown() override { QDir::setCurrent(m_previous); }
 
     static QString failureOf(const QString &fileName)
     {
@@ -39,8 +36,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_work;
-    QString m_previous;
+    vocab::frame::testing::ProgramDirectory m_work;
 };
 
 TEST_F(PictureFileTest, NameUsesThePlatformsSeparator)

@@ -9,6 +9,7 @@
 #include "frame/main_window.h"
 #include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
+#include "frame/testing/program_directory.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,18 +45,10 @@ protected:
     void SetUp() override
     {
         vocab::frame::clearEndRequest();
-        m_previousDirectory = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_work.path()));
-        QFile alias("alias.dat");
-        ASSERT_TRUE(alias.open(QIODevice::WriteOnly));
-        alias.write(base.directory().toLocal8Bit() + "\r\n");
+        m_work.writeLocator(base.directory());
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        QDir::setCurrent(m_previousDirectory);
-    }
+    void TearDown() override { form.reset(); }
 
     void writePictures(const std::set<int> &missing = {})
     {
@@ -97,8 +89,7 @@ protected:
     bool advances = false;
 
 private:
-    QTemporaryDir m_work;
-    QString m_previousDirectory;
+    vocab::frame::testing::ProgramDirectory m_work;
 };
 
 struct DesignCase {
