@@ -9,11 +9,11 @@
 
 #include "core/failure.h"
 #include "draw/testing/qt_print.h"
+#include "frame/testing/program_directory.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,13 +62,7 @@ struct PictureCase {
 // loaded the way a tick loads it.
 class ShapesFolder : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_work.path()));
-        ASSERT_TRUE(QDir().mkdir(QStringLiteral("shapes")));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
+    void SetUp() override { ASSERT_TRUE(QDir().mkdir(QStringLiteral("shapes"))); }
 
     // What loading picture 3 gives: the picture, or the failure's message in MESSAGE.
     static QImage load(QString &message)
@@ -82,8 +76,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_work;
-    QString m_previous;
+    vocab::frame::testing::ProgramDirectory m_work;
 };
 
 class BadPictureTest : public ShapesFolder, public testing::WithParamInterface<PictureCase> {};

@@ -13,12 +13,12 @@
 #include "frame/memo.h"
 #include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
+#include "frame/testing/program_directory.h"
 #include "store/table.h"
 #include "store/testing/word_base.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -91,13 +91,7 @@ std::string caseName(const testing::TestParamInfo<std::tuple<TextFile, Case>> &i
 // A fresh current directory for each case, where the programs look for both files.
 class TextFileFolder : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        vocab::frame::testing::ensureApplication();
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_work.path()));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
+    void SetUp() override { vocab::frame::testing::ensureApplication(); }
 
     // A failed load: one error box with MESSAGE and a full stop, the text box empty and every
     // table still with its design settings.
@@ -111,8 +105,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_work;
-    QString m_previous;
+    vocab::frame::testing::ProgramDirectory m_work;
 };
 
 // ---- contents ----
