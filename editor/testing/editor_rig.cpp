@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,16 +24,9 @@ std::vector<vocab::store::WordRecord> numberedWords(int count)
 
 EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records)
     : m_base(records)
-    , m_previousDirectory(QDir::currentPath())
 {
-    const auto write = [this](const char *name, const QByteArray &content) {
-        QFile file(QDir(m_base.directory()).filePath(QLatin1String(name)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write %s", name);
-    };
-    write("alias.dat", QDir::toNativeSeparators(m_base.directory()).toLocal8Bit() + "\r\n");
-    write("read.me", "Vocedit help\r\n");
-    QDir::setCurrent(m_base.directory());
+    m_program.writeLocator(QDir::toNativeSeparators(m_base.directory()));
+    m_program.writeFile(QStringLiteral("read.me"), "Vocedit help\r\n");
     vocab::frame::clearEndRequest();
     m_form = std::make_unique<TForm1>();
     Form1 = m_form.get();
@@ -44,7 +36,6 @@ EditorRig::~EditorRig()
 {
     closeWindow();
     vocab::frame::clearEndRequest();
-    QDir::setCurrent(m_previousDirectory);
 }
 
 void EditorRig::closeWindow()

@@ -9,6 +9,7 @@
 
 #include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
+#include "frame/testing/program_directory.h"
 #include "store/schema.h"
 #include "store/testing/word_base.h"
 
@@ -69,7 +70,7 @@ private:
     void activate();
 
     vocab::store::testing::WordBase m_base;
-    QString m_previousDirectory;
+    vocab::frame::testing::ProgramDirectory m_program{m_base.directory()};
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<vocab::frame::TForm2> m_help;
     vocab::frame::testing::BoxAnswerer m_user;
