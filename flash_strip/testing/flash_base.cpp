@@ -1,6 +1,5 @@
 #include "flash_base.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -40,18 +39,8 @@ void run(sqlite3 *database, const char *sql, const std::optional<QString> &value
 
 FlashBase::FlashBase(const std::vector<vocab::store::WordRecord> &words)
     : m_base(words)
-    , m_previousCurrent(QDir::currentPath())
 {
-    QFile locator(QDir(directory()).filePath(QStringLiteral("alias.dat")));
-    EXPECT_TRUE(locator.open(QIODevice::WriteOnly));
-    locator.write(QFile::encodeName(directory()) + "\r\n");
-    locator.close();
-    QDir::setCurrent(directory());
-}
-
-FlashBase::~FlashBase()
-{
-    QDir::setCurrent(m_previousCurrent);
+    m_program.writeLocator(directory());
 }
 
 void FlashBase::setOptionRecords(const OptionRecords &values)

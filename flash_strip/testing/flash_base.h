@@ -5,6 +5,7 @@
 // any value of Bl, written straight into its file. The previous current directory comes back
 // at the end.
 
+#include "frame/testing/program_directory.h"
 #include "store/schema.h"
 #include "store/testing/word_base.h"
 
@@ -22,7 +23,6 @@ class FlashBase {
 public:
     explicit FlashBase(const std::vector<vocab::store::WordRecord> &words =
                            vocab::store::testing::WordBase::numbered(3));
-    ~FlashBase();
     FlashBase(const FlashBase &) = delete;
     FlashBase &operator=(const FlashBase &) = delete;
 
@@ -37,7 +37,7 @@ public:
 
 private:
     vocab::store::testing::WordBase m_base;
-    QString m_previousCurrent;
+    vocab::frame::testing::ProgramDirectory m_program{m_base.directory()};
 };
 
 } // namespace vocblink::testing
