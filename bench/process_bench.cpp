@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kRecords = 10000;
 constexpr int kStartupWaitMs = 60000;
+constexpr int kStartsPerRepetition = 3;
+constexpr int kStartupRepetitions = 25;
 
 struct Program {
     const char *name;
@@ -191,10 +193,14 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString directory = run->path();
+    // A start-up lasts tens of milliseconds, within which a shared machine's load changes: many
+    // short repetitions, interleaved at random, spread each program's starts over the whole run.
     for (const Program &program : kPrograms) {
         benchmark::RegisterBenchmark((std::string("startup/") + program.name).c_str(), startup,
                                      program, directory)
             ->UseManualTime()
+            ->Iterations(kStartsPerRepetition)
+            ->Repetitions(kStartupRepetitions)
             ->Unit(benchmark::kMillisecond);
     }
     // One long run of all programs at once: its repetition would only lengthen the suite.
