@@ -162,7 +162,7 @@ int main(int argc, char **argv)
     const std::optional<double> idleSeconds = valueOf(results, {"idle", "seconds"});
     if (idleSeconds)
         out << QStringLiteral("\nWake-ups: counted over %1 s of each program after its first paint; "
-                              "those its own timers account for are not counted.\n")
+                              "those that led to its own timers' expiries are not counted.\n")
                    .arg(*idleSeconds);
     return allMet ? 0 : 1;
 }

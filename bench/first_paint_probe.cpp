@@ -30,22 +30,6 @@ void report(const char *name, qint64 value)
 
 } // namespace
 
-bool ProbeApplication::notify(QObject *receiver, QEvent *event)
-{
-    if (!m_counting || m_depth > 0) {
-        ++m_depth;
-        const bool handled = QApplication::notify(receiver, event);
-        --m_depth;
-        return handled;
-    }
-    const qint64 before = threadVoluntarySwitches();
-    ++m_depth;
-    const bool handled = QApplication::notify(receiver, event);
-    --m_depth;
-    m_switchesInHandlers += threadVoluntarySwitches() - before;
-    return handled;
-}
-
 FirstPaintProbe::FirstPaintProbe(ProbeApplication &application,
                                  std::function<QWidget *()> mainWindow, TimerConnector ownTimers)
     : m_application(application)
@@ -80,8 +64,6 @@ bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
             // flushed; a zero timer runs once all of that has returned to the event loop.
             QTimer::singleShot(0, this, &FirstPaintProbe::firstPaintDone);
         }
-    } else if (event->type() == QEvent::Timer && m_idling && watched != &m_idleEnd) {
-        ++m_timerEvents;
     }
     return false;
 }
@@ -97,10 +79,7 @@ void FirstPaintProbe::firstPaintDone()
         return;
     }
     if (m_ownTimers)
-        m_ownTimers(*m_mainWindow(), [this] {
-            if (m_idling)
-                ++m_ownTimerExpiries;
-        });
+        m_ownTimers(*m_mainWindow(), [this] { m_application.markTimerWakeup(); });
     if (!m_inactive) {
         startIdling();
         return;
@@ -114,27 +93,23 @@ void FirstPaintProbe::firstPaintDone()
 
 void FirstPaintProbe::startIdling()
 {
-    m_idling = true;
-    m_application.setCounting(true);
     m_processSwitchesAtStart = voluntarySwitches();
     m_threadSwitchesAtStart = threadVoluntarySwitches();
+    m_application.startCounting();
     m_idleEnd.start(m_idleSeconds * 1000);
 }
 
 void FirstPaintProbe::idleDone()
 {
-    // This handler's own switches (none so far) are not yet in switchesInHandlers.
+    m_application.markTimerWakeup();
+    m_application.stopCounting();
     const qint64 thread = threadVoluntarySwitches() - m_threadSwitchesAtStart;
-    const qint64 process = voluntarySwitches() - m_processSwitchesAtStart;
-    const qint64 inHandlers = m_application.switchesInHandlers();
-    m_application.setCounting(false);
-    m_idling = false;
+    const qint64 otherThreads = voluntarySwitches() - m_processSwitchesAtStart - thread;
     report("seconds", m_idleSeconds);
-    // The main thread's sleeps between events, and every wait of the other threads.
-    report("wakeups", thread - inHandlers + (process - thread));
-    report("waits_in_handlers", inHandlers);
-    report("own_timer_events", m_ownTimerExpiries + 1); // the probe's end is one
-    report("timer_events", m_timerEvents);
+    report("timer_wakeups", m_application.timerWakeups());
+    report("other_wakeups", m_application.otherWakeups() + otherThreads);
+    report("other_threads_waits", otherThreads);
+    report("waits_in_handlers", m_application.waitsInHandlers());
     report("main_window_active", m_mainWindow()->isActiveWindow());
     std::fflush(stdout);
     QCoreApplication::exit(0);

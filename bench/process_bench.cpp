@@ -3,8 +3,8 @@
 // (and the same with one label, to tell what text alone costs):
 // - start-up: from the process's start to the end of its window's first paint, and the peak
 //   memory then;
-// - idle: the wakings of each process over a stretch of serving events after its first paint
-//   (all programs side by side), against the timer expiries that account for them.
+// - idle: the wake-ups of each process over a stretch of serving events after its first paint
+//   (all programs side by side), told apart into its own timers' and others.
 // VOCAB_IDLE_SECONDS sets the stretch (30 s by default; 5 s when CI is set).
 
 #include "bench_bases.h"
@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -140,8 +139,8 @@ struct IdleRun {
 
 const IdleRun kIdleRuns[] = {{"--idle", ""}, {"--idle-inactive", "inactive_"}};
 
-// Counters per program and run: its wakings, the expiries of its own timers (the probe's end
-// among them), and the difference, the wakings that no timer of its own accounts for.
+// Counters per program and run: the wake-ups that led to an expiry of its own timers (the
+// probe's end among them), and the others.
 void idle(benchmark::State &state, const QString &directory)
 {
     const int seconds = idleSeconds();
@@ -165,11 +164,8 @@ void idle(benchmark::State &state, const QString &directory)
                     throw std::runtime_error(std::string(each.program.name) + " " + each.run.mode +
                                              ": the main window was not in the state asked for");
                 const std::string name = std::string(each.program.name) + "_" + each.run.counterPrefix;
-                const qint64 wakeups = field(report, "wakeups");
-                const qint64 timers = field(report, "own_timer_events");
-                state.counters[name + "wakeups"] = double(wakeups);
-                state.counters[name + "timer_events"] = double(timers);
-                state.counters[name + "other_wakeups"] = double(std::max<qint64>(0, wakeups - timers));
+                state.counters[name + "timer_wakeups"] = double(field(report, "timer_wakeups"));
+                state.counters[name + "other_wakeups"] = double(field(report, "other_wakeups"));
             }
         }
     } catch (const std::exception &failure) {

@@ -1,0 +1,48 @@
+#include "probe_application.h"
+
+#include "proc_status.h"
+
+namespace vocab::bench {
+
+bool ProbeApplication::notify(QObject *receiver, QEvent *event)
+{
+    // Only an event the event loop itself delivers ends a sleep; those sent from inside a
+    // handler belong to that handler.
+    const bool fromLoop = m_counting && m_depth == 0;
+    qint64 atStart = 0;
+    if (fromLoop) {
+        atStart = threadVoluntarySwitches();
+        m_sleeps = atStart - m_switchesAfterHandler;
+        m_timerWakeup = false;
+    }
+    ++m_depth;
+    const bool handled = QApplication::notify(receiver, event);
+    --m_depth;
+    if (fromLoop && m_counting) {
+        m_switchesAfterHandler = threadVoluntarySwitches();
+        m_waitsInHandlers += m_switchesAfterHandler - atStart;
+        countWakeup();
+    }
+    return handled;
+}
+
+void ProbeApplication::startCounting()
+{
+    m_counting = true;
+    m_switchesAfterHandler = threadVoluntarySwitches();
+}
+
+void ProbeApplication::stopCounting()
+{
+    countWakeup();
+    m_counting = false;
+}
+
+void ProbeApplication::countWakeup()
+{
+    (m_timerWakeup ? m_timerWakeups : m_otherWakeups) += m_sleeps;
+    m_sleeps = 0;
+    m_timerWakeup = false;
+}
+
+} // namespace vocab::bench

@@ -1,0 +1,41 @@
+#pragma once
+// ProbeApplication: the QApplication of a program run under the FirstPaintProbe. While it
+// counts, it sorts the main thread's sleeps in the event loop into wake-ups: every run of sleeps
+// ends in an event being handled, and the wake-up is a timer's when the handler of that event
+// says so (markTimerWakeup), else another's. Waits inside handlers (a file being read during a
+// tick) are part of the handler's work, not wake-ups, and are counted apart.
+
+#include <QApplication>
+
+namespace vocab::bench {
+
+class ProbeApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    void startCounting();
+    // From a handler: the wake-up that led to this handler is one of the program's timers'.
+    void markTimerWakeup() { m_timerWakeup = true; }
+    // From a handler: ends the counting, with the wake-up that led to this handler counted.
+    void stopCounting();
+
+    qint64 timerWakeups() const { return m_timerWakeups; }
+    qint64 otherWakeups() const { return m_otherWakeups; }
+    qint64 waitsInHandlers() const { return m_waitsInHandlers; }
+
+private:
+    void countWakeup();
+
+    bool m_counting = false;
+    int m_depth = 0;
+    qint64 m_switchesAfterHandler = 0;
+    qint64 m_sleeps = 0; // of the wake-up that led to the running handler
+    bool m_timerWakeup = false;
+    qint64 m_timerWakeups = 0;
+    qint64 m_otherWakeups = 0;
+    qint64 m_waitsInHandlers = 0;
+};
+
+} // namespace vocab::bench
