@@ -1,6 +1,6 @@
 #pragma once
-// Figures of the running process from /proc and getrusage (Linux): its peak and current resident memory and
-// how often its threads have gone to sleep and been woken.
+// Figures of the running process from /proc and getrusage (Linux): its peak and current
+// resident memory, and how often its threads have gone to sleep and been woken.
 
 #include <QtGlobal>
 

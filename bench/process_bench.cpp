@@ -10,8 +10,6 @@
 #include "bench_bases.h"
 #include "run_directory.h"
 
-#include "core/failure.h"
-
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -117,7 +115,8 @@ void startup(benchmark::State &state, const Program &program, const QString &dir
     try {
         for (auto _ : state) {
             const qint64 started = steadyNanoseconds();
-            std::unique_ptr<QProcess> process = startProbe(program, {QStringLiteral("--startup")}, directory);
+            const std::unique_ptr<QProcess> process =
+                startProbe(program, {QStringLiteral("--startup")}, directory);
             const Report report = finishProbe(program, *process, kStartupWaitMs);
             state.SetIterationTime(double(field(report, "painted_ns") - started) / 1e9);
             peakKiB += field(report, "peak_kib");
@@ -134,10 +133,11 @@ void startup(benchmark::State &state, const Program &program, const QString &dir
 // window is active.
 struct IdleRun {
     const char *mode;
+    bool inactive;
     const char *counterPrefix;
 };
 
-const IdleRun kIdleRuns[] = {{"--idle", ""}, {"--idle-inactive", "inactive_"}};
+const IdleRun kIdleRuns[] = {{"--idle", false, ""}, {"--idle-inactive", true, "inactive_"}};
 
 // Counters per program and run: the wake-ups that led to an expiry of its own timers (the
 // probe's end among them), and the others.
@@ -152,15 +152,17 @@ void idle(benchmark::State &state, const QString &directory)
                 std::unique_ptr<QProcess> process;
             };
             std::vector<Running> running;
+            const QStringList length = {QString::number(seconds)};
             for (const IdleRun &run : kIdleRuns) {
                 for (const Program &program : kPrograms)
                     running.push_back({program, run,
-                                       startProbe(program, {QLatin1String(run.mode), QString::number(seconds)},
+                                       startProbe(program, QStringList(QLatin1String(run.mode)) + length,
                                                   directory)});
             }
             for (const Running &each : running) {
-                const Report report = finishProbe(each.program, *each.process, seconds * 1000 + kStartupWaitMs);
-                if (field(report, "main_window_active") != (each.run.counterPrefix[0] ? 0 : 1))
+                const Report report =
+                    finishProbe(each.program, *each.process, seconds * 1000 + kStartupWaitMs);
+                if (field(report, "main_window_active") == each.run.inactive)
                     throw std::runtime_error(std::string(each.program.name) + " " + each.run.mode +
                                              ": the main window was not in the state asked for");
                 const std::string name = std::string(each.program.name) + "_" + each.run.counterPrefix;
@@ -184,8 +186,8 @@ int main(int argc, char **argv)
     try {
         run = std::make_unique<vocab::bench::RunDirectory>(vocab::bench::benchBase(kRecords),
                                                            vocab::bench::RunDirectory::Base::Named);
-    } catch (const vocab::Failure &failure) {
-        std::fprintf(stderr, "process_bench: %s\n", qPrintable(failure.message()));
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "process_bench: %s\n", failure.what());
         return 1;
     }
     const QString directory = run->path();

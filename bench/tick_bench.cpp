@@ -59,8 +59,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);  // the tick shows its words in labels
     for (const int size : kSizes) {
-        benchmark::RegisterBenchmark("strip_tick", stripTick)->Arg(size)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("raw_sqlite_tick", rawSqliteTick)->Arg(size)->Unit(benchmark::kMillisecond);
+        const auto ms = benchmark::kMillisecond;
+        benchmark::RegisterBenchmark("strip_tick", stripTick)->Arg(size)->Unit(ms);
+        benchmark::RegisterBenchmark("raw_sqlite_tick", rawSqliteTick)->Arg(size)->Unit(ms);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -41,7 +41,8 @@ constexpr int kRecords = 10000;
 constexpr int kWarmUpTicks = 1000;
 constexpr int kTicks = 1000;
 
-// Bytes the program holds from the heap now: small blocks of the arenas and large mapped ones.
+// What the program holds from the heap now, in KiB: small blocks of the arenas and large mapped
+// ones.
 double heapInUseKiB()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -113,7 +114,8 @@ void vocblinkTicks(benchmark::State &state)
 
 void rawSqliteTicks(benchmark::State &state)
 {
-    vocab::bench::RawSqliteTick tick(QDir(vocab::bench::benchBase(kRecords)).filePath(QStringLiteral("enru.db")));
+    vocab::bench::RawSqliteTick tick(
+        QDir(vocab::bench::benchBase(kRecords)).filePath(QStringLiteral("enru.db")));
     measureGrowth(state, [&tick] { tick(); });
 }
 
