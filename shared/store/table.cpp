@@ -94,6 +94,17 @@ struct Table::Impl {
         }
         return current ? &*current : nullptr;
     }
+    // Takes the record lock of the current record, as it was read, for a change or a deletion.
+    Row lockCurrent()
+    {
+        const Row *shown = currentRow();
+        if (!shown)
+            fail(QStringLiteral("Record/key deleted"));
+        if (!lock)
+            lock = std::make_unique<RecordLock>(file->path);
+        lock->lock(shown->rowid);
+        return *shown;
+    }
     void setPosition(std::int64_t p)
     {
         position = count == 0 ? -1 : std::clamp<std::int64_t>(p, 0, count - 1);
@@ -315,13 +326,8 @@ void Table::edit()
         insert();
         return;
     }
-    const Row *shown = d->currentRow();
-    if (!shown)
-        d->fail(QStringLiteral("Record/key deleted"));
-    if (!d->lock)
-        d->lock = std::make_unique<RecordLock>(d->file->path);
-    d->lock->lock(shown->rowid);
-    std::optional<Row> fresh = d->rows->byRowid(shown->rowid);
+    const Row shown = d->lockCurrent();
+    std::optional<Row> fresh = d->rows->byRowid(shown.rowid);
     if (!fresh) {
         d->lock->release();
         d->fail(QStringLiteral("Record/key deleted"));
@@ -463,15 +469,8 @@ void Table::remove()
     }
     if (d->count == 0)
         d->fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
-    if (d->state == State::Browse) {
-        const Row *shown = d->currentRow();
-        if (!shown)
-            d->fail(QStringLiteral("Record/key deleted"));
-        if (!d->lock)
-            d->lock = std::make_unique<RecordLock>(d->file->path);
-        d->lock->lock(shown->rowid);
-        d->pending = *shown;
-    }
+    if (d->state == State::Browse)
+        d->pending = d->lockCurrent();
     sql::Statement erase(*d->file->db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(d->file->sqlName));
     erase.bind(1, d->pending.rowid);
     try {
