@@ -5,10 +5,11 @@
 // grid painted.
 
 #include "bench_bases.h"
-
 #include "data_grid.h"
 #include "editor_window.h"
 #include "navigator_bar.h"
+#include "run_benchmarks.h"
+
 
 #include "store/collation.h"
 #include "store/table.h"
@@ -267,10 +268,5 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("raw_page_down", rawPageDown)->Unit(ms);
     benchmark::RegisterBenchmark("editor_post", editorPost)->Unit(ms);
     benchmark::RegisterBenchmark("raw_post", rawPost)->Unit(ms);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

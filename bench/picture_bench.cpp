@@ -2,6 +2,7 @@
 // decoding it - beside a bare libjpeg-turbo decode of the same files, on the demo's 32 pictures.
 
 #include "picture_file.h"
+#include "run_benchmarks.h"
 
 #include <QDir>
 #include <QImage>
@@ -76,10 +77,5 @@ int main(int argc, char **argv)
     }
     benchmark::RegisterBenchmark("picture_step", pictureStep)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("raw_jpeg_decode", rawJpegDecode)->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 // VOCAB_IDLE_SECONDS sets the stretch (30 s by default; 5 s when CI is set).
 
 #include "bench_bases.h"
+#include "run_benchmarks.h"
 #include "run_directory.h"
 
 #include <QCoreApplication>
@@ -207,10 +208,5 @@ int main(int argc, char **argv)
         ->Repetitions(1)
         ->UseRealTime()
         ->Unit(benchmark::kSecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 
 #include "bench_bases.h"
 #include "raw_tick.h"
+#include "run_benchmarks.h"
 
 #include "draw/random_source.h"
 #include "draw/word_draw.h"
@@ -63,10 +64,5 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("strip_tick", stripTick)->Arg(size)->Unit(ms);
         benchmark::RegisterBenchmark("raw_sqlite_tick", rawSqliteTick)->Arg(size)->Unit(ms);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -7,12 +7,13 @@
 // hundreds of ticks; Qt fills its caches (fonts, pixmaps) in the same time.
 
 #include "bench_bases.h"
+#include "flash_window.h"
 #include "proc_status.h"
 #include "raw_tick.h"
+#include "run_benchmarks.h"
 #include "run_directory.h"
-
-#include "flash_window.h"
 #include "strip_window.h"
+
 
 #include "frame/main_window.h"
 
@@ -143,10 +144,5 @@ int main(int argc, char **argv)
     once(benchmark::RegisterBenchmark("tick_memory/vocstrip", vocstripTicks));
     once(benchmark::RegisterBenchmark("tick_memory/vocblink", vocblinkTicks));
     once(benchmark::RegisterBenchmark("tick_memory/raw_sqlite", rawSqliteTicks));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }
