@@ -27,17 +27,19 @@ e2e_cleanup() {
   [ -z "${E2E_WORK:-}" ] || [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_WORK"
 }
 
-# Starts Xvfb on a free display (it picks the number itself) and openbox on it.
+# Starts Xvfb on a free display (it picks the number itself) and openbox on it; the screen is
+# $E2E_SCREEN (default 1024x768x24).
 e2e_begin() {
   E2E_WORK=$(mktemp -d)
   trap e2e_cleanup EXIT
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_WORK/display" \
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$E2E_WORK/display" \
     >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   local _
   for _ in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.1; done
   [ -s "$E2E_WORK/display" ] || e2e_fail "Xvfb did not start"
   export DISPLAY=:$(tr -d '[:space:]' <"$E2E_WORK/display")
+  unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
   openbox >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
@@ -88,8 +90,8 @@ e2e_frame_geometry() {
   local x y w h left right top bottom
   read -r x y w h < <(e2e_client_geometry "$1")
   read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
-    sed -n 's/.*= *//p' | tr -d ',')
-  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+    sed -n 's/.*= *//p' | tr -d ',') || true  # a window without a frame has no extents
+  echo $((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0})) $((h + ${top:-0} + ${bottom:-0}))
 }
 
 # e2e_has_state WIN STATE: whether _NET_WM_STATE of WIN holds STATE (e.g. _NET_WM_STATE_ABOVE).
