@@ -45,7 +45,10 @@ label2=$(e2e_colours_in "$shot" $((x + 248)) $((y + 45)) 60 24)
 e2e_has_colour 255 255 255 <<<"$label1" || e2e_fail "no white box of Label1"
 e2e_has_colour 0 0 128 <<<"$label1" || e2e_fail "no navy English word"
 e2e_has_colour 128 0 0 <<<"$label2" || e2e_fail "no maroon Russian word"
-[ "$(e2e_colours_in "$shot" $((x + 1)) $((y + 30)) 6 40 | wc -l)" -gt 3 ] ||
+# Some pictures are of one flat colour at their left edge, so what tells the picture there is a
+# colour other than the panel's face, taken from the bar between "Restart" and "Помощь".
+face=$(e2e_colours_in "$shot" $((x + 230)) $((y + 8)) 30 10)
+e2e_colours_in "$shot" $((x + 1)) $((y + 30)) 6 40 | grep -qvxF -f <(echo "$face") ||
   e2e_fail "no picture beside the words"
 
 # "Close" (Button2: 443, 3, 56 x 25 in the control bar) ends the program.
