@@ -43,10 +43,16 @@ sleep 0.5
 e2e_screenshot "$E2E_WORK/typed.png"
 [ -z "$screenshot" ] || cp "$E2E_WORK/typed.png" "$screenshot"
 e2e_click "$editor" 125 20
-sleep 0.5
 
-exported=$("$voctool" export "$E2E_WORK/base")
-grep -q -P '^9001\tzeppelin\tдирижабль\tzep$' <<<"$exported" || e2e_fail "the new pair is not in the table file"
+# The click is handled, and the record written, when the editor gets to it: on a loaded machine
+# that can take a while, so the file is read again until the pair is there.
+pair='^9001\tzeppelin\tдирижабль\tzep$'
+for _ in $(seq 50); do
+  exported=$("$voctool" export "$E2E_WORK/base")
+  grep -q -P "$pair" <<<"$exported" && break
+  sleep 0.2
+done
+grep -q -P "$pair" <<<"$exported" || e2e_fail "the new pair is not in the table file"
 [ "$(wc -l <<<"$exported")" -eq $((records + 1)) ] || e2e_fail "not exactly one record more"
 
 e2e_click "$editor" 480 24
