@@ -27,8 +27,8 @@ e2e_cleanup() {
   [ -z "${E2E_WORK:-}" ] || [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_WORK"
 }
 
-# Starts Xvfb on a free display (it picks the number itself) and openbox on it; the screen is
-# $E2E_SCREEN (default 1024x768x24).
+# Starts Xvfb on a free display (it picks the number itself) and openbox on it, waiting up to
+# 30 s for each, as a loaded machine can be slow; the screen is $E2E_SCREEN (default 1024x768x24).
 e2e_begin() {
   E2E_WORK=$(mktemp -d)
   trap e2e_cleanup EXIT
@@ -36,14 +36,14 @@ e2e_begin() {
     >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   local _
-  for _ in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$E2E_WORK/display" ] && break; sleep 0.1; done
   [ -s "$E2E_WORK/display" ] || e2e_fail "Xvfb did not start"
   export DISPLAY=:$(tr -d '[:space:]' <"$E2E_WORK/display")
   unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
   openbox >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
