@@ -5,6 +5,7 @@
 
 #include "frame/handler.h"
 #include "frame/main_window.h"
+#include "frame/platform_choice.h"
 
 #include <QApplication>
 
@@ -44,10 +45,11 @@ int runForms(TForm1 *&form1, TForm2 *&form2, Form2Args &&...form2Args)
     return exitCode;
 }
 
-// The whole program: builds the QApplication, then runForms.
+// The whole program: chooses the window system, builds the QApplication, then runForms.
 template <class TForm1, class TForm2, class... Form2Args>
 int runProgram(int &argc, char **argv, TForm1 *&form1, TForm2 *&form2, Form2Args &&...form2Args)
 {
+    choosePlatform();
     QApplication application(argc, argv);
     return runForms(form1, form2, std::forward<Form2Args>(form2Args)...);
 }

@@ -1,6 +1,11 @@
 #include "frame/strip_frame.h"
 
+#include "frame/platform_choice.h"
 #include "store/table.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -19,6 +24,12 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
     // Equal minimum and maximum sizes: no border and no window manager can resize it.
     setFixedSize(design.clientSize);
     move(design.position);
+    if (onNativeWayland()) {
+        std::fprintf(stderr,
+                     "%s: on Wayland without an X server (Xwayland, DISPLAY), the strip can "
+                     "neither keep its place on the screen nor stay above other windows\n",
+                     qPrintable(QCoreApplication::applicationName()));
+    }
 }
 
 #ifdef Q_OS_WIN

@@ -176,3 +176,27 @@ e2e_wait_end() {
   E2E_STATUS=0
   wait "$1" || E2E_STATUS=$?
 }
+
+# e2e_begin_weston: instead of e2e_begin, a Wayland session: Debian's weston compositor on its
+# headless back end, with Xwayland for X clients. WAYLAND_DISPLAY names its socket and DISPLAY its
+# Xwayland server (started by weston when the first X client connects); QT_QPA_PLATFORM is unset,
+# as in a user's session. Run as root, weston needs XDG_RUNTIME_DIR, which a root shell lacks: the
+# session gets one of its own (mode 0700, as the Wayland library demands). Waits up to 30 s.
+e2e_begin_weston() {
+  E2E_WORK=$(mktemp -d)
+  trap e2e_cleanup EXIT
+  export XDG_RUNTIME_DIR=$E2E_WORK/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  weston --no-config --backend=headless-backend.so --width=1024 --height=768 --idle-time=0 \
+    --xwayland --socket=wayland-e2e >"$E2E_WORK/weston.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local _ display=
+  for _ in $(seq 300); do
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_WORK/weston.log")
+    [ -n "$display" ] && [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break
+    sleep 0.1
+  done
+  [ -n "$display" ] || e2e_fail "weston did not start with Xwayland: $(tail -n 5 "$E2E_WORK/weston.log")"
+  export WAYLAND_DISPLAY=wayland-e2e DISPLAY=$display
+  unset QT_QPA_PLATFORM
+}

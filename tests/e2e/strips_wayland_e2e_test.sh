@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# End-to-end test of a strip in a Wayland session (weston with Xwayland, tests/e2e/harness.sh):
+# vocblink started with WAYLAND_DISPLAY and DISPLAY set comes up on X11 through Xwayland, at its
+# designed client size and without a word on standard error; QT_QPA_PLATFORM=wayland set by the
+# user is kept, and so is a session without Xwayland: the strip then comes up as a native
+# Wayland window and says once, on standard error, what will not hold there.
+# Usage: strips_wayland_e2e_test.sh VOCBLINK VOCTOOL WORDS.TSV READ.ME
+source "$(dirname "$0")/harness.sh"
+vocblink=$1 voctool=$2 words=$3 readme=$4
+lost='can neither keep its place on the screen nor stay above other windows'
+
+e2e_begin_weston
+run=$E2E_WORK/run
+mkdir "$run"
+"$voctool" create "$E2E_WORK/base" >/dev/null
+"$voctool" import "$E2E_WORK/base" "$words" >/dev/null
+printf '%s\r\n' "$E2E_WORK/base" >"$run/alias.dat"
+cp "$readme" "$run/read.me"
+log=$E2E_WORK/vocblink.log
+
+# Ends the strip and drops its log, so that the next start's log begins empty (it is written by
+# a process that may not have opened it yet when the test first looks).
+stop() {
+  kill "$E2E_PID"
+  wait "$E2E_PID" 2>/dev/null || true
+  rm "$log"
+}
+
+# On X11 through Xwayland: a window of the X server, of the designed client size.
+e2e_start "$run" "$vocblink"
+strip=$(e2e_window Vocblink 30)
+read -r _ _ width height < <(e2e_client_geometry "$strip")
+[ "$width $height" = "332 29" ] || e2e_fail "client size ${width}x${height} on Xwayland, not 332x29"
+xprop -id "$strip" WM_NORMAL_HINTS | grep -q 'maximum size: 332 by 29' ||
+  e2e_fail "no fixed size on Xwayland"
+! grep -q -F "$lost" "$log" || e2e_fail "vocblink on Xwayland warns: $(cat "$log")"
+stop
+
+# wayland_window CASE: vocblink, just started, came up as a native Wayland window (its title
+# went to the compositor through xdg-shell) and not on the X server, and said once what it loses.
+wayland_window() {
+  local _
+  for _ in $(seq 300); do
+    grep -q -s 'xdg_toplevel@[0-9]*\.set_title("Vocblink")' "$log" && break
+    sleep 0.1
+  done
+  grep -q 'xdg_toplevel@[0-9]*\.set_title("Vocblink")' "$log" ||
+    e2e_fail "$1: no Wayland window titled Vocblink: $(grep -v '^\[' "$log" | tail -n 5)"
+  [ -z "${DISPLAY:-}" ] || [ "$(e2e_window_count Vocblink)" -eq 0 ] ||
+    e2e_fail "$1: vocblink came up on the X server"
+  [ "$(grep -c -F "$lost" "$log")" -eq 1 ] || e2e_fail "$1: not one warning: $(grep -v '^\[' "$log")"
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$1: vocblink ended"
+}
+
+# The user's own choice of Wayland wins over Xwayland.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client e2e_start "$run" "$vocblink"
+wayland_window 'QT_QPA_PLATFORM=wayland'
+stop
+
+# A Wayland session without Xwayland: the strip starts all the same.
+xwayland=$DISPLAY
+unset DISPLAY
+WAYLAND_DEBUG=client e2e_start "$run" "$vocblink"
+wayland_window 'no DISPLAY'
+stop
+export DISPLAY=$xwayland
+
+# A DISPLAY whose X server does not answer: the strip falls back to Wayland.
+DISPLAY=:999 WAYLAND_DEBUG=client e2e_start "$run" "$vocblink"
+wayland_window 'DISPLAY=:999'
+stop
+echo "strips wayland e2e: passed"
