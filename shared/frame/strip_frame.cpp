@@ -1,9 +1,12 @@
 #include "frame/strip_frame.h"
 
+#include "frame/fullscreen_watcher.h"
 #include "frame/platform_choice.h"
+#include "frame/strip_settings.h"
 #include "store/table.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -30,6 +33,25 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
                      "neither keep its place on the screen nor stay above other windows\n",
                      qPrintable(QCoreApplication::applicationName()));
     }
+    if (stepAsideForFullscreen()) {
+        auto *watcher = new FullscreenWatcher(this);
+        connect(watcher, &FullscreenWatcher::activeIsFullscreenChanged, this,
+                &StripFrame::stepAside);
+        stepAside(watcher->activeIsFullscreen());
+    }
+}
+
+void StripFrame::stepAside(bool aside)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, !aside);
+    if (flags == windowFlags())
+        return;
+    // setWindowFlags would hide a shown window to build it anew; the native window takes the
+    // new stacking state as it is, and the widget keeps the same flags for its next showing.
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
 }
 
 #ifdef Q_OS_WIN

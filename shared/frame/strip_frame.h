@@ -1,7 +1,8 @@
 #pragma once
 // StripFrame: the frame both strip programs' Form1 share: a small window that stays above all
 // other windows, with a fixed single border, its designed client size and place; dragging its
-// border moves it (Windows) and no border resizes it.
+// border moves it (Windows) and no border resizes it. Where its user has asked for it in the
+// settings file, it steps out of the "above" state while a fullscreen window has the focus.
 
 #include "frame/main_window.h"
 
@@ -33,6 +34,11 @@ public:
     explicit StripFrame(const StripDesign &design, QWidget *parent = nullptr);
 
     const StripDesign &design() const { return m_design; }
+
+    // Takes the strip out of the "above" state while ASIDE holds and puts it back after; the
+    // window stays shown where it is, and its timers go on.
+    void stepAside(bool aside);
+    bool steppedAside() const { return !(windowFlags() & Qt::WindowStaysOnTopHint); }
 
 protected:
 #ifdef Q_OS_WIN

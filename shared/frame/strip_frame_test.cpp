@@ -2,10 +2,12 @@
 
 #include "core/failure.h"
 #include "frame/testing/application.h"
+#include "frame/testing/config_home.h"
 #include "store/table.h"
 #include "store/testing/word_base.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,35 @@ TEST_F(StripFrameTest, ClosingRequestsTheEndWithoutHidingTheWindow)
     vocab::frame::closeMainWindow(strip);
     EXPECT_TRUE(vocab::frame::endRequested());
     EXPECT_TRUE(strip.isVisible());
+}
+
+TEST_F(StripFrameTest, StepsAsideFromTheAboveStateAndBackWhereItIsShown)
+{
+    StripFrame strip(kVocstrip);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    const QPoint place = strip.pos();
+    for (const bool aside : {true, true, false, false, true, false}) {
+        strip.stepAside(aside);
+        EXPECT_EQ(strip.steppedAside(), aside);
+        EXPECT_EQ(bool(strip.windowFlags() & Qt::WindowStaysOnTopHint), !aside);
+        EXPECT_EQ(bool(strip.windowHandle()->flags() & Qt::WindowStaysOnTopHint), !aside);
+        // Still shown, in its place, with the rest of its frame.
+        EXPECT_TRUE(strip.isVisible());
+        EXPECT_EQ(strip.pos(), place);
+        EXPECT_EQ(strip.size(), QSize(500, 71));
+        EXPECT_TRUE(strip.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    }
+}
+
+TEST_F(StripFrameTest, StaysAboveWithTheStepAsideSettingWhereNoWindowIsFullscreen)
+{
+    const vocab::frame::testing::ConfigHome home;
+    home.writeSettings("[strips]\nstepAsideForFullscreen=true\n");
+    StripFrame strip(kVocstrip);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    EXPECT_FALSE(strip.steppedAside());
 }
 
 class ShowTimeCheckTest : public StripFrameTest {
