@@ -200,3 +200,15 @@ e2e_begin_weston() {
   export WAYLAND_DISPLAY=wayland-e2e DISPLAY=$display
   unset QT_QPA_PLATFORM
 }
+
+# e2e_program_directory VOCTOOL WORDS.TSV READ.ME [SHAPES_DIR]: a program's working directory,
+# $E2E_WORK/run, as the programs read it: alias.dat naming a word base made by voctool from the
+# word list, read.me and, when given, the pictures of shapes/.
+e2e_program_directory() {
+  mkdir "$E2E_WORK/run"
+  "$1" create "$E2E_WORK/base" >/dev/null
+  "$1" import "$E2E_WORK/base" "$2" >/dev/null
+  printf '%s\r\n' "$E2E_WORK/base" >"$E2E_WORK/run/alias.dat"
+  cp "$3" "$E2E_WORK/run/read.me"
+  [ -z "${4:-}" ] || cp -r "$4" "$E2E_WORK/run/shapes"
+}

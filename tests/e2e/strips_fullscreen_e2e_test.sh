@@ -10,13 +10,8 @@ source "$(dirname "$0")/harness.sh"
 vocstrip=$1 vocblink=$2 probe=$3 voctool=$4 words=$5 readme=$6 shapes=$7
 
 e2e_begin
+e2e_program_directory "$voctool" "$words" "$readme" "$shapes"
 run=$E2E_WORK/run
-mkdir "$run"
-"$voctool" create "$E2E_WORK/base" >/dev/null
-"$voctool" import "$E2E_WORK/base" "$words" >/dev/null
-printf '%s\r\n' "$E2E_WORK/base" >"$run/alias.dat"
-cp "$readme" "$run/read.me"
-cp -r "$shapes" "$run/shapes"
 mkdir -p "$E2E_WORK/on/vocab" "$E2E_WORK/off"
 printf '[strips]\nstepAsideForFullscreen=true\n' >"$E2E_WORK/on/vocab/vocab.ini"
 

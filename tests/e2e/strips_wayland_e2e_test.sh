@@ -10,12 +10,8 @@ vocblink=$1 voctool=$2 words=$3 readme=$4
 lost='can neither keep its place on the screen nor stay above other windows'
 
 e2e_begin_weston
+e2e_program_directory "$voctool" "$words" "$readme"
 run=$E2E_WORK/run
-mkdir "$run"
-"$voctool" create "$E2E_WORK/base" >/dev/null
-"$voctool" import "$E2E_WORK/base" "$words" >/dev/null
-printf '%s\r\n' "$E2E_WORK/base" >"$run/alias.dat"
-cp "$readme" "$run/read.me"
 log=$E2E_WORK/vocblink.log
 
 # Ends the strip and drops its log, so that the next start's log begins empty (it is written by
