@@ -29,8 +29,9 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
     move(design.position);
     if (onNativeWayland()) {
         std::fprintf(stderr,
-                     "%s: on Wayland without an X server (Xwayland, DISPLAY), the strip can "
-                     "neither keep its place on the screen nor stay above other windows\n",
+                     "%s: as a native Wayland window the strip can neither keep its place on the "
+                     "screen nor stay above other windows; with Xwayland (DISPLAY set) and "
+                     "QT_QPA_PLATFORM unset it runs on X11, where both hold\n",
                      qPrintable(QCoreApplication::applicationName()));
     }
     if (stepAsideForFullscreen()) {
