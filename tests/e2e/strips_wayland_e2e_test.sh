@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# End-to-end test of a strip in a Wayland session (weston with Xwayland, tests/e2e/harness.sh):
+# End-to-end test of the programs in a Wayland session (weston with Xwayland, harness.sh):
 # vocblink started with WAYLAND_DISPLAY and DISPLAY set comes up on X11 through Xwayland, at its
-# designed client size and without a word on standard error; QT_QPA_PLATFORM=wayland set by the
-# user is kept, and so is a session without Xwayland: the strip then comes up as a native
+# designed client size and without a word on standard error, and so does the editor, for one
+# look. QT_QPA_PLATFORM=wayland set by the user is kept, and a session without Xwayland (or with
+# a DISPLAY that does not answer) starts all the same: the strip then comes up as a native
 # Wayland window and says once, on standard error, what will not hold there.
-# Usage: strips_wayland_e2e_test.sh VOCBLINK VOCTOOL WORDS.TSV READ.ME
+# Usage: strips_wayland_e2e_test.sh VOCBLINK VOCEDIT VOCTOOL WORDS.TSV READ.ME
 source "$(dirname "$0")/harness.sh"
-vocblink=$1 voctool=$2 words=$3 readme=$4
+vocblink=$1 vocedit=$2 voctool=$3 words=$4 readme=$5
 lost='can neither keep its place on the screen nor stay above other windows'
 
 e2e_begin_weston
@@ -31,6 +32,9 @@ xprop -id "$strip" WM_NORMAL_HINTS | grep -q 'maximum size: 332 by 29' ||
   e2e_fail "no fixed size on Xwayland"
 ! grep -q -F "$lost" "$log" || e2e_fail "vocblink on Xwayland warns: $(cat "$log")"
 stop
+e2e_start "$run" "$vocedit"
+e2e_window 'Vocedit -- обучающая база' 30 >/dev/null
+kill "$E2E_PID"
 
 # wayland_window CASE: vocblink, just started, came up as a native Wayland window (its title
 # went to the compositor through xdg-shell) and not on the X server, and said once what it loses.
