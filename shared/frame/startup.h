@@ -5,6 +5,7 @@
 
 #include "frame/handler.h"
 #include "frame/main_window.h"
+#include "frame/start_options.h"
 
 #include <QApplication>
 
@@ -49,6 +50,8 @@ template <class TForm1, class TForm2, class... Form2Args>
 int runProgram(int &argc, char **argv, TForm1 *&form1, TForm2 *&form2, Form2Args &&...form2Args)
 {
     QApplication application(argc, argv);
+    if (const std::optional<int> exitCode = applyStartOptions())
+        return *exitCode;
     return runForms(form1, form2, std::forward<Form2Args>(form2Args)...);
 }
 

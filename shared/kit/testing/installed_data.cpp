@@ -12,8 +12,21 @@
 namespace vocab::kit::testing {
 
 InstalledData::InstalledData()
+    : m_temporary(std::make_unique<QTemporaryDir>()), m_path(m_temporary->path())
 {
-    const QDir dir(m_dir.path());
+    write();
+}
+
+InstalledData::InstalledData(const QString &directory)
+    : m_path(directory)
+{
+    QDir().mkpath(directory);
+    write();
+}
+
+void InstalledData::write() const
+{
+    const QDir dir(m_path);
     writeFile(dir.filePath(QStringLiteral("read.me")), readMe());
     writeFile(dir.filePath(QStringLiteral("words.tsv")), exportedWords());
     dir.mkdir(QStringLiteral("shapes"));
@@ -33,7 +46,7 @@ QByteArray InstalledData::readMe()
 
 void InstalledData::removeWordList() const
 {
-    QFile::remove(QDir(m_dir.path()).filePath(QStringLiteral("words.tsv")));
+    QFile::remove(QDir(m_path).filePath(QStringLiteral("words.tsv")));
 }
 
 QByteArray exportedBase(const QString &base)

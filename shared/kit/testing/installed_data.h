@@ -6,13 +6,18 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace vocab::kit::testing {
 
 class InstalledData {
 public:
+    // In a temporary directory of its own, removed at the end.
     InstalledData();
+    // In DIRECTORY (made when missing), such as PREFIX/share/vocab beside a copy of a program.
+    explicit InstalledData(const QString &directory);
 
-    QString path() const { return m_dir.path(); }
+    QString path() const { return m_path; }
     // The word list's pairs as voctool export writes them.
     static QByteArray exportedWords();
     static QByteArray readMe();
@@ -20,7 +25,10 @@ public:
     void removeWordList() const;
 
 private:
-    QTemporaryDir m_dir;
+    void write() const;
+
+    std::unique_ptr<QTemporaryDir> m_temporary; // null in a directory that is not ours
+    QString m_path;
 };
 
 // The word table of BASE as voctool export writes it; empty when there is none.
