@@ -16,25 +16,24 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME VOCAB_ALIASES
 kit=$HOME/.local/share/vocab
 voctool=$root/usr/bin/voctool
 
-# start_from_menu NAME: starts the program with the command line of its desktop entry, in HOME;
-# the program itself is the unpacked one.
+# start_from_menu NAME TITLE: starts the unpacked program with the command line of its desktop
+# entry, in HOME, and waits for its one visible window, titled TITLE; a message box (or any
+# other window) beside it fails the test. Sets PID, WIN, the client's X and Y, and SHOT, a
+# screenshot with the window up.
 start_from_menu() {
-  local exec program args
+  local exec program args count
   exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$1.desktop")
   read -r program args <<<"$exec"
   # shellcheck disable=SC2086 # the entry's arguments are words
   e2e_start "$HOME" "$root/usr/bin/$program" $args
-}
-
-# only_window PID TITLE: the program's one visible window, titled TITLE; a message box (or any
-# other window) beside it fails the test.
-only_window() {
-  local win count
-  win=$(e2e_window "$2")
+  PID=$E2E_PID
+  WIN=$(e2e_window "$2")
   sleep 1 # a box raised right after the window appeared has come up by now
-  count=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)
+  count=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)
   [ "$count" = 1 ] || e2e_fail "$2: $count visible windows, not the main window alone (a message box?)"
-  echo "$win"
+  read -r X Y _ _ < <(e2e_client_geometry "$WIN")
+  SHOT=$E2E_WORK/$1.png
+  e2e_screenshot "$SHOT"
 }
 
 # end_program WIN PID: closes the window as its close box does and waits for the end.
@@ -46,32 +45,24 @@ end_program() {
 
 # The editor's first start lays out the working directory; the grid shows sample words in black
 # on the browse mode's grey, where an empty grid has no letters.
-start_from_menu vocedit
-editor_pid=$E2E_PID
-editor=$(only_window "$editor_pid" 'Vocedit -- обучающая база')
+start_from_menu vocedit 'Vocedit -- обучающая база'
 [ -f "$kit/alias.dat" ] || e2e_fail "no working directory $kit"
 [ "$(ls "$kit/shapes" | wc -l)" = 32 ] || e2e_fail "not 32 pictures in $kit/shapes"
 records=$("$voctool" export "$kit/base" | wc -l)
 [ "$records" -gt 100 ] || e2e_fail "the base holds $records records, not the sample list"
-read -r x y w h < <(e2e_client_geometry "$editor")
-e2e_screenshot "$E2E_WORK/editor.png"
-dark=$(convert "$E2E_WORK/editor.png" -crop "480x60+$((x + 30))+$((y + 108))" +repage -colorspace Gray \
+dark=$(convert "$SHOT" -crop "480x60+$((X + 30))+$((Y + 108))" +repage -colorspace Gray \
   -threshold 30% -negate -format '%[fx:int(mean*w*h+0.5)]' info:)
 [ "$dark" -gt 100 ] || e2e_fail "the editor's grid shows no words ($dark dark pixels)"
-end_program "$editor" "$editor_pid"
+end_program "$WIN" "$PID"
 
 # The picture strip: a pair in its labels, over one of the installed pictures (compared at the
 # strip's left edge, where no label covers it).
-start_from_menu vocstrip
-strip_pid=$E2E_PID
-strip=$(only_window "$strip_pid" Vocstrip)
-read -r x y w h < <(e2e_client_geometry "$strip")
-e2e_screenshot "$E2E_WORK/vocstrip.png"
-label1=$(e2e_colours_in "$E2E_WORK/vocstrip.png" $((x + 8)) $((y + 45)) 60 24)
-label2=$(e2e_colours_in "$E2E_WORK/vocstrip.png" $((x + 248)) $((y + 45)) 60 24)
+start_from_menu vocstrip Vocstrip
+label1=$(e2e_colours_in "$SHOT" $((X + 8)) $((Y + 45)) 60 24)
+label2=$(e2e_colours_in "$SHOT" $((X + 248)) $((Y + 45)) 60 24)
 e2e_has_colour 0 0 128 <<<"$label1" || e2e_fail "no navy English word"
 e2e_has_colour 128 0 0 <<<"$label2" || e2e_fail "no maroon Russian word"
-convert "$E2E_WORK/vocstrip.png" -crop "6x38+$((x + 1))+$((y + 31))" +repage "$E2E_WORK/edge.png"
+convert "$SHOT" -crop "6x38+$((X + 1))+$((Y + 31))" +repage "$E2E_WORK/edge.png"
 found=
 for picture in "$root"/usr/share/vocab/shapes/*.jpg; do
   convert "$picture" -crop 6x38+0+1 +repage "$E2E_WORK/picture_edge.png"
@@ -79,17 +70,13 @@ for picture in "$root"/usr/share/vocab/shapes/*.jpg; do
   [ "${difference%% *}" = 0 ] && { found=$picture; break; }
 done
 [ -n "$found" ] || e2e_fail "the strip's picture is none of the installed ones"
-end_program "$strip" "$strip_pid"
+end_program "$WIN" "$PID"
 
 # The flash strip: a pair in lime; the flash switched on from its menu is written to the base.
-start_from_menu vocblink
-blink_pid=$E2E_PID
-blink=$(only_window "$blink_pid" Vocblink)
-read -r x y w h < <(e2e_client_geometry "$blink")
-e2e_screenshot "$E2E_WORK/vocblink.png"
-e2e_colours_in "$E2E_WORK/vocblink.png" $((x + 8)) "$y" 60 24 | grep -q -i '^00FF00$' ||
+start_from_menu vocblink Vocblink
+e2e_colours_in "$SHOT" $((X + 8)) "$Y" 60 24 | grep -q -i '^00FF00$' ||
   e2e_fail "no English word in lime"
-e2e_pointer_to $((x + 120)) $((y + 26))
+e2e_pointer_to $((X + 120)) $((Y + 26))
 xdotool click 3
 sleep 0.5
 xdotool key Down Down Return # "Добавить мерцание"
@@ -98,16 +85,14 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ "$(sqlite3 "$kit/base/blum.db" 'SELECT Bl FROM blum')" = Y ] || e2e_fail "the flash was not switched on"
-end_program "$blink" "$blink_pid"
+end_program "$WIN" "$PID"
 
 # The second start finds the same base, with the change, and changes nothing in the directory.
 before=$(cd "$kit" && find . -path ./base -prune -o -type f -print0 | sort -z | xargs -0 md5sum)
-start_from_menu vocblink
-blink_pid=$E2E_PID
-blink=$(only_window "$blink_pid" Vocblink)
+start_from_menu vocblink Vocblink
 [ "$(sqlite3 "$kit/base/blum.db" 'SELECT Bl FROM blum')" = Y ] || e2e_fail "the second start lost the flash"
 [ "$("$voctool" export "$kit/base" | wc -l)" = "$records" ] || e2e_fail "the second start has another base"
-end_program "$blink" "$blink_pid"
+end_program "$WIN" "$PID"
 after=$(cd "$kit" && find . -path ./base -prune -o -type f -print0 | sort -z | xargs -0 md5sum)
 [ "$before" = "$after" ] || e2e_fail "the second start changed the working directory"
 
@@ -117,12 +102,10 @@ mine=$E2E_WORK/mine
 printf '1\tzeppelin\tдирижабль\t\n' >"$E2E_WORK/one.tsv"
 "$voctool" import "$mine" "$E2E_WORK/one.tsv" >/dev/null
 printf '%s\r\n' "$mine" >"$kit/alias.dat"
-start_from_menu vocblink
-blink_pid=$E2E_PID
-blink=$(only_window "$blink_pid" Vocblink)
+start_from_menu vocblink Vocblink
 [ "$(cat "$kit/alias.dat")" = "$(printf '%s\r' "$mine")" ] || e2e_fail "the user's alias.dat was replaced"
 [ "$("$voctool" export "$kit/base" | wc -l)" = "$records" ] || e2e_fail "the sample base was changed"
-end_program "$blink" "$blink_pid"
+end_program "$WIN" "$PID"
 
 # --help tells of the option, and a working directory that cannot be made is said in a box.
 "$root/usr/bin/vocstrip" --help | grep -q -- '--user-kit' || e2e_fail "vocstrip --help says nothing of --user-kit"

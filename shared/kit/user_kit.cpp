@@ -9,13 +9,17 @@
 
 namespace vocab::kit {
 
+QString xdgBaseDirectory(const char *variable, const QString &belowHome)
+{
+    const QString directory = qEnvironmentVariable(variable);
+    if (directory.isEmpty() || QDir::isRelativePath(directory))
+        return QDir::home().filePath(belowHome);
+    return directory;
+}
+
 QString userKitDirectory()
 {
-    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir(dataHome).filePath(QStringLiteral("vocab"));
+    return QDir(xdgBaseDirectory("XDG_DATA_HOME", QStringLiteral(".local/share"))).filePath(QStringLiteral("vocab"));
 }
 
 QString prepareUserKit(const QString &data)

@@ -5,6 +5,11 @@
 
 namespace vocab::kit {
 
+// The XDG base directory in the environment VARIABLE (XDG_DATA_HOME, XDG_CONFIG_HOME), or
+// HOME/BELOWHOME when it is unset or relative (a relative one is invalid and ignored, as the XDG
+// base directory rules say).
+QString xdgBaseDirectory(const char *variable, const QString &belowHome);
+
 // $XDG_DATA_HOME/vocab, by default ~/.local/share/vocab.
 QString userKitDirectory();
 

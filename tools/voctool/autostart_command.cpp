@@ -1,6 +1,7 @@
 #include "autostart_command.h"
 
 #include "core/failure.h"
+#include "kit/user_kit.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,11 +20,7 @@ const QStringList kStrips{QStringLiteral("vocstrip"), QStringLiteral("vocblink")
 
 QString autostartDirectory()
 {
-    // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG base directory rules say.
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty() || QDir::isRelativePath(configHome))
-        configHome = QDir::homePath() + QStringLiteral("/.config");
-    return QDir(configHome).filePath(QStringLiteral("autostart"));
+    return QDir(vocab::kit::xdgBaseDirectory("XDG_CONFIG_HOME", QStringLiteral(".config"))).filePath(QStringLiteral("autostart"));
 }
 
 // PATH as the Exec key of a desktop entry holds it: quoted, with the characters that quoting
