@@ -4,7 +4,8 @@
 # program started as its desktop entry starts it, under Xvfb with openbox. No message box comes
 # up; the editor shows the sample words; the strips show a pair, the picture strip on one of the
 # installed pictures. A change made in the first run (the flash switched on) is in the base at
-# the second start, and a user's own alias.dat is never replaced.
+# the second start, and a user's own alias.dat is never replaced. Then voctool autostart's login
+# entries, --help, and the error box when the working directory cannot be made.
 # Usage: package_e2e_test.sh OUT   (what package_build.sh made)
 source "$(dirname "$0")/../tests/e2e/harness.sh"
 root=$1/root
@@ -106,6 +107,15 @@ start_from_menu vocblink Vocblink
 [ "$(cat "$kit/alias.dat")" = "$(printf '%s\r' "$mine")" ] || e2e_fail "the user's alias.dat was replaced"
 [ "$("$voctool" export "$kit/base" | wc -l)" = "$records" ] || e2e_fail "the sample base was changed"
 end_program "$WIN" "$PID"
+
+# The login entries of voctool autostart start the unpacked strips the way the menu does.
+"$voctool" autostart on >/dev/null
+for strip in vocstrip vocblink; do
+  entry=$HOME/.config/autostart/$strip.desktop
+  report=$(desktop-file-validate "$entry" 2>&1) || e2e_fail "$entry does not validate: $report"
+  [ -z "$report" ] || e2e_fail "desktop-file-validate warns about $entry: $report"
+  grep -q -x -F "Exec=\"$root/usr/bin/$strip\" --user-kit" "$entry" || e2e_fail "$entry starts no $strip with --user-kit"
+done
 
 # --help tells of the option, and a working directory that cannot be made is said in a box.
 "$root/usr/bin/vocstrip" --help | grep -q -- '--user-kit' || e2e_fail "vocstrip --help says nothing of --user-kit"
