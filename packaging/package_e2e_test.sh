@@ -18,24 +18,73 @@ kit=$HOME/.local/share/vocab
 voctool=$root/usr/bin/voctool
 
 # start_from_menu NAME TITLE: starts the unpacked program with the command line of its desktop
-# entry, in HOME, and waits for its one visible window, titled TITLE; a message box (or any
-# other window) beside it fails the test. Sets PID, WIN, the client's X and Y, and SHOT, a
-# screenshot with the window up.
+# entry, in HOME, and waits for its window titled TITLE. A box from the start-up would come up
+# before the window (and keep it from showing). Sets PID, WIN, the client's X and Y, and SHOT,
+# the file the checks take their screenshots into.
 start_from_menu() {
-  local exec program args count
+  local exec program args
   exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$1.desktop")
   read -r program args <<<"$exec"
   # shellcheck disable=SC2086 # the entry's arguments are words
   e2e_start "$HOME" "$root/usr/bin/$program" $args
   PID=$E2E_PID
   WIN=$(e2e_window "$2")
-  sleep 1 # a box raised right after the window appeared has come up by now
-  count=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)
-  [ "$count" = 1 ] || e2e_fail "$2: $count visible windows, not the main window alone (a message box?)"
   read -r X Y _ _ < <(e2e_client_geometry "$WIN")
   SHOT=$E2E_WORK/$1.png
-  e2e_screenshot "$SHOT"
 }
+
+# alone: the program shows its main window and nothing else, no message box.
+alone() {
+  local count
+  count=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)
+  [ "$count" = 1 ] || e2e_fail "$count visible windows, not the main window alone (a message box?)"
+}
+
+# eventually SECONDS MESSAGE COMMAND...: runs COMMAND every 0.2 s until it succeeds, as a window
+# paints or a file is written when the machine gets to it; fails with MESSAGE after SECONDS.
+eventually() {
+  local seconds=$1 message=$2 _
+  shift 2
+  for _ in $(seq $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  e2e_fail "$message"
+}
+
+# grid_shows_words: sample words in black on the browse mode's grey, where an empty grid has no
+# letters, in the editor's first rows.
+grid_shows_words() {
+  e2e_screenshot "$SHOT"
+  [ "$(convert "$SHOT" -crop "480x60+$((X + 30))+$((Y + 108))" +repage -colorspace Gray \
+    -threshold 30% -negate -format '%[fx:int(mean*w*h+0.5)]' info:)" -gt 100 ]
+}
+
+# pair_on_installed_picture: the picture strip's labels hold a pair, navy and maroon, over one
+# of the installed pictures (compared at the strip's left edge, where no label covers it).
+pair_on_installed_picture() {
+  local picture difference
+  e2e_screenshot "$SHOT"
+  e2e_colours_in "$SHOT" $((X + 8)) $((Y + 45)) 60 24 | e2e_has_colour 0 0 128 || return 1
+  e2e_colours_in "$SHOT" $((X + 248)) $((Y + 45)) 60 24 | e2e_has_colour 128 0 0 || return 1
+  convert "$SHOT" -crop "6x38+$((X + 1))+$((Y + 31))" +repage "$E2E_WORK/edge.png"
+  for picture in "$root"/usr/share/vocab/shapes/*.jpg; do
+    convert "$picture" -crop 6x38+0+1 +repage "$E2E_WORK/picture_edge.png"
+    difference=$(compare -metric AE -fuzz 8% "$E2E_WORK/edge.png" "$E2E_WORK/picture_edge.png" null: 2>&1) || true
+    [ "${difference%% *}" = 0 ] && return 0
+  done
+  return 1
+}
+
+# pair_in_lime: the flash strip's words in lime.
+pair_in_lime() {
+  e2e_screenshot "$SHOT"
+  e2e_colours_in "$SHOT" $((X + 8)) "$Y" 60 24 | grep -q -i '^00FF00$' &&
+    e2e_colours_in "$SHOT" $((X + 152)) "$Y" 60 24 | grep -q -i '^00FF00$'
+}
+
+menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)" -ge 2 ]; }
+flash_is_on() { [ "$(sqlite3 "$kit/base/blum.db" 'SELECT Bl FROM blum')" = Y ]; }
 
 # end_program WIN PID: closes the window as its close box does and waits for the end.
 end_program() {
@@ -44,54 +93,39 @@ end_program() {
   [ "$E2E_STATUS" = 0 ] || e2e_fail "the program ended with status $E2E_STATUS"
 }
 
-# The editor's first start lays out the working directory; the grid shows sample words in black
-# on the browse mode's grey, where an empty grid has no letters.
+# The editor's first start lays out the working directory and shows the sample words.
 start_from_menu vocedit 'Vocedit -- обучающая база'
 [ -f "$kit/alias.dat" ] || e2e_fail "no working directory $kit"
 [ "$(ls "$kit/shapes" | wc -l)" = 32 ] || e2e_fail "not 32 pictures in $kit/shapes"
 records=$("$voctool" export "$kit/base" | wc -l)
 [ "$records" -gt 100 ] || e2e_fail "the base holds $records records, not the sample list"
-dark=$(convert "$SHOT" -crop "480x60+$((X + 30))+$((Y + 108))" +repage -colorspace Gray \
-  -threshold 30% -negate -format '%[fx:int(mean*w*h+0.5)]' info:)
-[ "$dark" -gt 100 ] || e2e_fail "the editor's grid shows no words ($dark dark pixels)"
+eventually 10 "the editor's grid shows no words" grid_shows_words
+alone
 end_program "$WIN" "$PID"
 
-# The picture strip: a pair in its labels, over one of the installed pictures (compared at the
-# strip's left edge, where no label covers it).
+# The picture strip: a pair over one of the installed pictures.
 start_from_menu vocstrip Vocstrip
-label1=$(e2e_colours_in "$SHOT" $((X + 8)) $((Y + 45)) 60 24)
-label2=$(e2e_colours_in "$SHOT" $((X + 248)) $((Y + 45)) 60 24)
-e2e_has_colour 0 0 128 <<<"$label1" || e2e_fail "no navy English word"
-e2e_has_colour 128 0 0 <<<"$label2" || e2e_fail "no maroon Russian word"
-convert "$SHOT" -crop "6x38+$((X + 1))+$((Y + 31))" +repage "$E2E_WORK/edge.png"
-found=
-for picture in "$root"/usr/share/vocab/shapes/*.jpg; do
-  convert "$picture" -crop 6x38+0+1 +repage "$E2E_WORK/picture_edge.png"
-  difference=$(compare -metric AE -fuzz 8% "$E2E_WORK/edge.png" "$E2E_WORK/picture_edge.png" null: 2>&1) || true
-  [ "${difference%% *}" = 0 ] && { found=$picture; break; }
-done
-[ -n "$found" ] || e2e_fail "the strip's picture is none of the installed ones"
+eventually 10 "no word pair on an installed picture" pair_on_installed_picture
+alone
 end_program "$WIN" "$PID"
 
 # The flash strip: a pair in lime; the flash switched on from its menu is written to the base.
 start_from_menu vocblink Vocblink
-e2e_colours_in "$SHOT" $((X + 8)) "$Y" 60 24 | grep -q -i '^00FF00$' ||
-  e2e_fail "no English word in lime"
+eventually 10 "no word pair in lime" pair_in_lime
+alone
 e2e_pointer_to $((X + 120)) $((Y + 26))
 xdotool click 3
-sleep 0.5
+eventually 10 "no menu on a right click" menu_is_open
 xdotool key Down Down Return # "Добавить мерцание"
-for _ in $(seq 50); do
-  [ "$(sqlite3 "$kit/base/blum.db" 'SELECT Bl FROM blum')" = Y ] && break
-  sleep 0.1
-done
-[ "$(sqlite3 "$kit/base/blum.db" 'SELECT Bl FROM blum')" = Y ] || e2e_fail "the flash was not switched on"
+eventually 10 "the flash was not switched on" flash_is_on
 end_program "$WIN" "$PID"
 
 # The second start finds the same base, with the change, and changes nothing in the directory.
 before=$(cd "$kit" && find . -path ./base -prune -o -type f -print0 | sort -z | xargs -0 md5sum)
 start_from_menu vocblink Vocblink
-[ "$(sqlite3 "$kit/base/blum.db" 'SELECT Bl FROM blum')" = Y ] || e2e_fail "the second start lost the flash"
+eventually 10 "no word pair in lime at the second start" pair_in_lime
+alone
+flash_is_on || e2e_fail "the second start lost the flash"
 [ "$("$voctool" export "$kit/base" | wc -l)" = "$records" ] || e2e_fail "the second start has another base"
 end_program "$WIN" "$PID"
 after=$(cd "$kit" && find . -path ./base -prune -o -type f -print0 | sort -z | xargs -0 md5sum)
@@ -104,6 +138,8 @@ printf '1\tzeppelin\tдирижабль\t\n' >"$E2E_WORK/one.tsv"
 "$voctool" import "$mine" "$E2E_WORK/one.tsv" >/dev/null
 printf '%s\r\n' "$mine" >"$kit/alias.dat"
 start_from_menu vocblink Vocblink
+eventually 10 "no word pair in lime from the user's base" pair_in_lime
+alone
 [ "$(cat "$kit/alias.dat")" = "$(printf '%s\r' "$mine")" ] || e2e_fail "the user's alias.dat was replaced"
 [ "$("$voctool" export "$kit/base" | wc -l)" = "$records" ] || e2e_fail "the sample base was changed"
 end_program "$WIN" "$PID"
