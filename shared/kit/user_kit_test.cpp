@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <vector>
+
 namespace {
 
 using namespace vocab::kit::testing;
@@ -80,6 +83,18 @@ TEST_F(UserKit, FirstUseMakesItAndLaterUsesKeepAUsersChanges)
     EXPECT_EQ(readFile(locator), "/home/me/words\r\n");
     EXPECT_FALSE(QFileInfo::exists(QDir(kit()).filePath(QStringLiteral("read.me"))))
         << "a kit that exists was changed";
+}
+
+TEST_F(UserKit, ProgramsStartingTogetherShareOneWholeKit)
+{
+    std::vector<std::future<QString>> starts;
+    for (int program = 0; program < 4; ++program)
+        starts.push_back(std::async(std::launch::async, [this] { return prepareUserKit(m_data.path()); }));
+    for (std::future<QString> &start : starts)
+        EXPECT_EQ(start.get(), kit());
+    EXPECT_EQ(readFile(QDir(kit()).filePath(QStringLiteral("alias.dat"))), ".\\base\r\n");
+    EXPECT_EQ(exportedBase(QDir(kit()).filePath(QStringLiteral("base"))), InstalledData::exportedWords());
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
 }
 
 TEST_F(UserKit, AppearsWholeOrNotAtAll)
