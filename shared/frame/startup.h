@@ -6,6 +6,7 @@
 #include "frame/handler.h"
 #include "frame/main_window.h"
 #include "frame/platform_choice.h"
+#include "frame/start_options.h"
 
 #include <QApplication>
 
@@ -51,6 +52,8 @@ int runProgram(int &argc, char **argv, TForm1 *&form1, TForm2 *&form2, Form2Args
 {
     choosePlatform();
     QApplication application(argc, argv);
+    if (const std::optional<int> exitCode = applyStartOptions())
+        return *exitCode;
     return runForms(form1, form2, std::forward<Form2Args>(form2Args)...);
 }
 

@@ -1,7 +1,9 @@
 // voctool: the command line on the word store, for users and for the kit's own tests and
 // benchmarks. Each command is one run: it does all of its work or, on a failure, none of it.
 
+#include "autostart_command.h"
 #include "base_check.h"
+#include "setup_command.h"
 #include "word_export.h"
 #include "word_list.h"
 
@@ -179,6 +181,7 @@ QString commandList()
     QString text = QStringLiteral("Commands:\n");
     for (const Command &command : commands())
         text += QStringLiteral("  voctool %1\n").arg(syntaxOf(command));
+    text += QStringLiteral("  voctool setup [DIR] [--base BASE]\n  voctool autostart on|off [vocstrip|vocblink]\n");
     return text + QStringLiteral("Run 'voctool <command> --help' for more on a command.");
 }
 
@@ -214,6 +217,10 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("voctool"));
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("setup"))
+        return voctool::runSetupCommand(arguments);
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("autostart"))
+        return voctool::runAutostartCommand(arguments);
 
     for (const Command &command : commands()) {
         if (arguments.size() > 1 && arguments[1] == command.name)

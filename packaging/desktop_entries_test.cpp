@@ -16,7 +16,7 @@ TEST_P(DesktopEntry, PassesDesktopFileValidate)
         GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    const QString entry = QStringLiteral(VOCAB_DEMO_SOURCE_DIR "/desktop/%1.desktop").arg(QLatin1String(GetParam()));
+    const QString entry = QStringLiteral(VOCAB_PACKAGING_SOURCE_DIR "/desktop/%1.desktop").arg(QLatin1String(GetParam()));
     process.start(validator, {entry});
     ASSERT_TRUE(process.waitForFinished());
     const QByteArray report = process.readAll();
