@@ -20,6 +20,8 @@ struct WordRecord {
     QString english;
     QString russian;
     QString transcription;
+
+    bool operator==(const WordRecord &) const = default;
 };
 
 // Creates DIR/blum.db: Bl VARCHAR(1), no record. Fails when the file exists.

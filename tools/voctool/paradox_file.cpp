@@ -3,12 +3,14 @@
 #include "core/failure.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 // pxlib's header declares no C linkage of its own.
 extern "C" {
 #include <paradox.h>
 }
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -72,6 +74,7 @@ void ParadoxFile::readHeader()
         offset += fields[i].px_flen;
     }
     m_buffer.resize(size_t(PX_get_recordsize(m_doc)));
+    m_fileSize = QFileInfo(m_path).size();
 }
 
 ParadoxFile::~ParadoxFile()
@@ -107,6 +110,9 @@ std::vector<QVariant> ParadoxFile::record(int record)
     m_lastError.clear();
     if (!PX_get_record2(m_doc, record, m_buffer.data(), &deleted, &block))
         throw Failure(m_lastError.isEmpty() ? QStringLiteral("it cannot be read") : m_lastError);
+    // pxlib reads a block cut short by the end of the file as if it were whole.
+    if (block.recordpos + qint64(m_buffer.size()) > m_fileSize)
+        throw Failure(QStringLiteral("it lies past the end of the file, which is cut short"));
     std::vector<QVariant> values;
     for (int field = 0; field < int(m_offsets.size()); ++field)
         values.push_back(value(field, m_buffer.data() + m_offsets[size_t(field)]));
@@ -116,6 +122,10 @@ std::vector<QVariant> ParadoxFile::record(int record)
 QVariant ParadoxFile::value(int field, char *data)
 {
     const pxfield_t &info = PX_get_fields(m_doc)[field];
+    // Paradox leaves a blank field all zero bytes; pxlib would read a blank number as its
+    // smallest value.
+    if (std::all_of(data, data + info.px_flen, [](char byte) { return byte == '\0'; }))
+        return {};
     switch (info.px_ftype) {
     case pxfAlpha: {
         // Read the bytes ourselves: pxlib would stop at the first zero byte anyway, and the

@@ -48,6 +48,7 @@ private:
     QString m_lastError; // what pxlib reported last
     std::vector<int> m_offsets; // of each field in a record
     std::vector<char> m_buffer;
+    qint64 m_fileSize = 0;
 };
 
 } // namespace voctool
