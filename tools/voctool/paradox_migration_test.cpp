@@ -1,7 +1,7 @@
 #include "paradox_migration.h"
 
-#include "core/failure.h"
 #include "store/table.h"
+#include "store/testing/failure_of.h"
 #include "store/testing/paradox_writer.h"
 
 #include <QCryptographicHash>
@@ -13,7 +13,7 @@
 
 #include <functional>
 
-using vocab::Failure;
+using vocab::store::testing::failureOf;
 using vocab::store::WordRecord;
 using voctool::migrateParadoxBase;
 namespace paradox = vocab::store::testing;
@@ -61,16 +61,6 @@ QByteArray digestOf(const QString &directory)
         hash.addData(file.readAll());
     }
     return hash.result();
-}
-
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return QStringLiteral("(no failure)");
 }
 
 std::vector<WordRecord> sampleWords()
