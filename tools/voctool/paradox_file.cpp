@@ -38,6 +38,8 @@ QByteArray codePageName(int codePage)
 ParadoxFile::ParadoxFile(const QString &path)
     : m_path(path)
 {
+    if (!QFileInfo(path).isFile())
+        fail(QStringLiteral("no such file"));
     static std::once_flag booted;
     std::call_once(booted, PX_boot);
     m_doc = PX_new3(recordError, nullptr, nullptr, nullptr, &m_lastError);

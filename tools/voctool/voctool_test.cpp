@@ -274,6 +274,10 @@ TEST_F(Voctool, ImportTakesAParadoxWordTable)
     const ToolRun import = voctool({"import", base, path("WORDS.DB")});
     ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
     EXPECT_EQ(exported(base), QStringLiteral("1\tword1\tслово1\t[w1]\n2\tword2\tслово2\t[w2]\n3\tword3\tслово3\t[w3]\n"));
+
+    const ToolRun missing = voctool({"import", base, path("none.db")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, QStringLiteral("voctool import: %1: no such file; nothing was imported\n").arg(path("none.db")));
 }
 
 TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)

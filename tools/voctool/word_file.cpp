@@ -16,12 +16,15 @@ namespace {
 
 WordFile readParadox(const QString &fileName)
 {
+    // The reader's own failures name the file already.
     ParadoxWords words = readParadoxWords(fileName);
     if (!words.badRecords.empty())
-        throw Failure(QStringLiteral("%1 records cannot be read:\n%2").arg(words.badRecords.size())
+        throw Failure(QStringLiteral("%1: %2 records cannot be read:\n%3")
+                          .arg(fileName)
+                          .arg(words.badRecords.size())
                           .arg(describeBadRecords(words.badRecords)));
     if (words.records.empty())
-        throw Failure(QStringLiteral("the table holds no word records"));
+        throw Failure(QStringLiteral("%1: the table holds no word records").arg(fileName));
     return {std::move(words.records), {}};
 }
 
@@ -40,13 +43,18 @@ WordFile readKvtml(const QByteArray &content)
 
 WordFile readWordFile(const QString &fileName)
 {
-    try {
-        if (fileName.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+    if (fileName.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) {
+        try {
             return readParadox(fileName);
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
-        const QByteArray content = file.readAll();
+        } catch (const Failure &failure) {
+            throw Failure(failure.message() + QStringLiteral("; nothing was imported"));
+        }
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
+    const QByteArray content = file.readAll();
+    try {
         if (fileName.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive))
             return readKvtml(content);
         return {parseWordList(decodeWordList(content)), {}};
