@@ -248,10 +248,10 @@ int main(int argc, char **argv)
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Creates, imports, exports and checks a word base of the vocabulary kit.\n")
+    parser.setApplicationDescription(QStringLiteral("Creates, imports, exports, migrates and checks a word base of the vocabulary kit.\n")
                                      + commandList());
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create, import, export or check."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create, import, export, migrate or check."));
     parser.process(arguments);
     if (parser.positionalArguments().isEmpty())
         err() << QStringLiteral("voctool: no command given\n") << commandList() << '\n';
