@@ -11,6 +11,7 @@
 #include "frame/main_window.h"
 #include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
+#include "store/testing/paradox_writer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -150,6 +151,24 @@ TEST_F(FlashWindow, MissingOptionTableRefusesEveryToggle)
     ASSERT_EQ(user.seen().size(), 2);
     EXPECT_EQ(user.seen()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(form->N2->text(), kFlashOnCaption);
+}
+
+// The words are still in the former Paradox store: the start-up says what the file is and how to
+// convert it, instead of the store's error for a foreign file.
+TEST_F(FlashWindow, StartUpNamesAParadoxWordTableAndItsConversion)
+{
+    const QString table = QDir(base.directory()).filePath(QStringLiteral("enru.db"));
+    ASSERT_TRUE(QFile::remove(table));
+    vocab::store::testing::writeParadoxWordTable(table, 1251, WordBase::numbered(2));
+    form = std::make_unique<TForm1>();
+    try {
+        form->FormCreate();
+        FAIL() << "the start-up read a Paradox table";
+    } catch (const vocab::Failure &failure) {
+        EXPECT_TRUE(failure.message().contains(QStringLiteral(" is a Paradox table: convert it with voctool migrate ")))
+            << failure.message().toStdString();
+    }
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Label1"));
 }
 
 // A file the start-up needs is missing: the creation handler stops at its step, and what the

@@ -48,7 +48,7 @@ void insertWords(const QString &directory, const std::vector<WordRecord> &record
     try {
         sql::Statement insert(db, QStringLiteral("INSERT INTO enru (Npp, Eword, Rword, Trans) VALUES (?1, ?2, ?3, ?4)"));
         for (const WordRecord &record : records) {
-            insert.bind(1, std::int64_t(record.npp));
+            insert.bind(1, record.npp ? QVariant(qint64(*record.npp)) : QVariant());
             const QString *texts[] = {&record.english, &record.russian, &record.transcription};
             for (int i = 0; i < 3; ++i)
                 insert.bind(i + 2, texts[i]->isEmpty() ? QVariant() : QVariant(*texts[i]));

@@ -13,19 +13,6 @@ namespace vocab::store {
 
 namespace {
 
-QString findFile(const QString &directory, const QString &tableName)
-{
-    const QDir dir(directory);
-    if (QFileInfo::exists(dir.filePath(tableName)))
-        return dir.filePath(tableName);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (entry.compare(tableName, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, directory));
-}
-
 // A file the user marked read-only stays read-only even for a user who may write anyway.
 bool canWrite(const QFileInfo &info)
 {
@@ -55,7 +42,38 @@ std::vector<Field> readFields(const sql::Database &db, const QString &sqlName)
     return fields;
 }
 
+// A table of the Paradox store the kit replaces: where SQLite has its own header, a Paradox data
+// file starts with its record and header sizes, its file type, block size and, at 0x39, version.
+bool isParadoxTable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(0x3A);
+    if (head.size() < 0x3A || head.startsWith("SQLite format 3"))
+        return false;
+    const auto byte = [&head](int offset) { return int(quint8(head[offset])); };
+    const int headerSize = byte(2) | byte(3) << 8;
+    const bool dataFile = byte(4) == 0 || byte(4) == 2;
+    const bool blockSize = QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(byte(5));
+    const bool version = byte(0x39) >= 3 && byte(0x39) <= 12;
+    return dataFile && blockSize && version && headerSize > 0 && headerSize % 0x800 == 0;
+}
+
 } // namespace
+
+QString findTableFile(const QString &directory, const QString &tableName)
+{
+    const QDir dir(directory);
+    if (QFileInfo::exists(dir.filePath(tableName)))
+        return dir.filePath(tableName);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(tableName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, directory));
+}
 
 int TableFile::fieldIndex(const QString &name) const
 {
@@ -69,12 +87,16 @@ int TableFile::fieldIndex(const QString &name) const
 TableFile openTableFile(const QString &directory, const QString &tableName, bool readOnly)
 {
     TableFile file;
-    file.path = findFile(directory, tableName);
+    file.path = findTableFile(directory, tableName);
     const QFileInfo info(file.path);
     if (info.isDir())
         throw Failure(QStringLiteral("Cannot open table file %1: it is a directory").arg(file.path));
     if (!info.isReadable())
         throw Failure(QStringLiteral("Cannot open table file %1: permission denied").arg(file.path));
+    if (isParadoxTable(file.path))
+        throw Failure(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR and use "
+                                     "NEW_DIR as the word base")
+                          .arg(QDir::toNativeSeparators(file.path), QDir::toNativeSeparators(directory)));
     file.writable = !readOnly && canWrite(info);
     file.db = tableFileConnection(file.path, !canWrite(info));
 

@@ -30,6 +30,10 @@ struct TableFile {
     int fieldIndex(const QString &name) const;
 };
 
+// The path of table file `tableName` in `directory`: the exact name, else the one entry that
+// matches it without regard to case. Fails with "Table does not exist" when there is none.
+QString findTableFile(const QString &directory, const QString &tableName);
+
 // Opens table file `tableName` in `directory` (matched without regard to case when there is no
 // exact match), for reading only when `readOnly` is set or the file cannot be written.
 // Fails with a clear message for a missing file, a file that is not a table file, or a missing

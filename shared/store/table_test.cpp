@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "store/table_observer.h"
+#include "store/testing/failure_of.h"
 #include "store/testing/word_base.h"
 
 #include <QFile>
@@ -11,21 +12,12 @@
 #include <functional>
 
 using vocab::Failure;
+using vocab::store::testing::failureOf;
 using vocab::store::Table;
 using vocab::store::WordRecord;
 using vocab::store::testing::WordBase;
 
 namespace {
-
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return QStringLiteral("(no failure)");
-}
 
 void bind(Table &table, const WordBase &base, const QString &index = QStringLiteral("numpp"))
 {

@@ -4,7 +4,9 @@
 #include "autostart_command.h"
 #include "base_check.h"
 #include "setup_command.h"
+#include "paradox_migration.h"
 #include "word_export.h"
+#include "word_file.h"
 #include "word_list.h"
 
 #include "core/failure.h"
@@ -41,6 +43,9 @@ struct Command {
     QString summary;
     std::vector<Argument> arguments;
     std::function<int(const QStringList &)> run;
+    // Options the command takes; a command with options is run with the parser that read them.
+    std::vector<QCommandLineOption> options{};
+    std::function<int(const QStringList &, const QCommandLineParser &)> runParsed{};
 };
 
 QTextStream &err()
@@ -94,39 +99,47 @@ int import(const QStringList &args)
     const QString directory = args[0];
     const QString fileName = args[1];
     requireWordTable(directory);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
-    std::vector<vocab::store::WordRecord> records;
-    try {
-        records = voctool::parseWordList(voctool::decodeWordList(file.readAll()));
-    } catch (const Failure &failure) {
-        throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
-    }
-    vocab::store::insertWords(directory, records);
-    out() << QStringLiteral("imported %1 records into %2\n").arg(records.size()).arg(directory);
+    const voctool::WordFile words = voctool::readWordFile(fileName);
+    vocab::store::insertWords(directory, words.records);
+    out() << QStringLiteral("imported %1 records into %2\n").arg(words.records.size()).arg(directory);
+    if (!words.note.isEmpty())
+        out() << words.note << '\n';
     return 0;
 }
 
-int exportTo(const QStringList &args)
+int exportTo(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
+    const voctool::ExportFormat format = voctool::exportFormatNamed(parser.value(QStringLiteral("format")));
     requireWordTable(directory);
     if (args.size() < 2) {
         QFile standardOutput;
         if (!standardOutput.open(stdout, QIODevice::WriteOnly))
             throw Failure(QStringLiteral("cannot write to the standard output"));
-        voctool::exportWords(directory, standardOutput);
+        voctool::exportWords(directory, standardOutput, format);
         return 0;
     }
     // The file appears whole or not at all.
     QSaveFile file(args[1]);
     if (!file.open(QIODevice::WriteOnly))
         throw Failure(QStringLiteral("Cannot write file %1: %2").arg(args[1], file.errorString()));
-    const qint64 written = voctool::exportWords(directory, file);
+    const qint64 written = voctool::exportWords(directory, file, format);
     if (!file.commit())
         throw Failure(QStringLiteral("Cannot write file %1: %2").arg(args[1], file.errorString()));
     out() << QStringLiteral("exported %1 records to %2\n").arg(written).arg(args[1]);
+    return 0;
+}
+
+int migrate(const QStringList &args, const QCommandLineParser &parser)
+{
+    const voctool::Migration migration = voctool::migrateParadoxBase(args[0], args[1], parser.isSet(QStringLiteral("skip-bad")));
+    if (!migration.skipped.empty())
+        err() << QStringLiteral("skipped %1 records that cannot be read:\n%2\n")
+                     .arg(migration.skipped.size())
+                     .arg(voctool::describeBadRecords(migration.skipped));
+    if (!migration.optionFound)
+        err() << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);
+    out() << QStringLiteral("migrated %1 records from %2 to %3\n").arg(migration.records).arg(args[0], args[1]);
     return 0;
 }
 
@@ -150,12 +163,24 @@ const std::vector<Command> &commands()
         {QStringLiteral("import"),
          QStringLiteral("Adds the records of FILE to the word table, all of them or, when a line is bad, none.\n"
                         "FILE holds one record a line: Npp, English, Russian, transcription, separated by tabs "
-                        "or commas, in UTF-8 or Windows-1251."),
+                        "or commas, in UTF-8 or Windows-1251; or FILE is a Paradox word table (.db) or a KVTML "
+                        "document (.kvtml)."),
          {dir, {QStringLiteral("FILE"), QStringLiteral("The word list to read.")}}, import},
         {QStringLiteral("export"),
-         QStringLiteral("Writes the word table as UTF-8 tab-separated lines in \"numpp\" order, to FILE or to the "
-                        "standard output."),
-         {dir, {QStringLiteral("FILE"), QStringLiteral("The file to write (written whole or not at all)."), true}}, exportTo},
+         QStringLiteral("Writes the word table in \"numpp\" order, to FILE or to the standard output: as UTF-8 "
+                        "tab-separated lines, a KVTML document or a flashcard program's text import file."),
+         {dir, {QStringLiteral("FILE"), QStringLiteral("The file to write (written whole or not at all)."), true}}, nullptr,
+         {{QStringLiteral("format"), QStringLiteral("text (the default), kvtml or anki."), QStringLiteral("FORMAT"),
+           QStringLiteral("text")}},
+         exportTo},
+        {QStringLiteral("migrate"),
+         QStringLiteral("Makes a word base in NEW_DIR from the Paradox tables enru.db and blum.db in OLD_DIR, which "
+                        "stays as it is. When records cannot be read, nothing is written."),
+         {{QStringLiteral("OLD_DIR"), QStringLiteral("The directory of the Paradox word base.")},
+          {QStringLiteral("NEW_DIR"), QStringLiteral("The directory of the new word base (made if missing).")}},
+         nullptr,
+         {{QStringLiteral("skip-bad"), QStringLiteral("Migrate the records that can be read, and list the others.")}},
+         migrate},
         {QStringLiteral("check"),
          QStringLiteral("Checks the integrity of the table files and the tables, fields and indexes the programs rely on."),
          {dir}, check},
@@ -190,6 +215,8 @@ int runCommand(const Command &command, const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(command.summary);
     parser.addHelpOption();
+    for (const QCommandLineOption &option : command.options)
+        parser.addOption(option);
     parser.addPositionalArgument(command.name, QStringLiteral("The command."), command.name);
     int required = 0;
     for (const Argument &argument : command.arguments) {
@@ -203,7 +230,7 @@ int runCommand(const Command &command, const QStringList &arguments)
         return kUsage;
     }
     try {
-        return command.run(given);
+        return command.runParsed ? command.runParsed(given, parser) : command.run(given);
     } catch (const std::exception &failure) {
         err() << QStringLiteral("voctool %1: %2\n").arg(command.name, QString::fromUtf8(failure.what()));
         return kFailed;
@@ -228,10 +255,10 @@ int main(int argc, char **argv)
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Creates, imports, exports and checks a word base of the vocabulary kit.\n")
+    parser.setApplicationDescription(QStringLiteral("Creates, imports, exports, migrates and checks a word base of the vocabulary kit.\n")
                                      + commandList());
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create, import, export or check."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create, import, export, migrate or check."));
     parser.process(arguments);
     if (parser.positionalArguments().isEmpty())
         err() << QStringLiteral("voctool: no command given\n") << commandList() << '\n';

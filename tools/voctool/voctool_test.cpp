@@ -1,6 +1,7 @@
 // voctool as a user runs it: the built program, started as a process.
 
 #include "store/sqlite.h"
+#include "store/testing/paradox_writer.h"
 #include "store/testing/word_base.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -236,3 +238,146 @@ TEST_F(Voctool, ImportsTheDemoWordListWhole)
 }
 
 } // namespace
+
+TEST_F(Voctool, MigrateNamesUnreadableRecordsAndWritesThemOnlyWhenToldToSkip)
+{
+    const QString old = path("old");
+    ASSERT_TRUE(QDir().mkpath(old));
+    vocab::store::testing::writeParadoxWordTable(QDir(old).filePath("ENRU.DB"), 866, WordBase::numbered(100));
+    vocab::store::testing::writeParadoxOptionTable(QDir(old).filePath("BLUM.DB"), QStringLiteral("Y"));
+    QFile table(QDir(old).filePath("ENRU.DB"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.seek(6); // the header's record count: 150 where there are 100
+    table.write(QByteArray::fromHex("96000000"));
+    table.close();
+
+    const ToolRun refused = voctool({"migrate", old, path("new")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("50 of 150 records of the word table cannot be read; nothing was written"))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("\nrecord 101: ")) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("new/enru.db")));
+
+    const ToolRun skipped = voctool({"migrate", "--skip-bad", old, path("new")});
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
+    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecord 101: ")) << skipped.err.toStdString();
+    EXPECT_EQ(skipped.out, QStringLiteral("migrated 100 records from %1 to %2\n").arg(old, path("new")));
+    WordBase expected(WordBase::numbered(100));
+    EXPECT_EQ(exported(path("new")), exported(expected.directory()));
+}
+
+TEST_F(Voctool, ImportTakesAParadoxWordTable)
+{
+    const QString base = path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251, WordBase::numbered(3));
+    const ToolRun import = voctool({"import", base, path("WORDS.DB")});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    EXPECT_EQ(exported(base), QStringLiteral("1\tword1\tслово1\t[w1]\n2\tword2\tслово2\t[w2]\n3\tword3\tслово3\t[w3]\n"));
+
+    const ToolRun missing = voctool({"import", base, path("none.db")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, QStringLiteral("voctool import: %1: no such file; nothing was imported\n").arg(path("none.db")));
+}
+
+TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
+{
+    const QString old = path("old");
+    ASSERT_TRUE(QDir().mkpath(old));
+    vocab::store::testing::writeParadoxWordTable(QDir(old).filePath("enru.db"), 1251, WordBase::numbered(2));
+    const ToolRun run = voctool({"export", old});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
+                                     .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
+        << run.err.toStdString();
+}
+
+namespace {
+
+// What the import relies on in a KVTML document, checked apart from the import itself.
+void expectKvtmlStructure(const QByteArray &document, int entries)
+{
+    QXmlStreamReader xml(document);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QStringLiteral("kvtml"));
+    EXPECT_EQ(xml.attributes().value("version"), QStringLiteral("2.0"));
+    QStringList locales;
+    int seen = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("locale"))
+            locales << xml.readElementText();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("translation")) {
+            const QString id = xml.attributes().value("id").toString();
+            EXPECT_TRUE(id == "0" || id == "1") << id.toStdString();
+            seen += id == "1" ? 1 : 0;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(locales, QStringList({"en", "ru"}));
+    EXPECT_EQ(seen, entries);
+}
+
+} // namespace
+
+TEST_F(Voctool, KvtmlRoundTripIsExact)
+{
+    const QString words = QStringLiteral("2\tfish & chips\tрыба <с> картошкой\t[fɪʃ]\n"
+                                         "5\thedgehog\tЁжик\t\n"
+                                         "9\t  spaced \t\"кавычки\"\t[']\n");
+    writeFile(path("words.tsv"), words.toUtf8());
+    ASSERT_EQ(voctool({"create", path("a")}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", path("a"), path("words.tsv")}).exitCode, 0);
+    const ToolRun written = voctool({"export", "--format", "kvtml", path("a"), path("words.kvtml")});
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    expectKvtmlStructure(readFile(path("words.kvtml")), 3);
+
+    ASSERT_EQ(voctool({"create", path("b")}).exitCode, 0);
+    const ToolRun import = voctool({"import", path("b"), path("words.kvtml")});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    EXPECT_EQ(exported(path("b")), exported(path("a")));
+}
+
+TEST_F(Voctool, KvtmlImportSkipsAndCountsEntriesWithoutBothWords)
+{
+    const QByteArray document = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0">
+ <identifiers>
+  <identifier id="0"><name>Русский</name><locale>ru</locale></identifier>
+  <identifier id="1"><name>English</name><locale>en_GB</locale></identifier>
+ </identifiers>
+ <entries>
+  <entry id="0"><translation id="0"><text>кот</text></translation>
+   <translation id="1"><text>cat</text><pronunciation>kæt</pronunciation></translation></entry>
+  <entry id="1"><translation id="1"><text>dog</text></translation></entry>
+  <entry id="2"><translation id="0"><text>мышь</text></translation><translation id="1"><text></text></translation></entry>
+ </entries>
+</kvtml>
+)";
+    writeFile(path("parley.kvtml"), document);
+    ASSERT_EQ(voctool({"create", path("base")}).exitCode, 0);
+    const ToolRun import = voctool({"import", path("base"), path("parley.kvtml")});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    EXPECT_EQ(import.out, QStringLiteral("imported 1 records into %1\n"
+                                         "2 entries without an English and a Russian text were skipped\n")
+                              .arg(path("base")));
+    EXPECT_EQ(exported(path("base")), QStringLiteral("0\tcat\tкот\tkæt\n"));
+
+    writeFile(path("old.kvtml"), R"(<kvtml version="1.0"><e><o>cat</o></e></kvtml>)");
+    const ToolRun old = voctool({"import", path("base"), path("old.kvtml")});
+    EXPECT_EQ(old.exitCode, 1);
+    EXPECT_TRUE(old.err.contains("line 1: KVTML version 1.0 is not read, only version 2.0; nothing was imported"))
+        << old.err.toStdString();
+}
+
+TEST_F(Voctool, AnkiExportStartsWithTheImportHeaderLines)
+{
+    WordBase base(WordBase::numbered(2));
+    const ToolRun run = voctool({"export", "--format", "anki", base.directory()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("#separator:tab\n#html:false\n#columns:Npp\tEnglish\tRussian\tTranscription\n"
+                                      "1\tword1\tслово1\t[w1]\n2\tword2\tслово2\t[w2]\n"));
+    const ToolRun unknown = voctool({"export", "--format", "csv", base.directory()});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains("unknown format 'csv' (text, kvtml or anki)")) << unknown.err.toStdString();
+}

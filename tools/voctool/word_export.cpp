@@ -1,14 +1,20 @@
 #include "word_export.h"
 
+#include "anki_writer.h"
+#include "kvtml_writer.h"
+
 #include "core/failure.h"
 #include "store/table.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace voctool {
+
+using vocab::store::WordRecord;
 
 namespace {
 
@@ -22,33 +28,8 @@ const QStringList &exportedFields()
     return fields;
 }
 
-QString fieldLine(const std::vector<QVariant> &row, const std::vector<size_t> &columns, qint64 position)
+std::vector<size_t> exportedColumns(const vocab::store::Table &table)
 {
-    QStringList texts;
-    for (size_t column : columns) {
-        const QString text = row[column].isValid() ? row[column].toString() : QString();
-        if (text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r'))
-            throw vocab::Failure(QStringLiteral("record %1 in numpp order (Npp %2) holds a tab or a line break, "
-                                                "which a tab-separated line cannot carry")
-                                     .arg(position + 1)
-                                     .arg(row[columns[0]].toString()));
-        texts << text;
-    }
-    return texts.join(u'\t') + u'\n';
-}
-
-} // namespace
-
-qint64 exportWords(const QString &directory, QIODevice &out)
-{
-    vocab::store::Table table(QStringLiteral("Table1"));
-    // An absolute path always reads as a directory path, never as an alias.
-    table.setDatabaseName(QDir(directory).absolutePath());
-    table.setTableName(QStringLiteral("enru.db"));
-    table.setIndexName(QStringLiteral("numpp"));
-    table.setReadOnly(true);
-    table.open();
-
     const QStringList names = table.fieldNames();
     std::vector<size_t> columns;
     for (const QString &field : exportedFields()) {
@@ -59,21 +40,91 @@ qint64 exportWords(const QString &directory, QIODevice &out)
             throw vocab::Failure(QStringLiteral("the word table has no field %1").arg(field));
         columns.push_back(size_t(found - names.begin()));
     }
+    return columns;
+}
 
-    qint64 written = 0;
+WordRecord recordOf(const std::vector<QVariant> &row, const std::vector<size_t> &columns)
+{
+    const auto text = [&row](size_t column) { return row[column].isValid() ? row[column].toString() : QString(); };
+    WordRecord record{std::nullopt, text(columns[1]), text(columns[2]), text(columns[3])};
+    if (row[columns[0]].isValid())
+        record.npp = std::int32_t(row[columns[0]].toLongLong());
+    return record;
+}
+
+QString fieldLine(const WordRecord &record, qint64 position)
+{
+    const QString npp = record.npp ? QString::number(*record.npp) : QString();
+    const QStringList texts{npp, record.english, record.russian, record.transcription};
+    for (const QString &text : texts) {
+        if (text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r'))
+            throw vocab::Failure(QStringLiteral("record %1 in numpp order (Npp %2) holds a tab or a line break, "
+                                                "which a tab-separated line cannot carry")
+                                     .arg(position + 1)
+                                     .arg(npp));
+    }
+    return texts.join(u'\t') + u'\n';
+}
+
+} // namespace
+
+ExportFormat exportFormatNamed(const QString &name)
+{
+    if (name == u"text")
+        return ExportFormat::Text;
+    if (name == u"kvtml")
+        return ExportFormat::Kvtml;
+    if (name == u"anki")
+        return ExportFormat::Anki;
+    throw vocab::Failure(QStringLiteral("unknown format '%1' (text, kvtml or anki)").arg(name));
+}
+
+std::vector<WordRecord> readWordTable(const QString &directory)
+{
+    vocab::store::Table table(QStringLiteral("Table1"));
+    // An absolute path always reads as a directory path, never as an alias.
+    table.setDatabaseName(QDir(directory).absolutePath());
+    table.setTableName(QStringLiteral("enru.db"));
+    table.setIndexName(QStringLiteral("numpp"));
+    table.setReadOnly(true);
+    table.open();
+    const std::vector<size_t> columns = exportedColumns(table);
+    std::vector<WordRecord> records;
     for (;;) {
-        const auto rows = table.rows(written, kRowsPerRead);
-        for (const auto &row : rows) {
-            const QByteArray line = fieldLine(row, columns, written).toUtf8();
-            if (out.write(line) != line.size())
-                throw vocab::Failure(QStringLiteral("cannot write: %1").arg(out.errorString()));
-            ++written;
-        }
+        const auto rows = table.rows(qint64(records.size()), kRowsPerRead);
+        for (const auto &row : rows)
+            records.push_back(recordOf(row, columns));
         if (int(rows.size()) < kRowsPerRead)
             break;
     }
     table.close();
-    return written;
+    return records;
+}
+
+void writeWordLines(const std::vector<WordRecord> &records, QIODevice &out)
+{
+    for (size_t i = 0; i < records.size(); ++i) {
+        const QByteArray line = fieldLine(records[i], qint64(i)).toUtf8();
+        if (out.write(line) != line.size())
+            throw vocab::Failure(QStringLiteral("cannot write: %1").arg(out.errorString()));
+    }
+}
+
+qint64 exportWords(const QString &directory, QIODevice &out, ExportFormat format)
+{
+    const std::vector<WordRecord> records = readWordTable(directory);
+    switch (format) {
+    case ExportFormat::Text:
+        writeWordLines(records, out);
+        break;
+    case ExportFormat::Kvtml:
+        writeKvtml(records, QFileInfo(QDir(directory).absolutePath()).fileName(), out);
+        break;
+    case ExportFormat::Anki:
+        writeAnki(records, out);
+        break;
+    }
+    return qint64(records.size());
 }
 
 } // namespace voctool

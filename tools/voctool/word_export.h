@@ -1,16 +1,32 @@
 #pragma once
-// Writing a word table out as a UTF-8 tab-separated list, in "numpp" order: the form that
-// `voctool import` reads back.
+// Writing a word table out, in "numpp" order: as UTF-8 tab-separated lines (the form that
+// `voctool import` reads back), as a KVTML document for KDE Parley, or as a flashcard
+// program's text import file.
+
+#include "store/schema.h"
 
 #include <QIODevice>
 #include <QString>
 
+#include <vector>
+
 namespace voctool {
 
-// Writes every record of the word table in DIRECTORY as "Npp<TAB>English<TAB>Russian<TAB>
-// transcription" lines (LF ends; a blank field is written empty), read through the store's table
-// in the order of the index "numpp". A text holding a tab or a line break cannot be written as
-// such a line and fails, naming the record. Returns the number of records written.
-qint64 exportWords(const QString &directory, QIODevice &out);
+enum class ExportFormat { Text, Kvtml, Anki };
+
+// The format called NAME: "text", "kvtml" or "anki". Fails, naming the three, for any other.
+ExportFormat exportFormatNamed(const QString &name);
+
+// Every record of the word table in DIRECTORY, read through the store's table in the order of
+// the index "numpp"; a blank text is empty, a blank Npp missing.
+std::vector<vocab::store::WordRecord> readWordTable(const QString &directory);
+
+// Writes "Npp<TAB>English<TAB>Russian<TAB>transcription" lines (LF ends; a blank field is
+// written empty). A text holding a tab or a line break cannot be written as such a line and
+// fails, naming the record.
+void writeWordLines(const std::vector<vocab::store::WordRecord> &records, QIODevice &out);
+
+// Writes the word table in DIRECTORY to OUT in FORMAT. Returns the number of records written.
+qint64 exportWords(const QString &directory, QIODevice &out, ExportFormat format = ExportFormat::Text);
 
 } // namespace voctool

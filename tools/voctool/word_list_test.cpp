@@ -6,16 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace vocab::store {
-
-// Found by argument lookup, so it lives beside the record.
-bool operator==(const WordRecord &a, const WordRecord &b)
-{
-    return a.npp == b.npp && a.english == b.english && a.russian == b.russian && a.transcription == b.transcription;
-}
-
-} // namespace vocab::store
-
 namespace {
 
 using vocab::store::WordRecord;

@@ -1,0 +1,23 @@
+#pragma once
+// Test helper: the message of the failure an action raises.
+
+#include "core/failure.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace vocab::store::testing {
+
+// The message of the vocab::Failure that ACTION throws, or "(no failure)".
+inline QString failureOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return QStringLiteral("(no failure)");
+}
+
+} // namespace vocab::store::testing

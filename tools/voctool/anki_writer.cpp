@@ -1,0 +1,19 @@
+#include "anki_writer.h"
+
+#include "word_export.h"
+
+#include "core/failure.h"
+
+namespace voctool {
+
+void writeAnki(const std::vector<vocab::store::WordRecord> &records, QIODevice &out)
+{
+    const QByteArray header = "#separator:tab\n"
+                              "#html:false\n"
+                              "#columns:Npp\tEnglish\tRussian\tTranscription\n";
+    if (out.write(header) != header.size())
+        throw vocab::Failure(QStringLiteral("cannot write: %1").arg(out.errorString()));
+    writeWordLines(records, out);
+}
+
+} // namespace voctool

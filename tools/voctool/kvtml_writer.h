@@ -1,0 +1,20 @@
+#pragma once
+// Word records as a KDE Parley vocabulary document (KVTML 2).
+
+#include "store/schema.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <vector>
+
+namespace voctool {
+
+// Writes a KVTML 2 document titled TITLE: identifier 0 English (locale en), 1 Russian (locale
+// ru), one entry a record with the English and the Russian translation, the transcription as
+// the English pronunciation, and one lesson holding every entry (Parley practises lessons).
+// The entry ids are the records' Npp when these are all present, distinct and not negative,
+// so that readKvtmlWords gives them back; else the records' positions, 0 up.
+void writeKvtml(const std::vector<vocab::store::WordRecord> &records, const QString &title, QIODevice &out);
+
+} // namespace voctool

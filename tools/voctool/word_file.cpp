@@ -1,0 +1,66 @@
+#include "word_file.h"
+
+#include "kvtml_reader.h"
+#include "paradox_reader.h"
+#include "word_list.h"
+
+#include "core/failure.h"
+
+#include <QFile>
+
+namespace voctool {
+
+using vocab::Failure;
+
+namespace {
+
+WordFile readParadox(const QString &fileName)
+{
+    // The reader's own failures name the file already.
+    ParadoxWords words = readParadoxWords(fileName);
+    if (!words.badRecords.empty())
+        throw Failure(QStringLiteral("%1: %2 records cannot be read:\n%3")
+                          .arg(fileName)
+                          .arg(words.badRecords.size())
+                          .arg(describeBadRecords(words.badRecords)));
+    if (words.records.empty())
+        throw Failure(QStringLiteral("%1: the table holds no word records").arg(fileName));
+    return {std::move(words.records), {}};
+}
+
+WordFile readKvtml(const QByteArray &content)
+{
+    KvtmlWords words = readKvtmlWords(content);
+    if (words.records.empty())
+        throw Failure(QStringLiteral("the document holds no entry with an English and a Russian translation"));
+    QString note;
+    if (words.skipped > 0)
+        note = QStringLiteral("%1 entries without an English and a Russian text were skipped").arg(words.skipped);
+    return {std::move(words.records), note};
+}
+
+} // namespace
+
+WordFile readWordFile(const QString &fileName)
+{
+    if (fileName.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) {
+        try {
+            return readParadox(fileName);
+        } catch (const Failure &failure) {
+            throw Failure(failure.message() + QStringLiteral("; nothing was imported"));
+        }
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
+    const QByteArray content = file.readAll();
+    try {
+        if (fileName.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive))
+            return readKvtml(content);
+        return {parseWordList(decodeWordList(content)), {}};
+    } catch (const Failure &failure) {
+        throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
+    }
+}
+
+} // namespace voctool
