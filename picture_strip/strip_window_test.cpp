@@ -16,11 +16,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -354,6 +356,55 @@ TEST_F(StripWindowTest, MissingPictureCostsOnlyItsTick)
     EXPECT_EQ(shownPicture(), pictureSize(22));
     expectPair(2);
     EXPECT_EQ(answerer.seen().size(), 1);
+}
+
+// The messages of the message boxes on the screen, the newest last.
+QStringList openBoxTexts()
+{
+    QStringList texts;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            texts << box->text();
+    }
+    return texts;
+}
+
+TEST_F(StripWindowTest, HalfThePicturesMissingKeepsTheStripGoingWhileABoxIsUp)
+{
+    base.addNumbered(3);
+    std::set<int> odd;
+    for (int number = 1; number < 32; number += 2)
+        odd.insert(number);
+    writePictures(odd);
+    reading = 8;
+    create();
+    ASSERT_TRUE(answerer.seen().isEmpty());
+    advances = true; // picture draws now fall on missing and present pictures alike
+    QString lastPair = form->Label1->text() + form->Label2->text();
+    int pairChanges = 0;
+    std::set<int> picturesShown;
+    int mostBoxesOfOneText = 0;
+    answerer.setHold([&] {
+        const QStringList texts = openBoxTexts();
+        for (const QString &text : texts)
+            mostBoxesOfOneText = std::max<int>(mostBoxesOfOneText, texts.count(text));
+        const QString pair = form->Label1->text() + form->Label2->text();
+        pairChanges += pair != lastPair;
+        lastPair = pair;
+        picturesShown.insert(shownPicture().width() - 100);
+        return pairChanges < 10; // every box stays up until then
+    });
+    form->Timer1->setInterval(2);
+    form->Timer1->setEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pairChanges >= 10 && !answerer.seen().isEmpty(); },
+                                20000))
+        << pairChanges << " pair changes, " << answerer.seen().size() << " boxes answered";
+    form->Timer1->setEnabled(false);
+    EXPECT_GE(picturesShown.size(), 3u);
+    EXPECT_EQ(mostBoxesOfOneText, 1);
+    EXPECT_LE(answerer.mostOpenAtOnce(), int(odd.size()));
+    for (const QString &text : answerer.texts())
+        EXPECT_TRUE(text.startsWith("Cannot open file shapes")) << text.toStdString();
 }
 
 TEST_F(StripWindowTest, CorruptPictureReportsLibjpegsMessageNumber)
