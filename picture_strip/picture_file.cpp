@@ -50,7 +50,7 @@ QImage loadPictureFile(const QString &fileName)
         throw vocab::Failure(QStringLiteral("Picture file too large: %1 (more than %2 MB)")
                                  .arg(fileName)
                                  .arg(kMaxPictureFileSize / (1024 * 1024)));
-    return decodeJpeg(*content);
+    return decodeJpeg(*content, kLargestPictureArea);
 }
 
 } // namespace vocstrip

@@ -533,10 +533,40 @@ TEST_F(DividerDragTest, CollapsesTheBarAndBringsItBack)
     drag(-17); // 27 - 17 = 10: collapses
     EXPECT_EQ(barHeight(), 2);
     EXPECT_EQ(form->Panel1->geometry(), QRect(0, 4, 500, 67));
+    EXPECT_EQ(form->Image1->size(), kLargestPictureArea); // the most of a picture that shows
     drag(8);
     EXPECT_EQ(barHeight(), 2);
     drag(9);
     EXPECT_EQ(barHeight(), 11);
+}
+
+TEST_F(DividerDragTest, APhotographFillsTheAreaAndASmallPictureLeavesThePanelAroundIt)
+{
+    base.addNumbered(3);
+    writePictures();
+    QImage photograph(3000, 2000, QImage::Format_RGB32);
+    photograph.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(photograph.save(pictureFileName(9), "JPG"));
+    create(); // picture 7: 107 x 50
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    drag(-17); // the whole client height but the divider shows the picture
+    const QColor face = form->Panel1->palette().color(QPalette::Window);
+    QImage area = form->Panel1->grab().toImage();
+    EXPECT_NEAR(area.pixelColor(3, 3).blue(), 160, 8);
+    EXPECT_EQ(area.pixelColor(1 + 107 + 2, 3), face);
+    EXPECT_EQ(area.pixelColor(3, 1 + 50 + 2), face);
+
+    advances = true;
+    reading = 9;
+    tick();
+    EXPECT_EQ(shownPicture(), kLargestPictureArea);
+    area = form->Panel1->grab().toImage();
+    for (const QPoint corner : {QPoint(1, 1), QPoint(1, 65), QPoint(498, 65), QPoint(498, 1)}) {
+        const QColor pixel = area.pixelColor(corner);
+        EXPECT_NEAR(pixel.red(), 200, 8) << corner.x() << ", " << corner.y();
+        EXPECT_NEAR(pixel.blue(), 40, 8) << corner.x() << ", " << corner.y();
+    }
 }
 
 TEST_F(DividerDragTest, EscapeEndsTheDragWhereItIs)
