@@ -2,7 +2,10 @@
 
 #include "core/failure.h"
 
+#include <QBuffer>
+
 #include <algorithm>
+#include <memory>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 
@@ -27,9 +30,71 @@ void jumpBack(j_common_ptr info)
 // Warnings (damaged data libjpeg works around) are not failures, and stderr is no place for them.
 void ignoreMessage(j_common_ptr) {}
 
+// libjpeg's input from a QIODevice, a buffer at a time, so that a large file is read only as
+// far as the decoding goes.
+struct DeviceSource {
+    jpeg_source_mgr manager;
+    QIODevice *device;
+    bool startOfFile;
+    JOCTET buffer[16 * 1024];
+};
+
+void startSource(j_decompress_ptr info)
+{
+    reinterpret_cast<DeviceSource *>(info->src)->startOfFile = true;
+}
+
+boolean fillBuffer(j_decompress_ptr info)
+{
+    auto *source = reinterpret_cast<DeviceSource *>(info->src);
+    qint64 got = source->device->read(reinterpret_cast<char *>(source->buffer), sizeof source->buffer);
+    if (got <= 0 && source->startOfFile)
+        ERREXIT(info, JERR_INPUT_EMPTY);
+    if (got <= 0) {
+        // The file ends early: libjpeg's own file source inserts an end marker and warns, so the
+        // missing rest of the picture is padded as for a file cut short.
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->buffer[0] = 0xFF;
+        source->buffer[1] = JPEG_EOI;
+        got = 2;
+    }
+    source->manager.next_input_byte = source->buffer;
+    source->manager.bytes_in_buffer = static_cast<size_t>(got);
+    source->startOfFile = false;
+    return TRUE;
+}
+
+void skipInput(j_decompress_ptr info, long count)
+{
+    jpeg_source_mgr &manager = *info->src;
+    while (count > static_cast<long>(manager.bytes_in_buffer)) {
+        count -= static_cast<long>(manager.bytes_in_buffer);
+        fillBuffer(info);
+    }
+    if (count > 0) {
+        manager.next_input_byte += count;
+        manager.bytes_in_buffer -= static_cast<size_t>(count);
+    }
+}
+
+void endSource(j_decompress_ptr) {}
+
+void useDevice(jpeg_decompress_struct &info, DeviceSource &source, QIODevice &device)
+{
+    source.manager = {};
+    source.manager.init_source = startSource;
+    source.manager.fill_input_buffer = fillBuffer;
+    source.manager.skip_input_data = skipInput;
+    source.manager.resync_to_restart = jpeg_resync_to_restart;
+    source.manager.term_source = endSource;
+    source.device = &device;
+    info.src = &source.manager;
+}
+
 struct Decoding {
     jpeg_decompress_struct info;
     JpegErrorManager errors;
+    DeviceSource source;
     int failureCode = 0;       // libjpeg's msg_code when decodeInto returns false
     int width = 0;             // of the corner that is wanted; the image may be a little wider
     bool cmyk = false;         // decoded as CMYK, which libjpeg does not turn into RGB itself
@@ -70,7 +135,7 @@ void cropColumns(jpeg_decompress_struct &info, JDIMENSION width)
 // The libjpeg half: C-style on purpose, because of setjmp/longjmp. IMAGE is written only
 // after decompression has started; it holds the top rows of LARGEST's height at libjpeg's
 // output width, which may be wider than d.width.
-bool decodeInto(Decoding &d, const QByteArray &data, QSize largest, QImage &image)
+bool decodeInto(Decoding &d, QIODevice &device, QSize largest, QImage &image)
 {
     d.info.err = jpeg_std_error(&d.errors.manager);
     d.errors.manager.error_exit = jumpBack;
@@ -82,8 +147,7 @@ bool decodeInto(Decoding &d, const QByteArray &data, QSize largest, QImage &imag
     }
     jpeg_create_decompress(&d.info);
     d.info.mem->max_memory_to_use = kMaxDecoderMemory;
-    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
+    useDevice(d.info, d.source, device);
     jpeg_read_header(&d.info, TRUE);
     d.cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
     d.invertedCmyk = d.info.saw_Adobe_marker;
@@ -113,17 +177,25 @@ bool decodeInto(Decoding &d, const QByteArray &data, QSize largest, QImage &imag
 
 } // namespace
 
+QImage decodeJpeg(QIODevice &device, QSize largest)
+{
+    auto decoding = std::make_unique<Decoding>(); // with its input buffer: too large for a stack
+    QImage image;
+    if (!decodeInto(*decoding, device, largest, image))
+        throw vocab::Failure(QStringLiteral("JPEG error #%1").arg(decoding->failureCode));
+    if (image.width() > decoding->width)
+        image = image.copy(0, 0, decoding->width, image.height());
+    if (decoding->cmyk)
+        cmykToRgb(image, decoding->invertedCmyk);
+    return image;
+}
+
 QImage decodeJpeg(const QByteArray &data, QSize largest)
 {
-    Decoding decoding;
-    QImage image;
-    if (!decodeInto(decoding, data, largest, image))
-        throw vocab::Failure(QStringLiteral("JPEG error #%1").arg(decoding.failureCode));
-    if (image.width() > decoding.width)
-        image = image.copy(0, 0, decoding.width, image.height());
-    if (decoding.cmyk)
-        cmykToRgb(image, decoding.invertedCmyk);
-    return image;
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return decodeJpeg(buffer, largest);
 }
 
 } // namespace vocstrip

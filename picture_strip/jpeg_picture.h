@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QIODevice>
 #include <QSize>
 
 namespace vocstrip {
@@ -12,13 +13,17 @@ namespace vocstrip {
 // whole image); a file that needs more fails with libjpeg's own message.
 inline constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
 
-// Decodes the top-left corner of DATA, a whole JPEG file, at most LARGEST in size: the whole
-// picture when it is no larger. Only the rows of that corner are decoded, and only the columns
-// of it go through the inverse DCT and colour conversion, so a photograph of any size costs about
-// what a picture of LARGEST does (a progressive file is the exception: libjpeg reads all of it).
-// A file libjpeg cannot read throws Failure("JPEG error #N") with libjpeg's msg_code as N;
-// damage below the corner goes unnoticed, as those rows are never read.
-// REQUIRES: largest is not empty.
+// Decodes the top-left corner of the JPEG file DEVICE gives, at most LARGEST in size: the whole
+// picture when it is no larger. DEVICE is read from where it stands, only as far as the rows of
+// that corner need (a progressive file to its end, as libjpeg needs all its scans), and only the
+// columns of the corner go through the inverse DCT and colour conversion, so a photograph of any
+// size costs about what a picture of LARGEST does. A file libjpeg cannot read throws
+// Failure("JPEG error #N") with libjpeg's msg_code as N; damage below the corner goes unnoticed,
+// as those rows are never read. A read error counts as the end of the file.
+// REQUIRES: DEVICE is open for reading; largest is not empty.
+QImage decodeJpeg(QIODevice &device, QSize largest);
+
+// decodeJpeg of DATA, a whole JPEG file in memory.
 QImage decodeJpeg(const QByteArray &data, QSize largest);
 
 } // namespace vocstrip
