@@ -48,10 +48,13 @@ QString failureOf(const QByteArray &data)
     return {};
 }
 
-// DATA with the size its frame header (SOF0) claims changed; the pixels stay as they were.
+// DATA with the size its frame header (SOF0, or SOF2 of a progressive file) claims changed; the
+// pixels stay as they were.
 QByteArray withSize(QByteArray data, quint16 width, quint16 height)
 {
-    const qsizetype sof = data.indexOf("\xFF\xC0");
+    qsizetype sof = data.indexOf("\xFF\xC0");
+    if (sof < 0)
+        sof = data.indexOf("\xFF\xC2");
     EXPECT_GE(sof, 0);
     data[sof + 5] = static_cast<char>(height >> 8); // marker 2, length 2, precision 1
     data[sof + 6] = static_cast<char>(height & 0xFF);
@@ -195,8 +198,14 @@ TEST_P(LargeJpegTest, ShowsItsTopLeftCornerPixelExactly)
     const Pattern pattern = [components](int x, int y, unsigned char *pixel) {
         detailed(x, y, components, pixel);
     };
-    const QImage corner =
-        decodeJpeg(compressJpeg(c.size.width(), c.size.height(), c.kind, pattern), kCorner);
+    QBuffer large;
+    large.setData(compressJpeg(c.size.width(), c.size.height(), c.kind, pattern));
+    ASSERT_TRUE(large.open(QIODevice::ReadOnly));
+    const QImage corner = decodeJpeg(large, kCorner);
+    // A sequential file is read only as far as its top rows; a progressive one to its end.
+    if (!c.kind.progressive) {
+        EXPECT_LT(large.pos(), large.size() / 10) << large.pos() << " of " << large.size();
+    }
     const QImage crop =
         decodeJpeg(compressJpeg(kDetail.width(), kDetail.height(), c.kind, pattern), kDetail);
     ASSERT_EQ(crop.size(), kDetail);
@@ -241,6 +250,17 @@ TEST(JpegPictureTest, AHugeHeaderCostsOnlyItsCorner)
               QSize(498, 16));
     EXPECT_EQ(decodeJpeg(withSize(jpegOf(16, 16, Qt::blue), 65500, 65500), kCorner).size(),
               kCorner);
+}
+
+// A progressive file keeps the coefficients of its whole picture while libjpeg reads its scans:
+// one that would need more than the decoder may hold fails with libjpeg's own message.
+TEST(JpegPictureTest, AProgressiveFileBeyondTheDecodersMemoryFails)
+{
+    const Pattern grey = [](int, int, unsigned char *pixel) { std::fill_n(pixel, 3, 128); };
+    const QByteArray progressive = compressJpeg(16, 16, {.progressive = true}, grey);
+    EXPECT_EQ(decodeJpeg(progressive, kCorner).size(), QSize(16, 16));
+    EXPECT_EQ(failureOf(withSize(progressive, 30000, 30000)),
+              QStringLiteral("JPEG error #%1").arg(JERR_NO_BACKING_STORE));
 }
 
 } // namespace
