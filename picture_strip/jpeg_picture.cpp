@@ -5,9 +5,9 @@
 #include <QBuffer>
 
 #include <algorithm>
-#include <memory>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <memory>
 
 #include <jpeglib.h>
 #include <jerror.h>
