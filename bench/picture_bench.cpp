@@ -1,24 +1,101 @@
 // The picture strip's picture step - its loader reading "shapes/N.jpg" with writers shut out and
-// decoding it - beside a bare libjpeg-turbo decode of the same files, on the demo's 32 pictures.
+// decoding the corner of it that shows - for the demo's 32 pictures of 500 x 120 pixels and for
+// photographs of 8000 x 6000, beside a bare libjpeg-turbo decode of the demo's pictures. Beside
+// them, the strip's peak memory with either kind of picture: its window shown, loading 64
+// pictures into Image1, each in a process of its own.
 
 #include "picture_file.h"
+#include "proc_status.h"
 #include "run_benchmarks.h"
+#include "strip_window.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <jpeglib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
-void pictureStep(benchmark::State &state)
+// The folders that hold a "shapes" folder each, set in main.
+QString g_smallPictures;
+QString g_photographs;
+
+const QSize kPhotograph(8000, 6000);
+
+// A photograph's worth of detail: soft gradients with grain on every pixel, which compresses to
+// about what a camera's pictures do (2 to 3 bits a pixel), not to the few bytes of a flat colour.
+void photographRow(int y, std::vector<JSAMPLE> &row)
 {
+    const int width = static_cast<int>(row.size() / 3);
+    for (int x = 0; x < width; ++x) {
+        const unsigned grain = (unsigned(x) * 2654435761u ^ unsigned(y) * 40503u) >> 27; // 0..31
+        row[size_t(x) * 3 + 0] = JSAMPLE(((x / 37 + y / 23) & 0x7F) + 64 + grain);
+        row[size_t(x) * 3 + 1] = JSAMPLE(((x / 53) & 0x7F) + 48 + grain);
+        row[size_t(x) * 3 + 2] = JSAMPLE(((y / 31) & 0x7F) + 32 + grain);
+    }
+}
+
+// Writes a photograph of SIZE to FILENAME with libjpeg at quality 90, as a camera would.
+void writePhotograph(const QString &fileName, QSize size)
+{
+    FILE *file = std::fopen(fileName.toLocal8Bit().constData(), "wb");
+    if (!file)
+        throw std::runtime_error("cannot write " + fileName.toStdString());
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
+    while (info.next_scanline < info.image_height) {
+        photographRow(int(info.next_scanline), row);
+        JSAMPROW rowPointer = row.data();
+        jpeg_write_scanlines(&info, &rowPointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+}
+
+// "shapes/0.jpg" to "shapes/31.jpg" below FOLDER, all one photograph of SIZE.
+void makePhotographs(const QString &folder, QSize size)
+{
+    const QDir shapes(folder + QStringLiteral("/shapes"));
+    if (!QDir().mkpath(shapes.path()))
+        throw std::runtime_error("cannot make " + shapes.path().toStdString());
+    const QString first = shapes.filePath(QStringLiteral("0.jpg"));
+    writePhotograph(first, size);
+    for (quint32 number = 1; number < vocstrip::kPictureCount; ++number) {
+        if (!QFile::link(first, shapes.filePath(QString::number(number) + QStringLiteral(".jpg"))))
+            throw std::runtime_error("cannot link the photographs in " + shapes.path().toStdString());
+    }
+}
+
+void pictureStep(benchmark::State &state, const QString &folder)
+{
+    QDir::setCurrent(folder);
     quint32 number = 0;
     for (auto _ : state) {
         const QImage picture =
@@ -54,6 +131,7 @@ void decodeFile(const char *fileName, std::vector<JSAMPLE> &pixels)
 
 void rawJpegDecode(benchmark::State &state)
 {
+    QDir::setCurrent(g_smallPictures);
     std::vector<QByteArray> fileNames;
     for (quint32 number = 0; number < vocstrip::kPictureCount; ++number)
         fileNames.push_back(vocstrip::pictureFileName(number).toLocal8Bit());
@@ -66,16 +144,95 @@ void rawJpegDecode(benchmark::State &state)
     }
 }
 
+// In a child process: the strip's window shown, 64 pictures from FOLDER loaded into Image1 as its
+// ticks load them and painted; the peak resident memory then, in KiB, goes to WRITEEND.
+[[noreturn]] void stripWithPictures(const QString &folder, int writeEnd)
+{
+    int argc = 1;
+    char name[] = "vocstrip";
+    char *argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QDir::setCurrent(folder);
+    qint64 peakKiB = -1;
+    try {
+        vocstrip::TForm1 form;
+        form.show();
+        for (quint32 number = 0; number < 2 * vocstrip::kPictureCount; ++number) {
+            const QImage picture = vocstrip::loadPictureFile(
+                vocstrip::pictureFileName(number % vocstrip::kPictureCount));
+            form.Image1->setPixmap(QPixmap::fromImage(picture));
+            QCoreApplication::processEvents();
+        }
+        peakKiB = vocab::bench::peakResidentKiB();
+    } catch (const std::exception &) {
+    }
+    const bool written = ::write(writeEnd, &peakKiB, sizeof peakKiB) == sizeof peakKiB;
+    std::_Exit(written ? 0 : 1);
+}
+
+// The peak memory of stripWithPictures(FOLDER), in MiB; negative when the child failed.
+double stripPeakMiB(const QString &folder)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        stripWithPictures(folder, ends[1]);
+    }
+    ::close(ends[1]);
+    qint64 peakKiB = -1;
+    if (child < 0 || ::read(ends[0], &peakKiB, sizeof peakKiB) != sizeof peakKiB)
+        peakKiB = -1;
+    ::close(ends[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return peakKiB < 0 ? -1 : double(peakKiB) / 1024.0;
+}
+
+void stripMemory(benchmark::State &state, const QString &folder)
+{
+    for (auto _ : state) {
+        const double peak = stripPeakMiB(folder);
+        if (peak < 0) {
+            state.SkipWithError("the strip's process failed");
+            return;
+        }
+        state.counters["peak_MiB"] = peak;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The strip reads its pictures below its current directory.
-    if (!QDir::setCurrent(QStringLiteral(VOCAB_DEMO_PICTURES))) {
+    g_smallPictures = QStringLiteral(VOCAB_DEMO_PICTURES);
+    if (!QDir(g_smallPictures).exists(QStringLiteral("shapes"))) {
         std::fprintf(stderr, "picture_bench: no pictures in %s\n", VOCAB_DEMO_PICTURES);
         return 1;
     }
-    benchmark::RegisterBenchmark("picture_step", pictureStep)->Unit(benchmark::kMicrosecond);
+    QTemporaryDir photographs;
+    try {
+        makePhotographs(photographs.path(), kPhotograph);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "picture_bench: %s\n", failure.what());
+        return 1;
+    }
+    g_photographs = photographs.path();
+
+    benchmark::RegisterBenchmark("picture_step/500x120", pictureStep, g_smallPictures)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("picture_step/8000x6000", pictureStep, g_photographs)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("raw_jpeg_decode", rawJpegDecode)->Unit(benchmark::kMicrosecond);
+    const auto once = [](benchmark::internal::Benchmark *benchmark) {
+        benchmark->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    };
+    once(benchmark::RegisterBenchmark("picture_memory/500x120", stripMemory, g_smallPictures));
+    once(benchmark::RegisterBenchmark("picture_memory/8000x6000", stripMemory, g_photographs));
     return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -39,9 +39,15 @@ const ReportRow kRows[] = {
      "MiB", 1.5, {}, "<= 1.5x"},
     {"peak memory vocblink", {"startup/vocblink", "peak_MiB"}, "empty_window", kEmptyWindowPeak,
      "MiB", 1.5, {}, "<= 1.5x"},
-    // The picture strip's picture step, beside a bare libjpeg-turbo decode.
-    {"picture_step", {"picture_step"}, "raw_jpeg_decode", {"raw_jpeg_decode"}, "ms", 1.5, {},
-     "<= 1.5x"},
+    // The picture strip's picture step, beside a bare libjpeg-turbo decode of 500 x 120
+    // pictures: for such pictures and for photographs alike; and the strip's peak memory with
+    // photographs beside that with 500 x 120 pictures.
+    {"picture_step/500x120", {"picture_step/500x120"}, "raw_jpeg_decode", {"raw_jpeg_decode"},
+     "ms", 1.5, {}, "<= 1.5x"},
+    {"picture_step/8000x6000", {"picture_step/8000x6000"}, "raw_jpeg_decode",
+     {"raw_jpeg_decode"}, "ms", 1.5, {}, "<= 1.5x"},
+    {"peak memory photographs", {"picture_memory/8000x6000", "peak_MiB"}, "500x120",
+     {"picture_memory/500x120", "peak_MiB"}, "MiB", 1.1, {}, "<= 1.1x"},
     // Between ticks: wake-ups that no timer of the program's own accounts for, with the window
     // active as it comes up (the picture strip's interval box has the focus, and its text cursor
     // blinks), and while another window is active, as when the user works elsewhere.

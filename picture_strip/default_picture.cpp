@@ -10,7 +10,7 @@ QImage defaultPicture()
 {
     QFile resource(kDefaultPictureResource);
     resource.open(QIODevice::ReadOnly); // built in: it cannot be missing
-    return decodeJpeg(resource.readAll());
+    return decodeJpeg(resource.readAll(), kDefaultPictureSize);
 }
 
 } // namespace vocstrip

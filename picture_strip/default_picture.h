@@ -3,12 +3,15 @@
 // program as a Qt resource.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace vocstrip {
 
+inline constexpr QSize kDefaultPictureSize(500, 120);
 inline const QString kDefaultPictureResource = QStringLiteral(":/vocstrip/default_picture.jpg");
 
+// The whole built-in picture, kDefaultPictureSize.
 QImage defaultPicture();
 
 } // namespace vocstrip

@@ -4,22 +4,26 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QIODevice>
+#include <QSize>
 
 namespace vocstrip {
 
-// The longest side a picture may have. The strip shows at most a few hundred pixels of it; the
-// limit keeps a damaged or hostile header from asking for gigabytes.
-inline constexpr int kMaxPictureSide = 16384;
-// The most pixels a picture may have, whatever its shape: a 16384 x 16384 header alone would ask
-// for a gigabyte before a single pixel is read. 32 M pixels is a large photograph.
-inline constexpr qint64 kMaxPicturePixels = qint64(8192) * 4096;
 // What libjpeg may hold beside the picture (a progressive file keeps every coefficient of the
 // whole image); a file that needs more fails with libjpeg's own message.
 inline constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
 
-// Decodes DATA, a whole JPEG file. A file libjpeg cannot read throws
-// Failure("JPEG error #N") with libjpeg's msg_code as N; a picture with a side beyond
-// kMaxPictureSide or more than kMaxPicturePixels throws a failure that names its size.
-QImage decodeJpeg(const QByteArray &data);
+// Decodes the top-left corner of the JPEG file DEVICE gives, at most LARGEST in size: the whole
+// picture when it is no larger. DEVICE is read from where it stands, only as far as the rows of
+// that corner need (a progressive file to its end, as libjpeg needs all its scans), and only the
+// columns of the corner go through the inverse DCT and colour conversion, so a photograph of any
+// size costs about what a picture of LARGEST does. A file libjpeg cannot read throws
+// Failure("JPEG error #N") with libjpeg's msg_code as N; damage below the corner goes unnoticed,
+// as those rows are never read. A read error counts as the end of the file.
+// REQUIRES: DEVICE is open for reading; largest is not empty.
+QImage decodeJpeg(QIODevice &device, QSize largest);
+
+// decodeJpeg of DATA, a whole JPEG file in memory.
+QImage decodeJpeg(const QByteArray &data, QSize largest);
 
 } // namespace vocstrip

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,21 +35,26 @@ QByteArray jpegOf(int width, int height, QColor colour)
     return data;
 }
 
+// The corner the strip decodes of its pictures.
+const QSize kCorner(498, 65);
+
 QString failureOf(const QByteArray &data)
 {
     try {
-        decodeJpeg(data);
+        decodeJpeg(data, kCorner);
     } catch (const vocab::Failure &failure) {
         return failure.message();
     }
     return {};
 }
 
-// Puts WIDTH into the frame header (SOF0) of DATA.
-// DATA with the size its frame header claims changed; the pixels stay as they were.
+// DATA with the size its frame header (SOF0, or SOF2 of a progressive file) claims changed; the
+// pixels stay as they were.
 QByteArray withSize(QByteArray data, quint16 width, quint16 height)
 {
-    const qsizetype sof = data.indexOf("\xFF\xC0");
+    qsizetype sof = data.indexOf("\xFF\xC0");
+    if (sof < 0)
+        sof = data.indexOf("\xFF\xC2");
     EXPECT_GE(sof, 0);
     data[sof + 5] = static_cast<char>(height >> 8); // marker 2, length 2, precision 1
     data[sof + 6] = static_cast<char>(height & 0xFF);
@@ -59,10 +68,13 @@ QByteArray withWidth(QByteArray data, quint16 width)
     return withSize(std::move(data), width, 16);
 }
 
-TEST(JpegPictureTest, DecodesAtNaturalSize)
+TEST(JpegPictureTest, DecodesASmallerPictureWholeAndALargerOneToTheCorner)
 {
-    const QImage image = decodeJpeg(jpegOf(500, 120, QColor(200, 40, 40)));
-    ASSERT_EQ(image.size(), QSize(500, 120));
+    EXPECT_EQ(decodeJpeg(jpegOf(120, 40, Qt::darkCyan), kCorner).size(), QSize(120, 40));
+    EXPECT_EQ(decodeJpeg(jpegOf(600, 40, Qt::darkCyan), kCorner).size(), QSize(498, 40));
+    EXPECT_EQ(decodeJpeg(jpegOf(120, 80, Qt::darkCyan), kCorner).size(), QSize(120, 65));
+    const QImage image = decodeJpeg(jpegOf(500, 120, QColor(200, 40, 40)), kCorner);
+    ASSERT_EQ(image.size(), kCorner);
     const QColor pixel = image.pixelColor(250, 60);
     EXPECT_NEAR(pixel.red(), 200, 6);
     EXPECT_NEAR(pixel.green(), 40, 6);
@@ -77,12 +89,21 @@ TEST(JpegPictureTest, GreyPicturesDecodeToo)
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(grey.save(&buffer, "JPG"));
-    EXPECT_EQ(decodeJpeg(data).size(), QSize(40, 30));
+    EXPECT_EQ(decodeJpeg(data, kCorner).size(), QSize(40, 30));
 }
 
-// A CMYK JPEG of one colour, written by libjpeg with an Adobe marker, as Adobe's programs do
-// (they store every value inverted).
-QByteArray cmykJpegOf(int width, int height, const unsigned char (&inverted)[4])
+// How a picture made by compressJpeg is stored.
+struct JpegKind {
+    bool progressive = false;
+    bool cmyk = false; // with an Adobe marker and every value inverted, as Adobe's programs write it
+};
+
+// The colour of a picture's pixel: three components, or four (inverted C, M, Y, K).
+using Pattern = std::function<void(int x, int y, unsigned char *components)>;
+
+// A WIDTH x HEIGHT picture of PATTERN, compressed by libjpeg with its defaults (quality 95;
+// colour in 2 x 2 subsampled YCbCr, CMYK unsubsampled).
+QByteArray compressJpeg(int width, int height, JpegKind kind, const Pattern &pattern)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -93,15 +114,19 @@ QByteArray cmykJpegOf(int width, int height, const unsigned char (&inverted)[4])
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = static_cast<JDIMENSION>(width);
     info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
+    info.input_components = kind.cmyk ? 4 : 3;
+    info.in_color_space = kind.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (kind.progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(width) * 4);
-    for (size_t i = 0; i < row.size(); ++i)
-        row[i] = inverted[i % 4];
+    const int components = info.input_components;
+    std::vector<unsigned char> row(static_cast<size_t>(width) * components);
     while (info.next_scanline < info.image_height) {
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < width; ++x)
+            pattern(x, y, &row[static_cast<size_t>(x) * components]);
         JSAMPROW rowPointer = row.data();
         jpeg_write_scanlines(&info, &rowPointer, 1);
     }
@@ -115,14 +140,86 @@ QByteArray cmykJpegOf(int width, int height, const unsigned char (&inverted)[4])
 TEST(JpegPictureTest, CmykPicturesTurnIntoRgb)
 {
     // Inverted C, M, Y, K: no cyan, half magenta, full yellow, a little black: a dark orange.
-    const unsigned char orange[4] = {255, 128, 0, 200};
-    const QImage image = decodeJpeg(cmykJpegOf(24, 16, orange));
+    const Pattern orange = [](int, int, unsigned char *ink) {
+        const unsigned char inverted[4] = {255, 128, 0, 200};
+        std::copy(std::begin(inverted), std::end(inverted), ink);
+    };
+    const QImage image = decodeJpeg(compressJpeg(24, 16, {.cmyk = true}, orange), kCorner);
     ASSERT_EQ(image.size(), QSize(24, 16));
     const QColor pixel = image.pixelColor(12, 8);
     EXPECT_NEAR(pixel.red(), 200, 6);
     EXPECT_NEAR(pixel.green(), 100, 6);
     EXPECT_NEAR(pixel.blue(), 0, 6);
 }
+
+// The pictures below have detail in their top-left 512 x 80 pixels, whole MCUs that cover the
+// corner with room for the upsampling's neighbours, and one flat colour beyond, which libjpeg
+// compresses quickly.
+const QSize kDetail(512, 80);
+
+void detailed(int x, int y, int components, unsigned char *pixel)
+{
+    const bool inside = x < kDetail.width() && y < kDetail.height();
+    for (int c = 0; c < components; ++c)
+        pixel[c] = inside ? static_cast<unsigned char>((x * (3 + c) + y * (7 - c) + (x ^ y) * c) & 0xFF) : 128;
+}
+
+// Where two pictures of one size and format first differ; empty when they do not.
+std::string firstDifference(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16)
+                    .toStdString();
+        }
+    }
+    return {};
+}
+
+struct LargeCase {
+    const char *name;
+    QSize size;
+    JpegKind kind;
+};
+
+class LargeJpegTest : public ::testing::TestWithParam<LargeCase> {};
+
+// A small file made of the large picture's top-left MCUs, decoded whole, has the pixels the
+// large one must show in its corner: JPEG codes each block for itself.
+TEST_P(LargeJpegTest, ShowsItsTopLeftCornerPixelExactly)
+{
+    const LargeCase &c = GetParam();
+    const int components = c.kind.cmyk ? 4 : 3;
+    const Pattern pattern = [components](int x, int y, unsigned char *pixel) {
+        detailed(x, y, components, pixel);
+    };
+    QBuffer large;
+    large.setData(compressJpeg(c.size.width(), c.size.height(), c.kind, pattern));
+    ASSERT_TRUE(large.open(QIODevice::ReadOnly));
+    const QImage corner = decodeJpeg(large, kCorner);
+    // A sequential file is read only as far as its top rows; a progressive one to its end.
+    if (!c.kind.progressive) {
+        EXPECT_LT(large.pos(), large.size() / 10) << large.pos() << " of " << large.size();
+    }
+    const QImage crop =
+        decodeJpeg(compressJpeg(kDetail.width(), kDetail.height(), c.kind, pattern), kDetail);
+    ASSERT_EQ(crop.size(), kDetail);
+    ASSERT_EQ(corner.size(), kCorner);
+    EXPECT_EQ(firstDifference(corner, crop.copy(QRect(QPoint(0, 0), kCorner))), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photographs, LargeJpegTest,
+    ::testing::Values(LargeCase{"Baseline8000x6000", {8000, 6000}, {}},
+                      LargeCase{"Baseline12000x9000", {12000, 9000}, {}},
+                      LargeCase{"Progressive8000x6000", {8000, 6000}, {.progressive = true}},
+                      LargeCase{"Cmyk8000x6000", {8000, 6000}, {.cmyk = true}}),
+    [](const auto &info) { return info.param.name; });
 
 struct BrokenCase {
     const char *name;
@@ -145,15 +242,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  JERR_EMPTY_IMAGE}),
     [](const auto &info) { return info.param.name; });
 
-TEST(JpegPictureTest, RefusesAbsurdSizesBeforeAllocating)
+// A header may claim any size libjpeg takes, up to 65500 x 65500 pixels (12 GB decoded): only
+// the corner is decoded, and the missing data is padded as libjpeg does with a file cut short.
+TEST(JpegPictureTest, AHugeHeaderCostsOnlyItsCorner)
 {
-    EXPECT_EQ(failureOf(withWidth(jpegOf(16, 16, Qt::blue), 60000)),
-              "JPEG picture too large (60000 x 16 pixels)");
-    EXPECT_EQ(decodeJpeg(withWidth(jpegOf(16, 16, Qt::blue), kMaxPictureSide)).width(),
-              kMaxPictureSide);
-    // Each side within the limit, but a gigabyte of pixels in all.
-    EXPECT_EQ(failureOf(withSize(jpegOf(16, 16, Qt::blue), kMaxPictureSide, kMaxPictureSide)),
-              "JPEG picture too large (16384 x 16384 pixels)");
+    EXPECT_EQ(decodeJpeg(withWidth(jpegOf(16, 16, Qt::blue), 60000), kCorner).size(),
+              QSize(498, 16));
+    EXPECT_EQ(decodeJpeg(withSize(jpegOf(16, 16, Qt::blue), 65500, 65500), kCorner).size(),
+              kCorner);
+}
+
+// A progressive file keeps the coefficients of its whole picture while libjpeg reads its scans:
+// one that would need more than the decoder may hold fails with libjpeg's own message.
+TEST(JpegPictureTest, AProgressiveFileBeyondTheDecodersMemoryFails)
+{
+    const Pattern grey = [](int, int, unsigned char *pixel) { std::fill_n(pixel, 3, 128); };
+    const QByteArray progressive = compressJpeg(16, 16, {.progressive = true}, grey);
+    EXPECT_EQ(decodeJpeg(progressive, kCorner).size(), QSize(16, 16));
+    EXPECT_EQ(failureOf(withSize(progressive, 30000, 30000)),
+              QStringLiteral("JPEG error #%1").arg(JERR_NO_BACKING_STORE));
 }
 
 } // namespace

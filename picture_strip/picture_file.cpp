@@ -13,24 +13,27 @@
 namespace vocstrip {
 namespace {
 
-// The whole of FILENAME, read with writers shut out (the way the locator file is read), but no
-// more than one byte beyond kMaxPictureFileSize: enough to tell a file that is too large. A pipe
-// or device may give its bytes in parts.
-std::optional<QByteArray> readDenyingWriters(const QString &fileName)
+// The whole of FILE, a pipe or device that may give its bytes in parts, but no more than one
+// byte beyond kMaxPictureFileSize: enough to tell a stream that is too large.
+std::optional<QByteArray> readStream(QFile &file)
 {
-    QFile file;
-    if (!vocab::openDenyingWriters(file, fileName))
-        return std::nullopt;
     QByteArray content;
     while (content.size() <= kMaxPictureFileSize) {
         const QByteArray part = file.read(kMaxPictureFileSize + 1 - content.size());
         if (file.error() != QFileDevice::NoError)
             return std::nullopt;
         if (part.isEmpty())
-            break; // the end of the file
+            break; // the end of the stream
         content += part;
     }
     return content;
+}
+
+vocab::Failure tooLarge(const QString &fileName)
+{
+    return vocab::Failure(QStringLiteral("Picture file too large: %1 (more than %2 MB)")
+                              .arg(fileName)
+                              .arg(kMaxPictureFileSize / (1024 * 1024)));
 }
 
 } // namespace
@@ -43,14 +46,22 @@ QString pictureFileName(quint32 number)
 
 QImage loadPictureFile(const QString &fileName)
 {
-    const std::optional<QByteArray> content = readDenyingWriters(fileName);
+    QFile file;
+    if (!vocab::openDenyingWriters(file, fileName))
+        throw vocab::Failure(QStringLiteral("Cannot open file ") + fileName);
+    // A file is decoded as it is read, only as far as the corner that shows; its size is known
+    // and, with writers shut out, stays as it is.
+    if (!file.isSequential()) {
+        if (file.size() > kMaxPictureFileSize)
+            throw tooLarge(fileName);
+        return decodeJpeg(file, kLargestPictureArea);
+    }
+    const std::optional<QByteArray> content = readStream(file);
     if (!content)
         throw vocab::Failure(QStringLiteral("Cannot open file ") + fileName);
     if (content->size() > kMaxPictureFileSize)
-        throw vocab::Failure(QStringLiteral("Picture file too large: %1 (more than %2 MB)")
-                                 .arg(fileName)
-                                 .arg(kMaxPictureFileSize / (1024 * 1024)));
-    return decodeJpeg(*content);
+        throw tooLarge(fileName);
+    return decodeJpeg(*content, kLargestPictureArea);
 }
 
 } // namespace vocstrip

@@ -1,8 +1,9 @@
 #pragma once
 // The strip's background pictures: "shapes" + separator + number + ".jpg" below the current
-// directory, read whole with writers shut out and decoded.
+// directory, read with writers shut out and decoded.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,9 +19,15 @@ QString pictureFileName(quint32 number);
 // a huge or endless file (a device, a pipe) costs before it is refused.
 inline constexpr qint64 kMaxPictureFileSize = 64 * 1024 * 1024;
 
-// Reads FILENAME with writers shut out and decodes it (decodeJpeg). A file that is missing,
-// unreadable or being written throws Failure("Cannot open file " + fileName); one of more than
-// kMaxPictureFileSize bytes throws a failure that names it.
+// The most of a picture Image1 can ever show: the 500 x 71 client area less the collapsed control
+// bar (2), the divider (2) and the picture panel's bevel (1 on each side).
+inline constexpr QSize kLargestPictureArea(498, 65);
+
+// Opens FILENAME with writers shut out and decodes its top-left corner of at most
+// kLargestPictureArea (decodeJpeg), reading a file only as far as that corner needs. A file that
+// is missing, unreadable or being written throws Failure("Cannot open file " + fileName); one of
+// more than kMaxPictureFileSize bytes (or a pipe or device giving more) throws a failure that
+// names it.
 QImage loadPictureFile(const QString &fileName);
 
 } // namespace vocstrip

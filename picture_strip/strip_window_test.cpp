@@ -16,11 +16,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -356,6 +358,55 @@ TEST_F(StripWindowTest, MissingPictureCostsOnlyItsTick)
     EXPECT_EQ(answerer.seen().size(), 1);
 }
 
+// The messages of the message boxes on the screen, the newest last.
+QStringList openBoxTexts()
+{
+    QStringList texts;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            texts << box->text();
+    }
+    return texts;
+}
+
+TEST_F(StripWindowTest, HalfThePicturesMissingKeepsTheStripGoingWhileABoxIsUp)
+{
+    base.addNumbered(3);
+    std::set<int> odd;
+    for (int number = 1; number < 32; number += 2)
+        odd.insert(number);
+    writePictures(odd);
+    reading = 8;
+    create();
+    ASSERT_TRUE(answerer.seen().isEmpty());
+    advances = true; // picture draws now fall on missing and present pictures alike
+    QString lastPair = form->Label1->text() + form->Label2->text();
+    int pairChanges = 0;
+    std::set<int> picturesShown;
+    int mostBoxesOfOneText = 0;
+    answerer.setHold([&] {
+        const QStringList texts = openBoxTexts();
+        for (const QString &text : texts)
+            mostBoxesOfOneText = std::max<int>(mostBoxesOfOneText, texts.count(text));
+        const QString pair = form->Label1->text() + form->Label2->text();
+        pairChanges += pair != lastPair;
+        lastPair = pair;
+        picturesShown.insert(shownPicture().width() - 100);
+        return pairChanges < 10; // every box stays up until then
+    });
+    form->Timer1->setInterval(2);
+    form->Timer1->setEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pairChanges >= 10 && !answerer.seen().isEmpty(); },
+                                20000))
+        << pairChanges << " pair changes, " << answerer.seen().size() << " boxes answered";
+    form->Timer1->setEnabled(false);
+    EXPECT_GE(picturesShown.size(), 3u);
+    EXPECT_EQ(mostBoxesOfOneText, 1);
+    EXPECT_LE(answerer.mostOpenAtOnce(), int(odd.size()));
+    for (const QString &text : answerer.texts())
+        EXPECT_TRUE(text.startsWith("Cannot open file shapes")) << text.toStdString();
+}
+
 TEST_F(StripWindowTest, CorruptPictureReportsLibjpegsMessageNumber)
 {
     base.addNumbered(3);
@@ -482,10 +533,40 @@ TEST_F(DividerDragTest, CollapsesTheBarAndBringsItBack)
     drag(-17); // 27 - 17 = 10: collapses
     EXPECT_EQ(barHeight(), 2);
     EXPECT_EQ(form->Panel1->geometry(), QRect(0, 4, 500, 67));
+    EXPECT_EQ(form->Image1->size(), kLargestPictureArea); // the most of a picture that shows
     drag(8);
     EXPECT_EQ(barHeight(), 2);
     drag(9);
     EXPECT_EQ(barHeight(), 11);
+}
+
+TEST_F(DividerDragTest, APhotographFillsTheAreaAndASmallPictureLeavesThePanelAroundIt)
+{
+    base.addNumbered(3);
+    writePictures();
+    QImage photograph(3000, 2000, QImage::Format_RGB32);
+    photograph.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(photograph.save(pictureFileName(9), "JPG"));
+    create(); // picture 7: 107 x 50
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    drag(-17); // the whole client height but the divider shows the picture
+    const QColor face = form->Panel1->palette().color(QPalette::Window);
+    QImage area = form->Panel1->grab().toImage();
+    EXPECT_NEAR(area.pixelColor(3, 3).blue(), 160, 8);
+    EXPECT_EQ(area.pixelColor(1 + 107 + 2, 3), face);
+    EXPECT_EQ(area.pixelColor(3, 1 + 50 + 2), face);
+
+    advances = true;
+    reading = 9;
+    tick();
+    EXPECT_EQ(shownPicture(), kLargestPictureArea);
+    area = form->Panel1->grab().toImage();
+    for (const QPoint corner : {QPoint(1, 1), QPoint(1, 65), QPoint(498, 65), QPoint(498, 1)}) {
+        const QColor pixel = area.pixelColor(corner);
+        EXPECT_NEAR(pixel.red(), 200, 8) << corner.x() << ", " << corner.y();
+        EXPECT_NEAR(pixel.blue(), 40, 8) << corner.x() << ", " << corner.y();
+    }
 }
 
 TEST_F(DividerDragTest, EscapeEndsTheDragWhereItIs)

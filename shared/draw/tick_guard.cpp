@@ -1,15 +1,18 @@
 #include "draw/tick_guard.h"
 
+#include "draw/word_draw.h"
+#include "frame/message_box.h"
+
 namespace vocab::draw {
 
 void TickGuard::run(const std::function<void()> &body)
 {
-    if (m_running)
-        return; // an earlier tick waits on its own box: this one is skipped, not queued
-    m_running = true;
+    if (frame::messageShowing(kEmptyStoreMessage))
+        return; // skipped, not queued: the program ends once the message is answered
+    ++m_running;
     struct Release {
-        bool &running;
-        ~Release() { running = false; }
+        int &running;
+        ~Release() { --running; }
     } release{m_running};
     frame::runGuarded(body);
 }

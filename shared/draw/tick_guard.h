@@ -1,11 +1,12 @@
 #pragma once
-// TickGuard: what Timer1's timeout is connected through instead of frame::guarded. A tick that
-// waits on a box of its own (the empty-store message or its error box) lets the timer keep
-// firing in that box's event loop; without a guard each such tick would run inside the wait
-// and stack another box, one nested loop per tick, until the stack gave out. The guard skips a
-// tick that comes due while an earlier tick is still running; the timer itself runs on, and
-// ticks go on as usual once the box is gone. Boxes, menus and input boxes of other handlers
-// are not a tick's own: ticks still run while they are open.
+// TickGuard: what Timer1's timeout is connected through instead of frame::guarded. Timer1 keeps
+// firing while a tick's box waits for the user, and the strip keeps going with it: a later tick
+// runs inside that box's wait like any other, changing the pair (and the picture) when it
+// succeeds. A failure whose message is already in an open box adds no second box (the error box
+// shows a text only once at a time), so the boxes, and the ticks nested in their waits, stay
+// bounded by the number of different messages. The one wait a tick is skipped in is that of the
+// empty-store message: the program ends once it is answered, and a tick run inside it would find
+// the same open, empty table and only ask again.
 
 #include "frame/handler.h"
 
@@ -22,20 +23,21 @@ public:
 
     // The handler to connect to Timer1's timeout:
     //   connect(&Timer1, &frame::Timer::timeout, this, m_tickGuard.wrap([this] { Timer1Timer(); }));
-    // It runs BODY through frame::runGuarded, unless a tick of this guard is still running.
+    // It runs BODY through frame::runGuarded, unless the empty-store message is showing.
     template <class F>
     auto wrap(F body)
     {
         return [this, body = std::move(body)] { run(body); };
     }
 
-    // Whether a tick of this guard is running (and so waiting, when another one comes due).
-    bool tickRunning() const { return m_running; }
+    // How many ticks of this guard are running: more than one while later ticks run inside the
+    // wait of an earlier one's box.
+    int ticksRunning() const { return m_running; }
 
 private:
     void run(const std::function<void()> &body);
 
-    bool m_running = false;
+    int m_running = 0;
 };
 
 } // namespace vocab::draw

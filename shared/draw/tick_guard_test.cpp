@@ -1,18 +1,24 @@
 #include "draw/tick_guard.h"
 
+#include "core/failure.h"
 #include "draw/testing/qt_print.h"
 #include "draw/testing/strip_rig.h"
 #include "frame/message_box.h"
 #include "frame/testing/box_answerer.h"
 
+#include <QLabel>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vocab::draw {
 namespace {
 
-// Ticks of a real timer, connected through a TickGuard as the strips connect Timer1.
+// Ticks of a real timer, connected through a TickGuard as the strips connect Timer1. The tick
+// is the strips' own unless a test gives another body.
 class TickGuardTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -21,7 +27,8 @@ protected:
         QObject::connect(&rig.Timer1, &frame::Timer::timeout, &receiver,
                          guard.wrap([this] {
                              ++ticksRun;
-                             tick(rig.words);
+                             deepest = std::max(deepest, guard.ticksRunning());
+                             body();
                          }));
         QObject::connect(&rig.Timer1, &frame::Timer::timeout, &receiver, [this] { ++ticksDue; });
         rig.Timer1.setInterval(5);
@@ -33,16 +40,16 @@ protected:
         return QTest::qWaitFor(condition, 20000);
     }
 
-    // Keeps the first box open until ten more ticks have come due, noting how many ticks ran
+    // Keeps the first box open until TICKS more ticks have come due, noting how many ticks ran
     // by then; later boxes are answered at once. This runs inside the box's own event loop.
-    void holdFirstBoxForTenTicks()
+    void holdFirstBoxFor(int ticks)
     {
-        answerer.setHold([this] {
+        answerer.setHold([this, ticks] {
             if (!answerer.seen().isEmpty())
                 return false;
             if (dueWhenShown < 0)
                 dueWhenShown = ticksDue;
-            if (ticksDue < dueWhenShown + 10)
+            if (ticksDue < dueWhenShown + ticks)
                 return true;
             ranWhileShown = ticksRun;
             return false;
@@ -53,31 +60,72 @@ protected:
     frame::testing::BoxAnswerer answerer;
     QObject receiver;
     TickGuard guard;
+    std::function<void()> body = [this] { tick(rig.words); };
     int ticksRun = 0;
     int ticksDue = 0;
+    int deepest = 0; // the most ticks running at once, one inside another's box
     int dueWhenShown = -1;
     int ranWhileShown = -1;
 };
 
-TEST_F(TickGuardTest, TicksThatComeDueWhileATickShowsItsErrorBoxAreSkipped)
+TEST_F(TickGuardTest, TicksGoOnWhileATickShowsItsErrorBoxAndRepeatNoBox)
 {
     rig.base.addNumbered(2); // with EDPrev empty every tick fails at the draw
-    holdFirstBoxForTenTicks();
+    holdFirstBoxFor(1000);
+    rig.Timer1.setInterval(1);
     rig.Timer1.setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return answerer.seen().size() >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return answerer.seen().size() >= 2; }))
+        << ticksRun << " ticks ran, " << answerer.seen().size() << " boxes answered";
     rig.Timer1.setEnabled(false);
-    EXPECT_EQ(ranWhileShown, 1);
+    EXPECT_GE(ranWhileShown, 1001); // each tick that came due ran, inside the box
     EXPECT_EQ(answerer.mostOpenAtOnce(), 1);
+    EXPECT_EQ(deepest, 2); // the tick in the box, and one tick at a time inside its wait
     EXPECT_EQ(answerer.seen().first().text, "'' is not a valid integer value.");
     EXPECT_EQ(answerer.seen().first().icon, QMessageBox::Critical);
-    EXPECT_FALSE(guard.tickRunning());
+    EXPECT_EQ(guard.ticksRunning(), 0);
+}
+
+TEST_F(TickGuardTest, ATickThatSucceedsInsideAFailedTicksBoxShowsItsPair)
+{
+    rig.base.addNumbered(3);
+    rig.clockAdvances = true;
+    QStringList shownWhileHeld;
+    answerer.setHold([&] {
+        if (rig.EDPrev.text().isEmpty())
+            rig.EDPrev.setText("0"); // from now on the draws succeed, inside the first box
+        if (!shownWhileHeld.contains(rig.Label1.text()))
+            shownWhileHeld << rig.Label1.text();
+        return shownWhileHeld.size() < 3 && answerer.seen().isEmpty();
+    });
+    rig.Timer1.setEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return !answerer.seen().isEmpty(); }));
+    rig.Timer1.setEnabled(false);
+    EXPECT_EQ(shownWhileHeld.size(), 3) << shownWhileHeld.join(", ").toStdString();
+    EXPECT_EQ(answerer.texts(), QStringList{"'' is not a valid integer value."});
+}
+
+TEST_F(TickGuardTest, NestingStaysBoundedByTheNumberOfDifferentMessages)
+{
+    body = [this] { throw Failure(QStringLiteral("failure %1").arg(ticksRun % 3)); };
+    answerer.setHold([&] { return ticksRun < 1000; });
+    rig.Timer1.setInterval(1);
+    rig.Timer1.setEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return answerer.seen().size() >= 3 && guard.ticksRunning() == 0; }))
+        << ticksRun << " ticks ran, " << answerer.seen().size() << " boxes answered";
+    rig.Timer1.setEnabled(false);
+    EXPECT_GE(ticksRun, 1000);
+    EXPECT_EQ(answerer.mostOpenAtOnce(), 3);
+    EXPECT_EQ(deepest, 4); // three ticks in their boxes, one more running inside the newest
+    const QStringList texts = answerer.texts();
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()),
+              (QSet<QString>{"failure 0.", "failure 1.", "failure 2."}));
 }
 
 TEST_F(TickGuardTest, TicksThatComeDueWhileATickShowsTheEmptyStoreMessageAreSkipped)
 {
-    holdFirstBoxForTenTicks();
+    holdFirstBoxFor(10);
     rig.Timer1.setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return !answerer.seen().isEmpty() && !guard.tickRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return !answerer.seen().isEmpty() && guard.ticksRunning() == 0; }));
     rig.Timer1.setEnabled(false);
     EXPECT_EQ(ranWhileShown, 1);
     EXPECT_EQ(answerer.mostOpenAtOnce(), 1);

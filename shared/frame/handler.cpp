@@ -19,10 +19,13 @@ QString withFullStop(const QString &message)
 
 void showErrorBox(const QString &message)
 {
-    if (endRequested())
+    const QString text = withFullStop(message);
+    // A handler failing again while its box waits (a tick) adds no second box: boxes never pile
+    // up, however long the first one stays unanswered.
+    if (endRequested() || messageShowing(text))
         return;
-    QMessageBox box(QMessageBox::Critical, programTitle(), withFullStop(message), QMessageBox::Ok);
-    box.exec();
+    QMessageBox box(QMessageBox::Critical, programTitle(), text, QMessageBox::Ok);
+    execShowing(box);
 }
 
 void runGuarded(const std::function<void()> &handler)

@@ -14,7 +14,8 @@ QString withFullStop(const QString &message);
 
 // The error box: modal, critical icon, one OK button, caption programTitle(), text
 // withFullStop(message). Returns after OK. Once the end of the program has been requested it
-// returns at once without showing anything, as the program is going away.
+// returns at once without showing anything, as the program is going away; so it does while a box
+// with the same text is open (messageShowing), as the user has that message before them already.
 void showErrorBox(const QString &message);
 
 // Runs HANDLER. A std::exception it throws (vocab::Failure or any other) ends it and is shown in

@@ -8,11 +8,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 
 #include <algorithm>
 
 namespace vocab::frame {
 namespace {
+
+// The texts of the boxes now open, oldest first; a text is there as often as it is open.
+QStringList g_showing;
 
 // A message box that places itself in the middle of the primary screen when it appears, not
 // over its parent (it has none) or wherever the window manager would put it.
@@ -40,7 +44,23 @@ void showPlainMessage(const QString &text)
         return;
     CentredMessageBox box(QMessageBox::NoIcon, programTitle(), text);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    execShowing(box);
+}
+
+bool messageShowing(const QString &text)
+{
+    return g_showing.contains(text);
+}
+
+int execShowing(QMessageBox &box)
+{
+    const QString text = box.text();
+    g_showing.append(text);
+    struct Shown {
+        const QString &text;
+        ~Shown() { g_showing.removeOne(text); }
+    } shown{text};
+    return box.exec();
 }
 
 QString programTitleFor(const QString &programFilePath)

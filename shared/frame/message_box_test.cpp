@@ -1,10 +1,12 @@
 #include "frame/message_box.h"
 
+#include "frame/handler.h"
 #include "frame/testing/application.h"
 #include "frame/testing/box_answerer.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,35 @@ TEST(PlainMessageTest, ShowsOneOkWithoutIconCentredOnTheScreen)
     EXPECT_EQ(box.buttons, QStringList{"OK"});
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_LE((box.frame.center() - screenCentre).manhattanLength(), 2);
+}
+
+// A handler that fails again while its error box waits (as a tick does) adds no second box
+// with the same text; another text still gets a box of its own, and a plain message counts
+// as showing while it waits.
+TEST(ShowingMessageTest, AnErrorBoxShowsATextOnlyOnceAtATime)
+{
+    vocab::frame::testing::ensureApplication();
+    bool plainShowing = false;
+    vocab::frame::testing::BoxAnswerer user([&](const vocab::frame::testing::SeenBox &box) {
+        if (box.text == "Plain")
+            plainShowing = vocab::frame::messageShowing("Plain");
+    });
+    // Inside the first box: the same failure again, then another one.
+    bool failedAgain = false;
+    QTimer::singleShot(20, [&] {
+        failedAgain = true;
+        vocab::frame::showErrorBox("Disk full");
+        vocab::frame::showErrorBox("Disk full.");
+        vocab::frame::showErrorBox("Other");
+    });
+    user.setHold([&] { return !failedAgain; });
+    vocab::frame::showErrorBox("Disk full");
+    vocab::frame::showPlainMessage("Plain");
+    EXPECT_EQ(user.texts(), (QStringList{"Other.", "Disk full.", "Plain"}));
+    EXPECT_EQ(user.mostOpenAtOnce(), 2);
+    EXPECT_TRUE(plainShowing);
+    EXPECT_FALSE(vocab::frame::messageShowing("Disk full."));
+    EXPECT_FALSE(vocab::frame::messageShowing("Plain"));
 }
 
 } // namespace

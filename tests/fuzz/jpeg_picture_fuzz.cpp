@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "fuzz_check.h"
 #include "jpeg_picture.h"
+#include "picture_file.h"
 
 #include <QRegularExpression>
 
@@ -18,7 +19,7 @@ namespace {
 // These extra counters tell it about outcomes inside libjpeg instead: each error number, and each
 // size class of decoded picture, counts as new ground worth keeping the input for.
 constexpr int kErrorCounters = 256;
-constexpr int kSizeClasses = 16; // by the bit length of a side, up to kMaxPictureSide
+constexpr int kSizeClasses = 10; // by the bit length of a side, up to the strip's picture area
 __attribute__((used, section("__libfuzzer_extra_counters")))
 std::uint8_t outcomeCounters[kErrorCounters + kSizeClasses * kSizeClasses];
 
@@ -37,15 +38,9 @@ void countDecoded(const QImage &image)
 void countRefused(const QString &message)
 {
     static const QRegularExpression jpegError(QStringLiteral("^JPEG error #(\\d+)$"));
-    static const QRegularExpression tooLarge(
-        QStringLiteral("^JPEG picture too large \\(\\d+ x \\d+ pixels\\)$"));
-    if (const QRegularExpressionMatch match = jpegError.match(message); match.hasMatch()) {
-        ++outcomeCounters[match.captured(1).toInt() % (kErrorCounters - 1)];
-        return;
-    }
-    vocab::fuzz::require(tooLarge.match(message).hasMatch(),
-                         "a refusal is a JPEG error number or the size limit");
-    ++outcomeCounters[kErrorCounters - 1];
+    const QRegularExpressionMatch match = jpegError.match(message);
+    vocab::fuzz::require(match.hasMatch(), "a refusal is a JPEG error number");
+    ++outcomeCounters[match.captured(1).toInt() % kErrorCounters];
 }
 
 } // namespace
@@ -56,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray file =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     try {
-        const QImage image = vocstrip::decodeJpeg(file);
+        const QImage image = vocstrip::decodeJpeg(file, vocstrip::kLargestPictureArea);
         require(!image.isNull(), "a decoded picture has pixels");
-        require(image.width() <= vocstrip::kMaxPictureSide
-                    && image.height() <= vocstrip::kMaxPictureSide,
-                "a decoded picture keeps within the size limit");
+        require(image.width() <= vocstrip::kLargestPictureArea.width()
+                    && image.height() <= vocstrip::kLargestPictureArea.height(),
+                "a decoded picture is no larger than the corner that shows");
         countDecoded(image);
     } catch (const vocab::Failure &failure) {
         countRefused(failure.message());

@@ -1,5 +1,5 @@
 // Damaged and foreign background pictures: each one is decoded or refused with a clear message,
-// never a crash, and a huge picture is refused before any memory is taken for it.
+// never a crash, and a huge picture costs no more than the corner of it that shows.
 
 #include "file_lock_holder.h"
 #include "file_maker.h"
@@ -133,9 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                     QSize(120, 40), kTeal, {}},
         PictureCase{"OnePixel", contentOf(makeJpeg({.width = 1, .height = 1, .colour = Qt::red})),
                     QSize(1, 1), Qt::red, {}},
-        // 20000 x 20000 would take 1.6 GB once decoded: the header alone is refused.
-        PictureCase{"HugeFrame", contentOf(withFrameSize(makeJpeg({}), 20000, 20000)), {}, {},
-                    QStringLiteral("JPEG picture too large (20000 x 20000 pixels)")},
+        // 20000 x 20000 would take 1.6 GB decoded whole: only the corner that shows is decoded,
+        // and the pixels the file lacks are padded as for a file cut short.
+        PictureCase{"HugeFrame", contentOf(withFrameSize(makeJpeg({}), 20000, 20000)),
+                    vocstrip::kLargestPictureArea, Qt::red, {}},
         PictureCase{"TwelveBitSamples", contentOf(withPrecision(makeJpeg({}), 12)), {}, {},
                     jpegError(JERR_BAD_PRECISION)},
         // A device without end, and a file one byte beyond the limit, are refused once one byte
