@@ -29,12 +29,16 @@ std::int64_t drawPosition(RandomSource &random, std::int64_t count)
     return random.drawBelow(n);
 }
 
-// Walks from the first record to the one at POSITION (or to the end flag, when there are fewer).
+// Lands where a walk from the first record, POSITION steps on, lands: on the record at
+// POSITION, or on the last record with the end flag set when there are fewer. A step moves only
+// a position over the records the open counted, so the table is put there at once.
 void walkTo(vocab::store::Table &table, std::int64_t position)
 {
     table.first();
-    for (std::int64_t i = 0; i < position; ++i)
-        table.next();
+    if (position >= table.recordCount())
+        table.last();
+    else
+        table.moveTo(position);
 }
 
 void showWord(QLabel &label, const QString &word)
@@ -54,13 +58,12 @@ void showPair(StripWords &w)
 
 std::int64_t countRecords(vocab::store::Table &table)
 {
+    // A walk of first() and next() to the end flag visits exactly the records the open counted
+    // (a step moves only a position over them), so that count is the walk's result; the table
+    // is left where the walk leaves it, on the last record with the end flag set.
     table.first();
-    std::int64_t count = 0;
-    while (!table.eof()) {
-        ++count;
-        table.next();
-    }
-    return count;
+    table.last();
+    return table.recordCount();
 }
 
 void startupDraw(StripWords &w)

@@ -41,7 +41,8 @@ struct StripWords {
     RandomSource &random;
 };
 
-// Goes to the first record and walks to the end. REQUIRES: the table is open.
+// The records a walk from the first record to the end flag visits; leaves the table where such
+// a walk ends (the last record, the end flag set). REQUIRES: the table is open.
 std::int64_t countRecords(vocab::store::Table &table);
 
 // The start-up draw: open, count, draw a position below the count, store it in EDPrev, show

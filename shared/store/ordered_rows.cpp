@@ -52,12 +52,28 @@ sql::Statement &prepare(std::map<QString, sql::Statement> &cache, const sql::Dat
 
 } // namespace
 
+OrderedRows::StoreVersion OrderedRows::storeVersion() const
+{
+    // data_version moves when another connection commits, total_changes when this one writes.
+    auto &statement = prepare(m_sql->prepared, *m_file.db, QStringLiteral("PRAGMA data_version"));
+    statement.step();
+    const StoreVersion version{statement.columnInt(0), m_file.db->totalChanges()};
+    statement.reset();
+    return version;
+}
+
 std::int64_t OrderedRows::count() const
 {
+    // A count stands while the store has not changed, so a far jump right after an open's count
+    // does not count the rows again.
+    const StoreVersion version = storeVersion();
+    if (m_counted && m_counted->version == version)
+        return m_counted->rows;
     auto &statement = prepare(m_sql->prepared, *m_file.db, QStringLiteral("SELECT count(*) FROM %1").arg(m_file.sqlName));
     statement.step();
     const std::int64_t result = statement.columnInt(0);
     statement.reset();
+    m_counted = Counted{version, result};
     return result;
 }
 
@@ -231,6 +247,7 @@ std::int64_t OrderedRows::positionOf(const Row &row) const
 void OrderedRows::forget() const
 {
     m_anchors.clear();
+    m_counted.reset();
 }
 
 } // namespace vocab::store

@@ -25,6 +25,7 @@ public:
     OrderedRows(const TableFile &file, int keyField);
     ~OrderedRows();
 
+    // The rows in the table; counted anew only when the store has changed since the last count.
     std::int64_t count() const;
     // The row at a position, or nothing when the table holds fewer rows by now.
     std::optional<Row> at(std::int64_t position) const;
@@ -38,6 +39,16 @@ public:
 
 private:
     struct Statements;
+    struct StoreVersion {
+        std::int64_t dataVersion = 0;
+        std::int64_t ownChanges = 0;
+        bool operator==(const StoreVersion &) const = default;
+    };
+    struct Counted {
+        StoreVersion version;
+        std::int64_t rows = 0;
+    };
+    StoreVersion storeVersion() const;
     std::vector<Row> after(const Row &anchor, int count, bool forward) const;
     std::vector<Row> fromEnd(std::int64_t skip, int count, bool forward) const;
     Row readRow(const sql::Statement &statement) const;
@@ -49,6 +60,7 @@ private:
     QString m_key;
     std::unique_ptr<Statements> m_sql;
     mutable std::map<std::int64_t, Row> m_anchors;  // rows read lately, by position
+    mutable std::optional<Counted> m_counted;       // the last count, with the store it counted
 };
 
 } // namespace vocab::store

@@ -92,6 +92,11 @@ int Database::changes() const
     return sqlite3_changes(m_db);
 }
 
+std::int64_t Database::totalChanges() const
+{
+    return sqlite3_total_changes64(m_db);
+}
+
 Statement::Statement(const Database &db, const QString &sql)
     : m_db(db.handle())
 {

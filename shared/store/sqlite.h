@@ -30,6 +30,7 @@ public:
     void exec(const QString &sql);
     std::int64_t lastInsertRowId() const;
     int changes() const;  // rows the last statement changed
+    std::int64_t totalChanges() const;  // rows this connection's statements have changed
 
 private:
     Database() = default;

@@ -1,0 +1,75 @@
+// What a tick asks of SQLite: the statements of every connection the store opens are watched
+// through SQLite's trace hook.
+
+#include "draw/testing/strip_rig.h"
+#include "draw/word_draw.h"
+#include "frame/testing/box_answerer.h"
+#include "store/schema.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <utility>
+#include <vector>
+
+namespace vocab::draw {
+namespace {
+
+// Counts the count(*) statements that connections opened while it lives begin to run.
+class CountStatements {
+public:
+    CountStatements()
+    {
+        s_seen = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
+    }
+    ~CountStatements() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
+
+    // The count(*) statements run since the last call.
+    int taken() { return std::exchange(s_seen, 0); }
+
+private:
+    static int watch(sqlite3 *db, char **, const sqlite3_api_routines *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &traced, nullptr);
+        return SQLITE_OK;
+    }
+    static int traced(unsigned, void *, void *, void *sqlText)
+    {
+        if (QString::fromUtf8(static_cast<const char *>(sqlText)).contains(QLatin1String("count(*)"), Qt::CaseInsensitive))
+            ++s_seen;
+        return 0;
+    }
+    static inline int s_seen = 0;
+};
+
+TEST(TickStatementsTest, EachTickCountsTheRecordsOnceAndShowsTheDrawnRecord)
+{
+    CountStatements counts;  // before the rig, whose table connects at its first open
+    testing::StripRig rig;
+    frame::testing::BoxAnswerer answerer;
+    // Enough records that a drawn position lies beyond a seek's reach from either end, written
+    // in one go.
+    std::vector<store::WordRecord> records;
+    for (int i = 0; i < 3000; ++i)
+        records.push_back({i + 1, testing::englishWord(i), testing::russianWord(i), {}});
+    store::insertWords(rig.base.directory(), records);
+    rig.clockAdvances = true;
+    startupDraw(rig.words);
+    counts.taken();
+    // The clock steps by one millisecond at each reading: draws run over the whole table.
+    for (int i = 0; i < 8; ++i) {
+        rig.clockReading += 4000 * quint32(i);
+        tick(rig.words);
+        EXPECT_EQ(counts.taken(), 1) << "tick " << i;
+        const int shown = rig.EDPrev.text().toInt();
+        EXPECT_EQ(rig.Label1.text(), testing::englishWord(shown));
+        EXPECT_EQ(rig.Label2.text(), testing::russianWord(shown));
+    }
+    EXPECT_TRUE(answerer.texts().isEmpty());
+}
+
+} // namespace
+} // namespace vocab::draw
