@@ -1,5 +1,7 @@
 #include "raw_tick.h"
 
+#include "store/sqlite.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -33,6 +35,7 @@ RawSqliteTick::RawSqliteTick(const QString &file)
         sqlite3_close(m_db);
         throw std::runtime_error(message);
     }
+    vocab::store::sql::setPageCaching(m_db);  // the kit's page cache and memory map
 }
 
 RawSqliteTick::~RawSqliteTick()
@@ -47,8 +50,12 @@ void RawSqliteTick::operator()()
         throw std::runtime_error(sqlite3_errmsg(m_db));
     const auto records = quint32(sqlite3_column_int64(count.get(), 0));
     m_random.reseed();
-    Statement read(m_db, "SELECT Eword, Rword FROM enru ORDER BY Npp LIMIT 1 OFFSET ?1");
-    sqlite3_bind_int64(read.get(), 1, m_random.drawBelow(records));
+    const quint32 position = m_random.drawBelow(records);
+    // From the nearer end, as the kit reads a far row: at most a quarter of the rows on average.
+    const bool fromFront = position <= records / 2;
+    Statement read(m_db, fromFront ? "SELECT Eword, Rword FROM enru ORDER BY Npp, rowid LIMIT 1 OFFSET ?1"
+                                   : "SELECT Eword, Rword FROM enru ORDER BY Npp DESC, rowid DESC LIMIT 1 OFFSET ?1");
+    sqlite3_bind_int64(read.get(), 1, fromFront ? position : records - 1 - position);
     if (sqlite3_step(read.get()) != SQLITE_ROW)
         throw std::runtime_error(sqlite3_errmsg(m_db));
     benchmark::DoNotOptimize(sqlite3_column_text(read.get(), 0));

@@ -1,7 +1,8 @@
 #pragma once
 // RawSqliteTick: the baseline of the strips' tick, raw SQLite doing the least a tick needs on a
-// connection kept open (as the strips keep theirs): count(*), then the words at a drawn position
-// by one OFFSET read in Npp order, each statement prepared anew as a table open does.
+// connection kept open (as the strips keep theirs), with the kit's page cache and memory-map
+// settings: count(*), then the words at a drawn position by one OFFSET read in Npp order from
+// the nearer end, each statement prepared anew as a table open does.
 
 #include "draw/random_source.h"
 

@@ -32,10 +32,17 @@ sqlite3 *openHandle(const QString &path, int flags)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     registerCollation(db);
+    setPageCaching(db);
     return db;
 }
 
 } // namespace
+
+void setPageCaching(sqlite3 *db)
+{
+    // SQLite lowers a larger size to its build's limit; a failed mapping falls back to reads.
+    sqlite3_exec(db, "PRAGMA mmap_size = 9223372036854775807", nullptr, nullptr, nullptr);
+}
 
 Database::Database(const QString &path, bool readOnly)
     : m_db(openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE))

@@ -66,6 +66,12 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
+// Sets how a connection reads the file's pages: through a memory map of the whole file (as far
+// as SQLite's build allows), not copies into a private page cache. The strips count the word
+// table's index at every tick; mapped, a count reads the system's cached pages in place, and the
+// mapping's memory is the system's file cache, shared by every program that reads the file.
+void setPageCaching(sqlite3 *db);
+
 // Quotes an identifier for SQL ("a""b").
 QString quoted(const QString &identifier);
 
