@@ -4,6 +4,7 @@
 #include "store/schema.h"
 
 #include <QDir>
+#include <QLockFile>
 
 #include <algorithm>
 #include <vector>
@@ -40,6 +41,16 @@ QString benchBase(int records)
 {
     const QDir cache(cacheDirectory());
     const QString directory = cache.filePath(QStringLiteral("words-%1").arg(records));
+    if (QFileInfo::exists(QDir(directory).filePath(QStringLiteral("enru.db"))))
+        return directory;
+    // Two benchmarks started together make a base once: the second waits for the first. A
+    // large base takes minutes, so a lock is stale only when its holder has died.
+    if (!QDir().mkpath(cache.path()))
+        throw Failure(QStringLiteral("Cannot make the directory %1").arg(cache.path()));
+    QLockFile making(directory + QStringLiteral(".lock"));
+    making.setStaleLockTime(0);
+    if (!making.lock())
+        throw Failure(QStringLiteral("Cannot lock %1.lock").arg(directory));
     if (QFileInfo::exists(QDir(directory).filePath(QStringLiteral("enru.db"))))
         return directory;
     // Made under another name and renamed when whole, so an interrupted run leaves no half base.
