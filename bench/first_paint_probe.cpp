@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +17,13 @@ namespace {
 
 // How long the other window gets to become active before the idle stretch begins.
 constexpr int kActivationMs = 500;
+// The tick interval of --ticks.
+constexpr int kTickIntervalMs = 1000;
 
 [[noreturn]] void usage()
 {
-    std::fputs("usage: PROGRAM --startup | --idle SECONDS | --idle-inactive SECONDS\n", stderr);
+    std::fputs("usage: PROGRAM --startup | --idle SECONDS | --idle-inactive SECONDS | --ticks COUNT\n",
+               stderr);
     std::exit(2);
 }
 
@@ -31,10 +35,12 @@ void report(const char *name, qint64 value)
 } // namespace
 
 FirstPaintProbe::FirstPaintProbe(ProbeApplication &application,
-                                 std::function<QWidget *()> mainWindow, TimerConnector ownTimers)
+                                 std::function<QWidget *()> mainWindow, TimerConnector ownTimers,
+                                 TickConnector ticks)
     : m_application(application)
     , m_mainWindow(std::move(mainWindow))
     , m_ownTimers(std::move(ownTimers))
+    , m_ticks(std::move(ticks))
 {
     const QStringList arguments = QCoreApplication::arguments();
     const QString mode = arguments.value(1);
@@ -42,6 +48,10 @@ FirstPaintProbe::FirstPaintProbe(ProbeApplication &application,
         m_idleSeconds = arguments.value(2).toInt();
         m_inactive = mode == QLatin1String("--idle-inactive");
         if (arguments.size() != 3 || m_idleSeconds <= 0)
+            usage();
+    } else if (mode == QLatin1String("--ticks")) {
+        m_ticksAsked = arguments.value(2).toInt();
+        if (arguments.size() != 3 || m_ticksAsked <= 0 || !m_ticks)
             usage();
     } else if (mode != QLatin1String("--startup") || arguments.size() != 2) {
         usage();
@@ -70,6 +80,11 @@ bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
 
 void FirstPaintProbe::firstPaintDone()
 {
+    if (m_ticksAsked > 0) {
+        m_ticks(*m_mainWindow(), kTickIntervalMs, [this] { ticked(); });
+        m_application.startTimingTicks();
+        return;
+    }
     if (m_idleSeconds == 0) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         report("painted_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
@@ -113,6 +128,23 @@ void FirstPaintProbe::idleDone()
     report("main_window_active", m_mainWindow()->isActiveWindow());
     std::fflush(stdout);
     QCoreApplication::exit(0);
+}
+
+void FirstPaintProbe::ticked()
+{
+    m_application.markTick();
+    // This tick's time is taken once its event has been handled: end after that.
+    if (int(m_application.tickNanoseconds().size()) + 1 < m_ticksAsked)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        std::vector<qint64> times = m_application.tickNanoseconds();
+        std::sort(times.begin(), times.end());
+        report("ticks", qint64(times.size()));
+        report("tick_median_ns", times[times.size() / 2]);
+        report("tick_max_ns", times.back());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace vocab::bench

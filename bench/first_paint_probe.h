@@ -9,7 +9,11 @@
 //                             program's own timers (vocab::frame::Timer) or the probe's end,
 //                             and the others, the other threads' waits among them;
 //   --idle-inactive SECONDS   the same while another window of the probe's is the active one,
-//                             as when the user works in another program.
+//                             as when the user works in another program;
+//   --ticks COUNT             after the first paint, the program's tick timer at a 1 s interval
+//                             for COUNT ticks; then how long the event of each tick took to
+//                             handle, from its delivery to its handler's return: the median
+//                             and the longest (ns).
 
 #include "probe_application.h"
 
@@ -28,12 +32,16 @@ public:
     // Connects a program's own timers to FIRED, to be called at each expiry.
     using TimerConnector = std::function<void(QWidget &mainWindow, std::function<void()> fired)>;
 
+    // Sets the program's tick timer to INTERVAL ms and connects it to TICKED, to be called at
+    // each tick after the program's own handler.
+    using TickConnector = std::function<void(QWidget &mainWindow, int intervalMs, std::function<void()> ticked)>;
+
     // MAINWINDOW gives the window to watch, nullptr while it does not exist yet; OWNTIMERS
-    // connects the program's own timers (none when empty). Reads the mode from the
-    // application's arguments; a missing or unknown mode ends the process with a usage
-    // message.
+    // connects the program's own timers (none when empty), TICKS its tick timer (none: the
+    // program has none, and --ticks is refused). Reads the mode from the application's
+    // arguments; a missing or unknown mode ends the process with a usage message.
     FirstPaintProbe(ProbeApplication &application, std::function<QWidget *()> mainWindow,
-                    TimerConnector ownTimers = {});
+                    TimerConnector ownTimers = {}, TickConnector ticks = {});
     ~FirstPaintProbe() override;
 
 protected:
@@ -43,11 +51,14 @@ private:
     void firstPaintDone();
     void startIdling();
     void idleDone();
+    void ticked();
 
     ProbeApplication &m_application;
     std::function<QWidget *()> m_mainWindow;
     TimerConnector m_ownTimers;
-    int m_idleSeconds = 0; // 0: the start-up mode
+    TickConnector m_ticks;
+    int m_idleSeconds = 0; // 0 and no ticks asked: the start-up mode
+    int m_ticksAsked = 0;
     bool m_inactive = false;
     bool m_painted = false;
     qint64 m_processSwitchesAtStart = 0;

@@ -2,6 +2,8 @@
 
 #include "proc_status.h"
 
+#include <QElapsedTimer>
+
 namespace vocab::bench {
 
 bool ProbeApplication::notify(QObject *receiver, QEvent *event)
@@ -15,9 +17,17 @@ bool ProbeApplication::notify(QObject *receiver, QEvent *event)
         m_sleeps = atStart - m_switchesAfterHandler;
         m_timerWakeup = false;
     }
+    const bool timed = m_timingTicks && m_depth == 0;
+    QElapsedTimer handling;
+    if (timed) {
+        m_tickSeen = false;
+        handling.start();
+    }
     ++m_depth;
     const bool handled = QApplication::notify(receiver, event);
     --m_depth;
+    if (timed && m_tickSeen)
+        m_tickNanoseconds.push_back(handling.nsecsElapsed());
     if (fromLoop && m_counting) {
         m_switchesAfterHandler = threadVoluntarySwitches();
         m_waitsInHandlers += m_switchesAfterHandler - atStart;

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <vector>
+
 namespace vocab::bench {
 
 class ProbeApplication : public QApplication {
@@ -14,6 +16,12 @@ public:
     using QApplication::QApplication;
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // From then on, times the handling of every event the event loop delivers; those in whose
+    // handling markTick() is called are the ticks, and their times are kept.
+    void startTimingTicks() { m_timingTicks = true; }
+    void markTick() { m_tickSeen = true; }
+    const std::vector<qint64> &tickNanoseconds() const { return m_tickNanoseconds; }
 
     void startCounting();
     // From a handler: the wake-up that led to this handler is one of the program's timers'.
@@ -36,6 +44,9 @@ private:
     qint64 m_timerWakeups = 0;
     qint64 m_otherWakeups = 0;
     qint64 m_waitsInHandlers = 0;
+    bool m_timingTicks = false;
+    bool m_tickSeen = false;
+    std::vector<qint64> m_tickNanoseconds;
 };
 
 } // namespace vocab::bench

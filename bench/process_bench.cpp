@@ -1,17 +1,23 @@
-// The programs as processes of their own, each run under the FirstPaintProbe in a working
-// directory whose alias.dat names the 10,000-record base, beside the empty Qt widget program
-// (and the same with one label, to tell what text alone costs):
-// - start-up: from the process's start to the end of its window's first paint, and the peak
-//   memory then;
-// - idle: the wake-ups of each process over a stretch of serving events after its first paint
-//   (all programs side by side), told apart into its own timers' and others.
+// The programs as processes of their own with real windows on the X server that DISPLAY names
+// (scripts/bench starts Xvfb with openbox), each run under the FirstPaintProbe in a working
+// directory whose alias.dat names a word base, beside the empty Qt widget program (and the same
+// with one label, to tell what text alone costs):
+// - start-up on 10,000 records: from the process's start to the end of its window's first
+//   paint, and the peak memory then;
+// - idle on 10,000 records: the wake-ups of each process over a stretch of serving events after
+//   its first paint (all programs side by side), told apart into its own timers' and others;
+// - the running strips' tick on 10,000 to 10,000,000 records: the median time a tick of their
+//   Timer1, at a 1 s interval, takes from the delivery of its timer event to the handler's
+//   return, beside raw SQLite doing the least a tick needs on the same base in the same run.
 // VOCAB_IDLE_SECONDS sets the stretch (30 s by default; 5 s when CI is set).
 
 #include "bench_bases.h"
+#include "raw_tick.h"
 #include "run_benchmarks.h"
 #include "run_directory.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -32,6 +38,8 @@ constexpr int kRecords = 10000;
 constexpr int kStartupWaitMs = 60000;
 constexpr int kStartsPerRepetition = 3;
 constexpr int kStartupRepetitions = 25;
+const int kTickSizes[] = {10000, 100000, 1000000, 10000000};
+constexpr int kTicksTimed = 10;
 
 struct Program {
     const char *name;
@@ -57,13 +65,13 @@ int idleSeconds()
 
 using Report = std::map<std::string, qint64>;
 
-// A probed program started in DIRECTORY on the offscreen platform.
+// A probed program started in DIRECTORY with its windows on the X server.
 std::unique_ptr<QProcess> startProbe(const Program &program, const QStringList &arguments,
                                      const QString &directory)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // Without a runtime directory every Qt program warns on stderr; a private one quiets it.
     static const QTemporaryDir runtime;
     if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
@@ -178,20 +186,50 @@ void idle(benchmark::State &state, const QString &directory)
     state.counters["seconds"] = seconds;
 }
 
+// A strip's ticks as it runs, their median as the iteration's time.
+void runningTick(benchmark::State &state, const Program &program, const QString &directory)
+{
+    try {
+        for (auto _ : state) {
+            const std::unique_ptr<QProcess> process =
+                startProbe(program, {QStringLiteral("--ticks"), QString::number(kTicksTimed)}, directory);
+            const Report report = finishProbe(program, *process, kStartupWaitMs + kTicksTimed * 2000);
+            state.SetIterationTime(double(field(report, "tick_median_ns")) / 1e9);
+            state.counters["max_ms"] = double(field(report, "tick_max_ns")) / 1e6;
+        }
+    } catch (const std::exception &failure) {
+        state.SkipWithError(failure.what());
+    }
+}
+
+// The floor of a tick: raw SQLite on the same base.
+void rawTick(benchmark::State &state, const QString &base)
+{
+    vocab::bench::RawSqliteTick tick(QDir(base).filePath(QStringLiteral("enru.db")));
+    for (auto _ : state)
+        tick();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    std::unique_ptr<vocab::bench::RunDirectory> run;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fputs("process_bench: the programs need an X server: set DISPLAY (scripts/bench starts Xvfb)\n",
+                   stderr);
+        return 1;
+    }
+    std::map<int, std::unique_ptr<vocab::bench::RunDirectory>> runs;
     try {
-        run = std::make_unique<vocab::bench::RunDirectory>(vocab::bench::benchBase(kRecords),
-                                                           vocab::bench::RunDirectory::Base::Named);
+        for (const int records : kTickSizes)
+            runs[records] = std::make_unique<vocab::bench::RunDirectory>(
+                vocab::bench::benchBase(records), vocab::bench::RunDirectory::Base::Named);
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "process_bench: %s\n", failure.what());
         return 1;
     }
-    const QString directory = run->path();
+    const QString directory = runs.at(kRecords)->path();
     // A start-up lasts tens of milliseconds, within which a shared machine's load changes: many
     // short repetitions, interleaved at random, spread each program's starts over the whole run.
     for (const Program &program : kPrograms) {
@@ -208,5 +246,23 @@ int main(int argc, char **argv)
         ->Repetitions(1)
         ->UseRealTime()
         ->Unit(benchmark::kSecond);
+    // A running strip's ticks are timed over one run of them; the floor is repeated as asked.
+    for (const int records : kTickSizes) {
+        std::string size = "/";
+        size += std::to_string(records);
+        for (const Program &program : kPrograms) {
+            if (std::string(program.name) != "vocstrip" && std::string(program.name) != "vocblink")
+                continue;
+            benchmark::RegisterBenchmark(("running_tick/" + std::string(program.name) + size).c_str(),
+                                         runningTick, program, runs.at(records)->path())
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Repetitions(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark(("raw_tick" + size).c_str(), rawTick,
+                                     vocab::bench::benchBase(records))
+            ->Unit(benchmark::kMillisecond);
+    }
     return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@ namespace vocab::bench {
 namespace {
 
 constexpr Measure kEmptyWindowStartup{"startup/empty_window"};
+constexpr Measure kLabelWindowStartup{"startup/label_window"};
 constexpr Measure kEmptyWindowPeak{"startup/empty_window", "peak_MiB"};
 constexpr Measure kEmptyWindowWakeups{"idle", "empty_window_other_wakeups"};
 constexpr Measure kEmptyWindowInactiveWakeups{"idle", "empty_window_inactive_other_wakeups"};
@@ -14,23 +15,45 @@ constexpr Measure kRawTickResident{"tick_memory/raw_sqlite", "rss_growth_KiB"};
 constexpr double kMaxHeapGrowthKiB = 16;
 
 const ReportRow kRows[] = {
-    // The strips' tick, beside raw SQLite's count(*) and OFFSET read.
-    {"strip_tick/10000", {"strip_tick/10000"}, "raw_sqlite_tick/10000", {"raw_sqlite_tick/10000"},
-     "ms", 3.0, 1.0, "<= 1 ms, <= 3x"},
-    {"strip_tick/100000", {"strip_tick/100000"}, "raw_sqlite_tick/100000", {"raw_sqlite_tick/100000"},
-     "ms", 3.0, {}, "<= 3x"},
-    {"strip_tick/1000000", {"strip_tick/1000000"}, "raw_sqlite_tick/1000000",
-     {"raw_sqlite_tick/1000000"}, "ms", 2.0, {}, "<= 2x"},
-    // Start-up to the first paint on 10,000 records, and the peak memory then; a window with one
-    // label tells how much of it any text costs.
+    // The running strips' tick (their Timer1 at 1 s, their windows on the X server), beside raw
+    // SQLite's count(*) and OFFSET read from the nearer end on the same base, in the same run.
+    {"running tick vocblink/10000", {"running_tick/vocblink/10000"}, "raw_tick/10000",
+     {"raw_tick/10000"}, "ms", 1.3, 1.0, "<= 1 ms, <= 1.3x"},
+    {"running tick vocstrip/10000", {"running_tick/vocstrip/10000"}, "raw_tick/10000",
+     {"raw_tick/10000"}, "ms", 1.3, 1.0, "<= 1 ms, <= 1.3x"},
+    {"running tick vocblink/100000", {"running_tick/vocblink/100000"}, "raw_tick/100000",
+     {"raw_tick/100000"}, "ms", 1.3, {}, "<= 1.3x"},
+    {"running tick vocstrip/100000", {"running_tick/vocstrip/100000"}, "raw_tick/100000",
+     {"raw_tick/100000"}, "ms", 1.3, {}, "<= 1.3x"},
+    {"running tick vocblink/1000000", {"running_tick/vocblink/1000000"}, "raw_tick/1000000",
+     {"raw_tick/1000000"}, "ms", 1.3, {}, "<= 1.3x"},
+    {"running tick vocstrip/1000000", {"running_tick/vocstrip/1000000"}, "raw_tick/1000000",
+     {"raw_tick/1000000"}, "ms", 1.3, {}, "<= 1.3x"},
+    {"running tick vocblink/10000000", {"running_tick/vocblink/10000000"}, "raw_tick/10000000",
+     {"raw_tick/10000000"}, "ms", 1.3, 100.0, "<= 100 ms, <= 1.3x"},
+    {"running tick vocstrip/10000000", {"running_tick/vocstrip/10000000"}, "raw_tick/10000000",
+     {"raw_tick/10000000"}, "ms", 1.3, 100.0, "<= 100 ms, <= 1.3x"},
+    // The tick's store path alone, run back to back in one process on hidden labels: what the
+    // store adds to the floor, without the window's part.
+    {"store tick/10000", {"strip_tick/10000"}, "raw_sqlite_tick/10000", {"raw_sqlite_tick/10000"},
+     "ms", {}, {}, "-"},
+    {"store tick/100000", {"strip_tick/100000"}, "raw_sqlite_tick/100000",
+     {"raw_sqlite_tick/100000"}, "ms", {}, {}, "-"},
+    {"store tick/1000000", {"strip_tick/1000000"}, "raw_sqlite_tick/1000000",
+     {"raw_sqlite_tick/1000000"}, "ms", {}, {}, "-"},
+    {"store tick/10000000", {"strip_tick/10000000"}, "raw_sqlite_tick/10000000",
+     {"raw_sqlite_tick/10000000"}, "ms", {}, {}, "-"},
+    // Start-up to the first paint on 10,000 records under X with a window manager, and the peak
+    // memory then; the floor is a window with one label, built and probed the same way, beside
+    // an empty one.
     {"startup/label_window", {"startup/label_window"}, "startup/empty_window", kEmptyWindowStartup,
      "ms", {}, {}, "-"},
-    {"startup/vocedit", {"startup/vocedit"}, "startup/empty_window", kEmptyWindowStartup, "ms", 2.0,
-     {}, "<= 2x"},
-    {"startup/vocstrip", {"startup/vocstrip"}, "startup/empty_window", kEmptyWindowStartup, "ms",
-     1.5, {}, "<= 1.5x"},
-    {"startup/vocblink", {"startup/vocblink"}, "startup/empty_window", kEmptyWindowStartup, "ms",
-     1.5, {}, "<= 1.5x"},
+    {"startup/vocedit", {"startup/vocedit"}, "startup/label_window", kLabelWindowStartup, "ms", 1.3,
+     {}, "<= 1.3x"},
+    {"startup/vocstrip", {"startup/vocstrip"}, "startup/label_window", kLabelWindowStartup, "ms",
+     1.3, {}, "<= 1.3x"},
+    {"startup/vocblink", {"startup/vocblink"}, "startup/label_window", kLabelWindowStartup, "ms",
+     1.3, {}, "<= 1.3x"},
     {"peak memory label_window", {"startup/label_window", "peak_MiB"}, "empty_window",
      kEmptyWindowPeak, "MiB", {}, {}, "-"},
     {"peak memory vocedit", {"startup/vocedit", "peak_MiB"}, "empty_window", kEmptyWindowPeak, "MiB",

@@ -1,4 +1,4 @@
-// The strips' tick at 10,000, 100,000 and 1,000,000 records, beside raw SQLite doing the least
+// The strips' tick at 10,000 to 10,000,000 records, beside raw SQLite doing the least
 // that a tick needs: count(*) and one OFFSET read in Npp order.
 
 #include "bench_bases.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kSizes[] = {10000, 100000, 1000000};
+const int kSizes[] = {10000, 100000, 1000000, 10000000};
 
 // The real tick of both strips (vocab::draw::tick) on the controls it works on.
 void stripTick(benchmark::State &state)
