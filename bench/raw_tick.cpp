@@ -51,10 +51,13 @@ void RawSqliteTick::operator()()
     const auto records = quint32(sqlite3_column_int64(count.get(), 0));
     m_random.reseed();
     const quint32 position = m_random.drawBelow(records);
-    // From the nearer end, as the kit reads a far row: at most a quarter of the rows on average.
+    // From the nearer end (a quarter of the rows skipped on average), over the index alone, and
+    // then the one row it lands on: the least SQL reads to get there.
     const bool fromFront = position <= records / 2;
-    Statement read(m_db, fromFront ? "SELECT Eword, Rword FROM enru ORDER BY Npp, rowid LIMIT 1 OFFSET ?1"
-                                   : "SELECT Eword, Rword FROM enru ORDER BY Npp DESC, rowid DESC LIMIT 1 OFFSET ?1");
+    Statement read(m_db, fromFront ? "SELECT Eword, Rword FROM enru WHERE rowid = (SELECT rowid FROM enru "
+                                     "ORDER BY Npp, rowid LIMIT 1 OFFSET ?1)"
+                                   : "SELECT Eword, Rword FROM enru WHERE rowid = (SELECT rowid FROM enru "
+                                     "ORDER BY Npp DESC, rowid DESC LIMIT 1 OFFSET ?1)");
     sqlite3_bind_int64(read.get(), 1, fromFront ? position : records - 1 - position);
     if (sqlite3_step(read.get()) != SQLITE_ROW)
         throw std::runtime_error(sqlite3_errmsg(m_db));

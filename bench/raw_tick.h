@@ -2,7 +2,8 @@
 // RawSqliteTick: the baseline of the strips' tick, raw SQLite doing the least a tick needs on a
 // connection kept open (as the strips keep theirs), with the kit's page cache and memory-map
 // settings: count(*), then the words at a drawn position by one OFFSET read in Npp order from
-// the nearer end, each statement prepared anew as a table open does.
+// the nearer end that skips over the index alone, each statement prepared anew as a table open
+// does.
 
 #include "draw/random_source.h"
 

@@ -130,20 +130,23 @@ std::vector<Row> OrderedRows::after(const Row &anchor, int count, bool forward) 
     return rows;
 }
 
-std::vector<Row> OrderedRows::fromEnd(std::int64_t skip, int count, bool forward) const
+std::optional<Row> OrderedRows::fromEnd(std::int64_t skip, bool forward) const
 {
+    // The skip runs over the index alone (the rowid is in every index entry); only the row it
+    // lands on is read from the table, in the same statement.
     const QString desc = forward ? QString() : QStringLiteral(" DESC");
     const QString order = m_keyField < 0 ? QStringLiteral("rowid") + desc
                                          : QStringLiteral("%1%2, rowid%2").arg(m_key, desc);
     auto &statement = prepare(m_sql->prepared, *m_file.db,
-                              QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT :n OFFSET :skip")
+                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = "
+                                             "(SELECT rowid FROM %2 ORDER BY %3 LIMIT 1 OFFSET :skip)")
                                   .arg(m_columns, m_file.sqlName, order));
-    statement.bind(":n", QVariant(qlonglong(count))).bind(":skip", QVariant(qlonglong(skip)));
-    std::vector<Row> rows;
-    while (statement.step())
-        rows.push_back(readRow(statement));
+    statement.bind(":skip", QVariant(qlonglong(skip)));
+    std::optional<Row> row;
+    if (statement.step())
+        row = readRow(statement);
     statement.reset();
-    return rows;
+    return row;
 }
 
 void OrderedRows::remember(std::int64_t position, const Row &row) const
@@ -176,22 +179,22 @@ std::optional<Row> OrderedRows::at(std::int64_t position) const
         }
     }
 
-    std::vector<Row> rows;
+    std::optional<Row> row;
     if (nearest && std::llabs(nearestPosition - position) <= kSeekReach) {
         const auto distance = int(std::llabs(nearestPosition - position));
-        rows = after(*nearest, distance, position > nearestPosition);
-        if (int(rows.size()) < distance)
+        std::vector<Row> rows = after(*nearest, distance, position > nearestPosition);
+        if (int(rows.size()) < distance || rows.empty())
             return std::nullopt;
+        row = std::move(rows.back());
     } else {
         const std::int64_t total = count();
         if (position >= total)
             return std::nullopt;
-        rows = position <= total / 2 ? fromEnd(position, 1, true) : fromEnd(total - 1 - position, 1, false);
+        row = position <= total / 2 ? fromEnd(position, true) : fromEnd(total - 1 - position, false);
     }
-    if (rows.empty())
-        return std::nullopt;
-    remember(position, rows.back());
-    return rows.back();
+    if (row)
+        remember(position, *row);
+    return row;
 }
 
 std::vector<Row> OrderedRows::run(std::int64_t first, int count) const

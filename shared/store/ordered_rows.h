@@ -50,7 +50,7 @@ private:
     };
     StoreVersion storeVersion() const;
     std::vector<Row> after(const Row &anchor, int count, bool forward) const;
-    std::vector<Row> fromEnd(std::int64_t skip, int count, bool forward) const;
+    std::optional<Row> fromEnd(std::int64_t skip, bool forward) const;
     Row readRow(const sql::Statement &statement) const;
     void remember(std::int64_t position, const Row &row) const;
 
