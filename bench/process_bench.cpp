@@ -8,7 +8,8 @@
 //   its first paint (all programs side by side), told apart into its own timers' and others;
 // - the running strips' tick on 10,000 to 10,000,000 records: the median time a tick of their
 //   Timer1, at a 1 s interval, takes from the delivery of its timer event to the handler's
-//   return, beside raw SQLite doing the least a tick needs on the same base in the same run.
+//   return, beside raw SQLite doing the least a tick needs on the same base in the same run,
+//   both back to back and a tick at a time at the same interval.
 // VOCAB_IDLE_SECONDS sets the stretch (30 s by default; 5 s when CI is set).
 
 #include "bench_bases.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,6 +42,7 @@ constexpr int kStartsPerRepetition = 3;
 constexpr int kStartupRepetitions = 25;
 const int kTickSizes[] = {10000, 100000, 1000000, 10000000};
 constexpr int kTicksTimed = 10;
+constexpr int kTickIntervalMs = 1000; // the probes' --ticks interval
 
 struct Program {
     const char *name;
@@ -210,6 +213,19 @@ void rawTick(benchmark::State &state, const QString &base)
         tick();
 }
 
+// The same floor a tick at a time at the strips' interval, each tick timed alone: what the
+// caches, gone cold over a second's sleep, add to it.
+void rawTickAtInterval(benchmark::State &state, const QString &base)
+{
+    vocab::bench::RawSqliteTick tick(QDir(base).filePath(QStringLiteral("enru.db")));
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kTickIntervalMs));
+        const qint64 started = steadyNanoseconds();
+        tick();
+        state.SetIterationTime(double(steadyNanoseconds() - started) / 1e9);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -262,6 +278,12 @@ int main(int argc, char **argv)
         }
         benchmark::RegisterBenchmark(("raw_tick" + size).c_str(), rawTick,
                                      vocab::bench::benchBase(records))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("raw_tick_at_interval" + size).c_str(), rawTickAtInterval,
+                                     vocab::bench::benchBase(records))
+            ->UseManualTime()
+            ->Iterations(kTicksTimed)
+            ->Repetitions(1)
             ->Unit(benchmark::kMillisecond);
     }
     return vocab::bench::runRegisteredBenchmarks(argc, argv);

@@ -33,6 +33,16 @@ const ReportRow kRows[] = {
      {"raw_tick/10000000"}, "ms", 1.3, 100.0, "<= 100 ms, <= 1.3x"},
     {"running tick vocstrip/10000000", {"running_tick/vocstrip/10000000"}, "raw_tick/10000000",
      {"raw_tick/10000000"}, "ms", 1.3, 100.0, "<= 100 ms, <= 1.3x"},
+    // The floor itself a tick at a time at the strips' 1 s interval: what caches gone cold in a
+    // second's sleep add to a tick, the strips' too.
+    {"raw tick at 1 s/10000", {"raw_tick_at_interval/10000"}, "raw_tick/10000", {"raw_tick/10000"},
+     "ms", {}, {}, "-"},
+    {"raw tick at 1 s/100000", {"raw_tick_at_interval/100000"}, "raw_tick/100000",
+     {"raw_tick/100000"}, "ms", {}, {}, "-"},
+    {"raw tick at 1 s/1000000", {"raw_tick_at_interval/1000000"}, "raw_tick/1000000",
+     {"raw_tick/1000000"}, "ms", {}, {}, "-"},
+    {"raw tick at 1 s/10000000", {"raw_tick_at_interval/10000000"}, "raw_tick/10000000",
+     {"raw_tick/10000000"}, "ms", {}, {}, "-"},
     // The tick's store path alone, run back to back in one process on hidden labels: what the
     // store adds to the floor, without the window's part.
     {"store tick/10000", {"strip_tick/10000"}, "raw_sqlite_tick/10000", {"raw_sqlite_tick/10000"},
