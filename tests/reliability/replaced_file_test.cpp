@@ -9,10 +9,6 @@
 #include "store/sqlite.h"
 #include "store/testing/word_base.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace reliability {
@@ -36,20 +32,9 @@ class ReplacedTableFile : public testing::TestWithParam<Replace> {
 protected:
     // Both files are made by the same steps, so SQLite's change counters agree, and the running
     // program's file was written an hour ago, as a base in use would have been.
-    ReplacedTableFile()
-    {
-        QFile file(base.wordFile());
-        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
-        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    }
+    ReplacedTableFile() { vocab::store::testing::backdate(base.wordFile()); }
 
-    // Puts the other base's file at the path, by a program of its own as a user would.
-    void replace()
-    {
-        const bool rename = GetParam() == Replace::Rename;
-        const QStringList arguments{other.wordFile(), base.wordFile()};
-        ASSERT_EQ(QProcess::execute(rename ? "mv" : "cp", arguments), 0);
-    }
+    void replace() { vocab::store::testing::putFileAt(other.wordFile(), base.wordFile(), GetParam() == Replace::Rename); }
 
     QString integrity() const
     {
