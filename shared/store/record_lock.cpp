@@ -30,11 +30,6 @@ LockByte lockByte(std::int64_t rowid)
     return rowid < 0 ? LockByte{true, ~rowid} : LockByte{false, rowid};
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 #ifdef Q_OS_WIN
 
 std::intptr_t openHandle(const QString &path, const QString &)
@@ -64,6 +59,11 @@ bool setLock(std::intptr_t handle, std::int64_t offset, bool take)
 }
 
 #else
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // Makes the side file that is not there yet with the permissions of the table file, so that
 // everyone who may change the table may lock its records; fchmod is not cut by the umask.

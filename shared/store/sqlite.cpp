@@ -157,7 +157,9 @@ Statement &Statement::bind(int index, std::int64_t value)
 
 bool Statement::step()
 {
-    if (!sqlite3_stmt_readonly(m_stmt) && !sqlite3_stmt_busy(m_stmt))
+    // A statement that begins a write; inside a transaction that writes already, the file was
+    // looked at when the transaction began to write.
+    if (!sqlite3_stmt_readonly(m_stmt) && !sqlite3_stmt_busy(m_stmt) && sqlite3_txn_state(m_db, nullptr) != SQLITE_TXN_WRITE)
         m_database->prepareToWrite();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
