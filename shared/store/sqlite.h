@@ -40,11 +40,11 @@ public:
     // path still agrees, the connection and all that is cached of the file are good.
     const std::optional<FileIdentity> &seenFile() const { return m_seen; }
     // Called before every statement that begins a write (not within a transaction that writes
-    // already). Fails when the file at the path is no longer
-    // the one this connection has open (moved away, replaced, removed), so that a write never
-    // goes to a file nobody will read again. When the file was written to since it was seen,
-    // SQLite's page cache is dropped first: a copy over the file whose change counter happens
-    // to match the old one would otherwise pass for the file SQLite has cached.
+    // already). Fails when the file at the path is no longer the one this connection has open
+    // (moved away, replaced, removed), so that a write never goes to a file nobody will read
+    // again. When the file was written to since it was seen, SQLite's page cache is dropped
+    // first: a copy over the file whose change counter happens to match the old one would
+    // otherwise pass for the file SQLite has cached.
     void prepareToWrite() const;
 
 private:
