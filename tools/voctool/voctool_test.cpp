@@ -29,10 +29,12 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun voctool(const QStringList &arguments)
+ToolRun voctool(const QStringList &arguments, const QByteArray &input = {})
 {
     QProcess process;
     process.start(QStringLiteral(VOCTOOL_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120000)) << "voctool did not finish";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "voctool crashed";
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -166,6 +168,50 @@ TEST_F(Voctool, GivesHelpOnEachCommand)
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_TRUE(help.out.contains("[options] " + syntax)) << help.out.toStdString();
     }
+}
+
+struct ExitRule {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    QString out;  // a part of what voctool writes to its standard output
+};
+
+class VoctoolExits : public testing::TestWithParam<ExitRule> {};
+
+TEST_P(VoctoolExits, ByOneRule)
+{
+    const WordBase base;
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings("@base", base.directory());
+    const ToolRun run = voctool(arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(GetParam().out)) << run.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoctoolExits,
+    testing::Values(ExitRule{"Version", {"--version"}, 0, "voctool 0."},
+                    ExitRule{"HelpNamesTheProgramAndTheRule", {"--help"}, 0, "Usage: voctool [options] command"},
+                    ExitRule{"HelpShowsTheRule", {"--help"}, 0, "0 done, 1 failed"},
+                    ExitRule{"CommandHelpNamesTheProgram", {"export", "--help"}, 0, "Usage: voctool [options] export"},
+                    ExitRule{"UnknownOption", {"--frobnicate"}, 2, ""},
+                    ExitRule{"UnknownCommandOption", {"check", "@base", "--frobnicate"}, 2, ""},
+                    ExitRule{"UnknownCommand", {"frobnicate"}, 2, ""},
+                    ExitRule{"Done", {"check", "@base"}, 0, "sound"}),
+    [](const testing::TestParamInfo<ExitRule> &info) { return std::string(info.param.name); });
+
+TEST_F(Voctool, TakesDashForTheStandardStreams)
+{
+    const WordBase base;
+    const QByteArray words = "2\tbird\tптица\t\n1\tcat\tкот\t[kæt]\n";
+    const ToolRun import = voctool({"import", base.directory(), "-"}, words);
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    const ToolRun dash = voctool({"export", base.directory(), "-"});
+    EXPECT_EQ(dash.exitCode, 0);
+    EXPECT_EQ(dash.out, QString::fromUtf8("1\tcat\tкот\t[kæt]\n2\tbird\tптица\t\n"));
+    EXPECT_EQ(exported(base.directory()), dash.out);
+    EXPECT_FALSE(QFileInfo::exists(QDir(base.directory()).filePath("-")));
 }
 
 struct Damage {
