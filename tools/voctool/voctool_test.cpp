@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VoctoolRefuses,
     testing::Values(
         BadRun{"MissingFields", {"import", "@base", "@file"}, kGoodLine + "6\tdog\n",
-               "words.tsv: line 2: expected 4 fields (Npp, English, Russian, transcription), found 2; nothing was imported"},
+               "words.tsv: line 2: expected 4 fields separated by tabs like the first record; this line has 2; nothing was imported"},
         BadRun{"NppNotANumber", {"import", "@base", "@file"}, kGoodLine + kGoodLine + "six\tdog\tпёс\t\n",
                "line 3: Npp 'six' is not a whole number"},
         BadRun{"ImportFileMissing", {"import", "@base", "@missing"}, {}, "Cannot open file"},
