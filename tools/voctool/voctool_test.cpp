@@ -1,6 +1,7 @@
 // voctool as a user runs it: the built program, started as a process.
 
 #include "store/sqlite.h"
+#include "store/table.h"
 #include "store/testing/word_base.h"
 
 #include <QDir>
@@ -255,6 +256,69 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NotADatabase", "enru.db", nullptr, QByteArray(4096, 'x'), "enru.db: file is not a database"},
         Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"}),
     [](const testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
+
+TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
+{
+    const WordBase base({{905, "bird", "", ""}, {1, "cat", "кот", ""}, {std::nullopt, "", "пёс", ""}});
+    const ToolRun run = voctool({"check", base.directory()});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "warning: enru.db: the record Npp (blank) (-, пёс) has a blank English word, which the strips cannot show\n"
+                       "warning: enru.db: the record Npp 905 (bird, -) has a blank Russian word, which the strips cannot show\n");
+}
+
+// Adds a record through the store's table, as the editor's grid does: a blank cell stays blank.
+void appendAsTheEditorDoes(vocab::store::Table &table, const QString &npp, const QString &english,
+                           const QString &russian, const QString &transcription)
+{
+    table.append();
+    const std::pair<const char *, const QString *> fields[] = {
+        {"Npp", &npp}, {"Eword", &english}, {"Rword", &russian}, {"Trans", &transcription}};
+    for (const auto &[field, text] : fields) {
+        if (!text->isEmpty())
+            table.setFieldText(field, *text);
+    }
+    table.post();
+}
+
+TEST_F(Voctool, ExportAndImportAreInversesOverWhatTheEditorWrites)
+{
+    const QString base = path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    {
+        vocab::store::Table table(QStringLiteral("Table1"));
+        table.setDatabaseName(QDir(base).absolutePath());
+        table.setTableName("enru.db");
+        table.open();
+        const QString longest(vocab::store::kWordFieldWidth, u'ё');
+        appendAsTheEditorDoes(table, "905", "bird", "", "");
+        appendAsTheEditorDoes(table, "", "nameless", "безымянный", "[ˈneɪmləs]");
+        appendAsTheEditorDoes(table, "2", longest, longest, longest);
+        appendAsTheEditorDoes(table, "2", "hedgehog", "ёж", "[ˈhɛdʒhɒɡ]");
+        appendAsTheEditorDoes(table, "-3", "", "", "");
+        table.close();
+    }
+    ASSERT_EQ(voctool({"export", base, path("first.tsv")}).exitCode, 0);
+    const QString copy = path("copy");
+    ASSERT_EQ(voctool({"create", copy}).exitCode, 0);
+    const ToolRun import = voctool({"import", copy, path("first.tsv")});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    ASSERT_EQ(voctool({"export", copy, path("second.tsv")}).exitCode, 0);
+    EXPECT_EQ(readFile(path("second.tsv")), readFile(path("first.tsv")));
+    EXPECT_TRUE(readFile(path("first.tsv")).startsWith("\tnameless\tбезымянный\t[ˈneɪmləs]\n-3\t\t\t\n"));
+
+    // Equal bases: the same fields, blanks as blanks (NULL), in the same order of the records.
+    const auto dump = [](const QString &directory) {
+        vocab::store::sql::Database db(QDir(directory).filePath("enru.db"), true);
+        vocab::store::sql::Statement rows(db, "SELECT quote(Npp), quote(Eword), quote(Rword), quote(Trans) FROM enru "
+                                              "ORDER BY Npp, rowid");
+        QStringList lines;
+        while (rows.step())
+            lines << QStringList{rows.columnText(0), rows.columnText(1), rows.columnText(2), rows.columnText(3)}.join('|');
+        return lines;
+    };
+    EXPECT_EQ(dump(copy), dump(base));
+    EXPECT_EQ(dump(base).size(), 5);
+}
 
 TEST_F(Voctool, CheckNamesAMissingTableFile)
 {
