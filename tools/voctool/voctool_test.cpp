@@ -320,6 +320,75 @@ TEST_F(Voctool, ExportAndImportAreInversesOverWhatTheEditorWrites)
     EXPECT_EQ(dump(base).size(), 5);
 }
 
+// A small file system of its own that a test can fill, mounted while it lives (it needs root).
+class SmallDisk {
+public:
+    SmallDisk()
+    {
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", "size=512k", "tmpfs", m_dir.path()});
+        m_mounted = mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute("umount", {m_dir.path()});
+    }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+    // Writes a filler file until the disk is full, then frees KEEP bytes of it.
+    void fill(qint64 keep)
+    {
+        QFile filler(path("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - keep)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+TEST_F(Voctool, OnAFullDiskImportChangesNothingAndNamesTheCause)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    const QString base = disk.path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", base, "-"}, "1\tcat\tкот\t\n").exitCode, 0);
+    QByteArray words;
+    for (int i = 0; i < 20000; ++i)
+        words += QStringLiteral("%1\tword%1\tслово%1\t[wɜːd]\n").arg(i + 2).toUtf8();
+    disk.fill(16 * 1024);
+
+    const ToolRun run = voctool({"import", base, "-"}, words);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("database or disk is full; nothing was imported")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("rollback")) << run.err.toStdString();
+    EXPECT_EQ(exported(base), "1\tcat\tкот\t\n");
+}
+
+TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    disk.fill(0);
+    const ToolRun run = voctool({"create", disk.path("base")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("full")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(disk.path("base/enru.db")));
+    EXPECT_FALSE(QFileInfo::exists(disk.path("base/blum.db")));
+
+    QFile::remove(disk.path("filler"));
+    EXPECT_EQ(voctool({"create", disk.path("base")}).exitCode, 0);
+}
+
 TEST_F(Voctool, CheckNamesAMissingTableFile)
 {
     const WordBase base;
