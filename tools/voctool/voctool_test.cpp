@@ -4,11 +4,13 @@
 #include "store/table.h"
 #include "store/testing/word_base.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -387,6 +389,60 @@ TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
 
     QFile::remove(disk.path("filler"));
     EXPECT_EQ(voctool({"create", disk.path("base")}).exitCode, 0);
+}
+
+int recordCount(const QString &directory)
+{
+    vocab::store::sql::Database db(QDir(directory).filePath("enru.db"), true);
+    vocab::store::sql::Statement count(db, "SELECT count(*) FROM enru");
+    return count.step() ? int(count.columnInt(0)) : -1;
+}
+
+TEST_F(Voctool, BackupTakenWhileAWriterPostsRestoresEveryChangeBeforeIt)
+{
+    const WordBase base;
+    // Another SQLite tool as the writer: 1,000 changes, each its own transaction.
+    QString script = ".timeout 20000\n";
+    for (int i = 1; i <= 1000; ++i)
+        script += QStringLiteral("INSERT INTO enru VALUES (%1, 'word%1', 'слово%1', NULL);\n").arg(i);
+    writeFile(path("changes.sql"), script.toUtf8());
+    QProcess writer;
+    writer.setStandardInputFile(path("changes.sql"));
+    writer.start("sqlite3", {"-bail", "-cmd", QStringLiteral(".load %1").arg(COLLATION_EXTENSION_PATH), base.wordFile()});
+    ASSERT_TRUE(writer.waitForStarted(30000)) << "the sqlite3 shell did not start";
+
+    QDeadlineTimer deadline(60000);
+    int before = 0;
+    while ((before = recordCount(base.directory())) < 100 && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_GE(before, 100) << "the writer posted " << before << " changes in a minute, expected 100; it said: "
+                           << writer.readAllStandardError().toStdString();
+    const ToolRun backup = voctool({"backup", base.directory(), path("copy.db")});
+    ASSERT_EQ(backup.exitCode, 0) << backup.err.toStdString();
+    ASSERT_TRUE(writer.waitForFinished(120000)) << "the writer did not finish";
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(recordCount(base.directory()), 1000);
+
+    const WordBase restored;
+    const ToolRun restore = voctool({"restore", restored.directory(), path("copy.db")});
+    ASSERT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_EQ(voctool({"check", restored.directory()}).exitCode, 0);
+    const QStringList lines = exported(restored.directory()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), before);
+    for (int i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(lines[i], QStringLiteral("%1\tword%1\tслово%1\t").arg(i + 1));
+}
+
+TEST_F(Voctool, RestoreRefusesAFileThatIsNoWordTable)
+{
+    const WordBase base(WordBase::numbered(3));
+    const QString before = exported(base.directory());
+    writeFile(path("junk.db"), QByteArray(4096, 'x'));
+    const ToolRun run = voctool({"restore", base.directory(), path("junk.db")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("is not a sound word table (enru.db: file is not a database): nothing was restored"))
+        << run.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
 }
 
 TEST_F(Voctool, CheckNamesAMissingTableFile)
