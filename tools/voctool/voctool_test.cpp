@@ -102,6 +102,66 @@ TEST_F(Voctool, ImportsACommaSeparatedWindows1251File)
     EXPECT_EQ(exported(base.directory()), QStringLiteral("9\tЁЖ\tЁж\t\n10\ttea, black\tчай ёлка\t[ti:]\n"));
 }
 
+// One small list in each of the forms people bring, and what import makes of it.
+struct BroughtList {
+    const char *name;
+    QByteArray bytes;
+    QStringList options;
+    int exitCode;
+    QString result;  // the export afterwards (exit 0), or a part of the message
+};
+
+QString sample(const QString &separator, bool numbered, bool transcribed)
+{
+    const QStringList words[] = {{"7", "slaughterhouse", "бойня", "[ˈslɔːtəhaʊs]"}, {"8", "hedgehog", "Ёжик", "[ˈhɛdʒhɒɡ]"}};
+    QString text;
+    for (const QStringList &record : words)
+        text += record.mid(numbered ? 0 : 1, numbered ? (transcribed ? 4 : 3) : 2).join(separator) + "\r\n";
+    return text;
+}
+
+const QString kSampleExport = "7\tslaughterhouse\tбойня\t[ˈslɔːtəhaʊs]\n8\thedgehog\tЁжик\t[ˈhɛdʒhɒɡ]\n";
+const QString kShortExport = "7\tslaughterhouse\tбойня\t\n8\thedgehog\tЁжик\t\n";
+
+class VoctoolImports : public Voctool, public testing::WithParamInterface<BroughtList> {};
+
+TEST_P(VoctoolImports, TheListsPeopleBring)
+{
+    const WordBase base({{6, "cat", "кот", ""}});
+    writeFile(path("list.txt"), GetParam().bytes);
+    const ToolRun run = voctool(QStringList{"import", base.directory(), path("list.txt")} + GetParam().options);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
+    const QString before = "6\tcat\tкот\t\n";
+    if (GetParam().exitCode == 0) {
+        EXPECT_EQ(exported(base.directory()), before + GetParam().result);
+    } else {
+        EXPECT_TRUE(run.err.contains(GetParam().result)) << run.err.toStdString();
+        EXPECT_EQ(exported(base.directory()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoctoolImports,
+    testing::Values(
+        BroughtList{"Utf8", sample("\t", true, true).toUtf8(), {}, 0, kSampleExport},
+        BroughtList{"Windows1251", QStringEncoder("windows-1251").encode(sample(",", true, false)), {}, 0, kShortExport},
+        BroughtList{"Utf16WithMark", QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(sample("\t", true, true)),
+                    {}, 0, kSampleExport},
+        BroughtList{"Semicolons", sample(";", true, true).toUtf8(), {}, 0, kSampleExport},
+        BroughtList{"Header", ("English\tRussian\r\n" + sample("\t", false, false)).toUtf8(), {}, 0, kShortExport},
+        BroughtList{"TwoColumnsFromN", sample("\t", false, false).toUtf8(), {"--number-from", "20"}, 0,
+                    "20\tslaughterhouse\tбойня\t\n21\thedgehog\tЁжик\t\n"},
+        BroughtList{"FlashcardExport", ("#separator:tab\n#html:true\n" + sample("\t", false, false)).toUtf8(), {}, 0, kShortExport},
+        BroughtList{"GivenSeparator", sample("|", true, true).toUtf8(), {"--separator", "|"}, 0, kSampleExport},
+        BroughtList{"BadSeparatorOption", sample("|", true, true).toUtf8(), {"--separator", "||"}, 2, "--separator takes one"},
+        BroughtList{"MixedEncodings", sample("\t", true, true).toUtf8() + QStringEncoder("windows-1251").encode("9\tcow\tкорова\t\n"),
+                    {}, 1, "line 3 is not UTF-8 like the rest of the file"},
+        BroughtList{"ZeroByte", QByteArray("7\tcat\0\tкот\t\n", 12), {}, 1, "line 1 holds a zero byte"},
+        BroughtList{"WordOf300Characters", ("9\t" + QString(300, u'w') + "\tслово\t\n").toUtf8(), {}, 1,
+                    "line 1: the English word has 300 characters, at most 255 fit"},
+        BroughtList{"EmptyFile", {}, {}, 1, "the file holds no word records"}),
+    [](const testing::TestParamInfo<BroughtList> &info) { return std::string(info.param.name); });
+
 struct BadRun {
     const char *name;
     QStringList arguments;  // "@base", "@file" and "@missing" stand for paths of the test
