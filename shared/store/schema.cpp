@@ -54,17 +54,38 @@ void createOptionTable(const QString &directory)
 
 void insertWords(const QString &directory, const std::vector<WordRecord> &records)
 {
+    changeWords(directory, {}, records);
+}
+
+void changeWords(const QString &directory, const std::vector<WordChange> &changes,
+                 const std::vector<WordRecord> &additions, const WordProgress &progress)
+{
+    // Often enough for a smooth count on a terminal, rarely enough to cost nothing.
+    constexpr std::size_t kProgressEvery = 4096;
+    const std::size_t total = changes.size() + additions.size();
+    std::size_t written = 0;
+    const auto tell = [&] {
+        if (progress && (++written % kProgressEvery == 0 || written == total))
+            progress(written, total);
+    };
+    const auto text = [](const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
     db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     try {
+        sql::Statement update(db, QStringLiteral("UPDATE enru SET Rword = ?2, Trans = ?3 WHERE rowid = ?1"));
+        for (const WordChange &change : changes) {
+            update.bind(1, change.rowid).bind(2, text(change.russian)).bind(3, text(change.transcription));
+            update.step();
+            update.reset();
+            tell();
+        }
         sql::Statement insert(db, QStringLiteral("INSERT INTO enru (Npp, Eword, Rword, Trans) VALUES (?1, ?2, ?3, ?4)"));
-        for (const WordRecord &record : records) {
+        for (const WordRecord &record : additions) {
             insert.bind(1, record.npp ? QVariant(qint64(*record.npp)) : QVariant());
-            const QString *texts[] = {&record.english, &record.russian, &record.transcription};
-            for (int i = 0; i < 3; ++i)
-                insert.bind(i + 2, texts[i]->isEmpty() ? QVariant() : QVariant(*texts[i]));
+            insert.bind(2, text(record.english)).bind(3, text(record.russian)).bind(4, text(record.transcription));
             insert.step();
             insert.reset();
+            tell();
         }
         db.exec(QStringLiteral("COMMIT"));
     } catch (...) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,20 @@ void createOptionTable(const QString &directory);
 // Adds records to DIR/enru.db in one transaction: all of them or, on a failure, none.
 // Empty texts are stored as blank fields. A failure names its first cause.
 void insertWords(const QString &directory, const std::vector<WordRecord> &records);
+
+// A new Russian word and transcription for the stored record with the SQLite rowid ROWID.
+struct WordChange {
+    std::int64_t rowid = 0;
+    QString russian;
+    QString transcription;
+};
+
+// Tells how many of the changes and additions are written so far, now and then.
+using WordProgress = std::function<void(std::size_t written, std::size_t total)>;
+
+// Makes CHANGES and adds ADDITIONS in one transaction, as insertWords does.
+void changeWords(const QString &directory, const std::vector<WordChange> &changes,
+                 const std::vector<WordRecord> &additions, const WordProgress &progress = {});
 // The highest Npp in DIR/enru.db; none when no record has a number.
 std::optional<std::int32_t> highestNumber(const QString &directory);
 

@@ -5,6 +5,7 @@
 #include "standard_streams.h"
 #include "word_base_directory.h"
 #include "word_list.h"
+#include "word_update.h"
 
 #include "core/failure.h"
 #include "store/schema.h"
@@ -24,6 +25,12 @@ const QCommandLineOption kNumberFrom(QStringLiteral("number-from"),
                                      QStringLiteral("Number a two-column list from N (default: after the highest "
                                                     "Npp in the base)."),
                                      QStringLiteral("N"));
+
+const QCommandLineOption kUpdate(QStringLiteral("update"),
+                                 QStringLiteral("Match records by English word (case-blind, as the base compares) "
+                                                "and update their Russian word and transcription; add the others."));
+const QCommandLineOption kDryRun(QStringLiteral("dry-run"),
+                                 QStringLiteral("Print what would be added and changed, and change nothing."));
 
 voctool::ListOptions listOptions(const QString &directory, const QCommandLineParser &parser)
 {
@@ -50,6 +57,31 @@ voctool::ListOptions listOptions(const QString &directory, const QCommandLinePar
     return options;
 }
 
+QString described(const vocab::store::WordRecord &record)
+{
+    return record.transcription.isEmpty() ? record.russian : record.russian + u' ' + record.transcription;
+}
+
+void printPlan(const voctool::WordUpdate &plan)
+{
+    voctool::out() << QStringLiteral("would add %1, change %2, leave %3 unchanged\n")
+                          .arg(plan.additions.size()).arg(plan.changed.size()).arg(plan.unchanged);
+    for (const voctool::ChangedPair &pair : plan.changed)
+        voctool::out() << QStringLiteral("  %1: %2 -> %3\n").arg(pair.before.english, described(pair.before), described(pair.after));
+}
+
+// "records written / total" on a terminal, rewritten in place; nothing where stderr is a file.
+vocab::store::WordProgress terminalProgress()
+{
+    if (!voctool::errorIsTerminal())
+        return {};
+    return [](std::size_t written, std::size_t total) {
+        voctool::err() << QStringLiteral("\r%1 / %2 records written").arg(written).arg(total)
+                       << (written == total ? "\n" : "");
+        voctool::err().flush();
+    };
+}
+
 int import(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
@@ -63,12 +95,25 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
     }
+    voctool::WordUpdate plan;
+    if (parser.isSet(kUpdate))
+        plan = voctool::planUpdate(directory, records);
+    else
+        plan.additions = std::move(records);
+    if (parser.isSet(kDryRun)) {
+        printPlan(plan);
+        return voctool::kDone;
+    }
     try {
-        vocab::store::insertWords(directory, records);
+        vocab::store::changeWords(directory, plan.changes, plan.additions, terminalProgress());
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1; nothing was imported").arg(failure.message()));
     }
-    voctool::out() << QStringLiteral("imported %1 records into %2\n").arg(records.size()).arg(directory);
+    if (parser.isSet(kUpdate))
+        voctool::out() << QStringLiteral("added %1, changed %2, left %3 unchanged in %4\n")
+                              .arg(plan.additions.size()).arg(plan.changed.size()).arg(plan.unchanged).arg(directory);
+    else
+        voctool::out() << QStringLiteral("imported %1 records into %2\n").arg(plan.additions.size()).arg(directory);
     return voctool::kDone;
 }
 
@@ -81,7 +126,7 @@ const voctool::CommandRegistration registration{{
                    "#separator: and #html: lines is read too."),
     {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")},
      {QStringLiteral("FILE"), QStringLiteral("The word list to read; - reads the standard input.")}},
-    {kSeparator, kHeader, kNumberFrom},
+    {kSeparator, kHeader, kNumberFrom, kUpdate, kDryRun},
     import,
 }};
 

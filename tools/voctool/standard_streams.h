@@ -12,6 +12,9 @@ namespace voctool {
 QTextStream &out();
 QTextStream &err();
 
+// True when the standard error is a terminal, where progress is worth showing.
+bool errorIsTerminal();
+
 // True for "-", the name that stands for the standard input or output.
 bool isStandardStream(const QString &fileName);
 

@@ -162,6 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
         BroughtList{"EmptyFile", {}, {}, 1, "the file holds no word records"}),
     [](const testing::TestParamInfo<BroughtList> &info) { return std::string(info.param.name); });
 
+TEST_F(Voctool, ImportUpdateMatchesByEnglishWordAndDryRunChangesNothing)
+{
+    const WordBase base({{1, "Bird", "птица", ""}, {2, "ёж", "hedgehog", ""}, {3, "cat", "кот", "[kæt]"}});
+    writeFile(path("again.tsv"), QStringLiteral("BIRD\tптичка\nЁЖ\thedgehog\nCat\tкот\ndog\tпёс\n").toUtf8());
+    const QString before = exported(base.directory());
+    const ToolRun dry = voctool({"import", "--update", "--dry-run", base.directory(), path("again.tsv")});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(dry.out, "would add 1, change 1, leave 2 unchanged\n  Bird: птица -> птичка\n");
+    EXPECT_EQ(exported(base.directory()), before);
+
+    const ToolRun run = voctool({"import", "--update", base.directory(), path("again.tsv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("added 1, changed 1, left 2 unchanged in %1\n").arg(base.directory()));
+    EXPECT_EQ(run.err, "") << "progress where the standard error is no terminal";
+    EXPECT_EQ(exported(base.directory()), "1\tBird\tптичка\t\n2\tёж\thedgehog\t\n3\tcat\tкот\t[kæt]\n7\tdog\tпёс\t\n");
+}
+
 struct BadRun {
     const char *name;
     QStringList arguments;  // "@base", "@file" and "@missing" stand for paths of the test
