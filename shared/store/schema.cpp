@@ -31,6 +31,28 @@ void createFile(const QString &directory, const QString &fileName, const QString
     }
 }
 
+// Runs WORK in one write transaction: all of it or none.
+void inTransaction(sql::Database &db, const std::function<void()> &work)
+{
+    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        work();
+        db.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // SQLite has already rolled back after some failures (a full disk): a second rollback
+        // would only hide the cause behind "no transaction is active".
+        if (!sqlite3_get_autocommit(db.handle()))
+            db.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+// The named indexes of the word table.
+const QString kWordIndexes = QStringLiteral("CREATE INDEX numpp ON enru (Npp);"
+                                            "CREATE INDEX er ON enru (Eword);"
+                                            "CREATE INDEX re ON enru (Rword);"
+                                            "CREATE INDEX transcr ON enru (Trans);");
+
 } // namespace
 
 void createWordTable(const QString &directory)
@@ -38,13 +60,19 @@ void createWordTable(const QString &directory)
     const QString text = QStringLiteral("VARCHAR(%1) COLLATE %2").arg(kWordFieldWidth).arg(QLatin1String(kCollationName));
     createFile(directory, QStringLiteral("enru.db"),
                QStringLiteral("BEGIN;"
-                              "CREATE TABLE enru (Npp INTEGER, Eword %1, Rword %1, Trans %1);"
-                              "CREATE INDEX numpp ON enru (Npp);"
-                              "CREATE INDEX er ON enru (Eword);"
-                              "CREATE INDEX re ON enru (Rword);"
-                              "CREATE INDEX transcr ON enru (Trans);"
+                              "CREATE TABLE enru (Npp INTEGER, Eword %1, Rword %1, Trans %1);%2"
                               "COMMIT;")
-                   .arg(text));
+                   .arg(text, kWordIndexes));
+}
+
+void rebuildWordIndexes(const QString &directory)
+{
+    sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
+    inTransaction(db, [&] {
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS numpp; DROP INDEX IF EXISTS er; DROP INDEX IF EXISTS re;"
+                               "DROP INDEX IF EXISTS transcr;")
+                + kWordIndexes + QStringLiteral("REINDEX;"));
+    });
 }
 
 void createOptionTable(const QString &directory)
@@ -70,8 +98,7 @@ void changeWords(const QString &directory, const std::vector<WordChange> &change
     };
     const auto text = [](const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
-    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    inTransaction(db, [&] {
         sql::Statement update(db, QStringLiteral("UPDATE enru SET Rword = ?2, Trans = ?3 WHERE rowid = ?1"));
         for (const WordChange &change : changes) {
             update.bind(1, change.rowid).bind(2, text(change.russian)).bind(3, text(change.transcription));
@@ -87,14 +114,7 @@ void changeWords(const QString &directory, const std::vector<WordChange> &change
             insert.reset();
             tell();
         }
-        db.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        // SQLite has already rolled back after some failures (a full disk): a second rollback
-        // would only hide the cause behind "no transaction is active".
-        if (!sqlite3_get_autocommit(db.handle()))
-            db.exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    });
 }
 
 std::optional<std::int32_t> highestNumber(const QString &directory)

@@ -16,6 +16,10 @@ inline constexpr int kWordFieldWidth = 255;
 // Creates DIR/enru.db: Npp INTEGER, Eword, Rword, Trans VARCHAR(255); indexes numpp, er, re,
 // transcr. Fails when the file exists; a failure leaves no file behind.
 void createWordTable(const QString &directory);
+// Makes the indexes numpp, er, re, transcr of DIR/enru.db again as createWordTable makes them,
+// dropping what stands under their names, and rebuilds every index, in one transaction.
+void rebuildWordIndexes(const QString &directory);
+
 // A word record as lists carry it. A blank number (none) and empty texts are blank fields.
 struct WordRecord {
     std::optional<std::int32_t> npp;

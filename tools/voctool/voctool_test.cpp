@@ -522,6 +522,43 @@ TEST_F(Voctool, RestoreRefusesAFileThatIsNoWordTable)
     EXPECT_EQ(exported(base.directory()), before);
 }
 
+TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
+{
+    const WordBase base(WordBase::numbered(30));
+    const QString before = exported(base.directory());
+    {
+        vocab::store::sql::Database db(base.wordFile(), false);
+        db.exec("DROP INDEX er; DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)");
+    }
+    ASSERT_TRUE(QDir().mkpath(base.wordFile() + "-lock"));
+    ASSERT_EQ(voctool({"check", base.directory()}).exitCode, 1);
+
+    const ToolRun refused = voctool({"repair", base.directory()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("enru.db-lock is not a file: remove it")) << refused.err.toStdString();
+    ASSERT_TRUE(QDir().rmdir(base.wordFile() + "-lock"));
+
+    const ToolRun run = voctool({"repair", base.directory()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const ToolRun check = voctool({"check", base.directory()});
+    EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+    EXPECT_TRUE(QFileInfo(base.wordFile() + "-lock").isFile());
+    EXPECT_EQ(QDir(base.directory()).entryList({"enru-before-repair-*.db"}, QDir::Files).size(), 1)
+        << "one copy, by the run that changed something";
+}
+
+TEST_F(Voctool, RepairRefusesAFileThatIsNoWordTable)
+{
+    const WordBase base;
+    writeFile(base.wordFile(), "just some text, no table at all");
+    const ToolRun run = voctool({"repair", base.directory()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("is not a word table that repair can mend (enru.db: file is not a database): nothing was changed"))
+        << run.err.toStdString();
+    EXPECT_EQ(readFile(base.wordFile()), "just some text, no table at all");
+}
+
 TEST_F(Voctool, CheckNamesAMissingTableFile)
 {
     const WordBase base;
