@@ -52,6 +52,12 @@ QString helpText(const QCommandLineParser &parser)
     return text;
 }
 
+// --help, or Qt's --help-all, which adds nothing a user of voctool needs.
+bool asksForHelp(const QCommandLineParser &parser, const QCommandLineOption &help)
+{
+    return parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+}
+
 // Parses ARGUMENTS; on a wrong command line tells why and returns false.
 bool parse(QCommandLineParser &parser, const QStringList &arguments, const QString &who)
 {
@@ -76,7 +82,7 @@ int runCommand(const Command &command, const QStringList &arguments)
     }
     if (!parse(parser, arguments, who))
         return voctool::kUsage;
-    if (parser.isSet(help)) {
+    if (asksForHelp(parser, help)) {
         out() << helpText(parser);
         return voctool::kDone;
     }
@@ -122,7 +128,7 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run (see above)."));
     if (!parse(parser, arguments, QStringLiteral("voctool")))
         return voctool::kUsage;
-    if (parser.isSet(help)) {
+    if (asksForHelp(parser, help)) {
         out() << helpText(parser);
         return voctool::kDone;
     }

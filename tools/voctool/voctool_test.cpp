@@ -274,6 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ExitRule{"Version", {"--version"}, 0, "voctool 0."},
                     ExitRule{"HelpNamesTheProgramAndTheRule", {"--help"}, 0, "Usage: voctool [options] command"},
                     ExitRule{"HelpShowsTheRule", {"--help"}, 0, "0 done, 1 failed"},
+                    ExitRule{"QtsHelpAllToo", {"--help-all"}, 0, "Usage: voctool [options] command"},
                     ExitRule{"CommandHelpNamesTheProgram", {"export", "--help"}, 0, "Usage: voctool [options] export"},
                     ExitRule{"UnknownOption", {"--frobnicate"}, 2, ""},
                     ExitRule{"UnknownCommandOption", {"check", "@base", "--frobnicate"}, 2, ""},
