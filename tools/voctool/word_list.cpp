@@ -2,11 +2,13 @@
 
 #include "core/failure.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace voctool {
 
