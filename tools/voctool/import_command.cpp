@@ -90,15 +90,19 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     const voctool::ListOptions options = listOptions(directory, parser);
     const QByteArray content = voctool::readWholeFile(fileName);
     voctool::WordList records;
+    bool ownNumbers = true;
     try {
-        records = voctool::parseWordList(voctool::decodeWordList(content), options);
+        records = voctool::parseWordList(voctool::decodeWordList(content), options, &ownNumbers);
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
     }
     voctool::WordUpdate plan;
-    if (parser.isSet(kUpdate))
+    if (parser.isSet(kUpdate)) {
         plan = voctool::planUpdate(directory, records);
-    else
+        // A list without numbers numbers only what it adds, so they follow on without gaps.
+        for (std::size_t i = 0; !ownNumbers && i < plan.additions.size(); ++i)
+            plan.additions[i].npp = options.firstNumber + std::int32_t(i);
+    } else
         plan.additions = std::move(records);
     if (parser.isSet(kDryRun)) {
         printPlan(plan);

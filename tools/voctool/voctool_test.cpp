@@ -176,7 +176,7 @@ TEST_F(Voctool, ImportUpdateMatchesByEnglishWordAndDryRunChangesNothing)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("added 1, changed 1, left 2 unchanged in %1\n").arg(base.directory()));
     EXPECT_EQ(run.err, "") << "progress where the standard error is no terminal";
-    EXPECT_EQ(exported(base.directory()), "1\tBird\tптичка\t\n2\tёж\thedgehog\t\n3\tcat\tкот\t[kæt]\n7\tdog\tпёс\t\n");
+    EXPECT_EQ(exported(base.directory()), "1\tBird\tптичка\t\n2\tёж\thedgehog\t\n3\tcat\tкот\t[kæt]\n4\tdog\tпёс\t\n");
 }
 
 struct BadRun {

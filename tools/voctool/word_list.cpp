@@ -197,7 +197,7 @@ WordRecord parseRecord(const QStringList &fields, int lineNumber, std::int32_t n
 
 } // namespace
 
-WordList parseWordList(const QString &text, const ListOptions &options)
+WordList parseWordList(const QString &text, const ListOptions &options, bool *ownNumbers)
 {
     QStringList lines = text.split(u'\n');
     for (QString &line : lines) {
@@ -236,6 +236,8 @@ WordList parseWordList(const QString &text, const ListOptions &options)
     }
     if (records.empty())
         throw Failure(QStringLiteral("the file holds no word records"));
+    if (ownNumbers)
+        *ownNumbers = nppColumn(width) >= 0;
     return records;
 }
 

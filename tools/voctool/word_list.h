@@ -28,7 +28,8 @@ struct ListOptions {
 // quote inside). Every record line has as many fields as the first one; any field may be blank
 // (a blank Npp is a record without a number, as the editor may save one). Texts hold at most
 // kWordFieldWidth characters. A bad line fails with "line N: what is wrong, and what to do";
-// a list without records fails too.
-WordList parseWordList(const QString &text, const ListOptions &options = {});
+// a list without records fails too. OWNNUMBERS, when given, tells whether the list had a
+// column of its own for Npp (else its records are numbered from options.firstNumber).
+WordList parseWordList(const QString &text, const ListOptions &options = {}, bool *ownNumbers = nullptr);
 
 } // namespace voctool
