@@ -102,8 +102,9 @@ int import(const QStringList &args, const QCommandLineParser &parser)
         // A list without numbers numbers only what it adds, so they follow on without gaps.
         for (std::size_t i = 0; !ownNumbers && i < plan.additions.size(); ++i)
             plan.additions[i].npp = options.firstNumber + std::int32_t(i);
-    } else
+    } else {
         plan.additions = std::move(records);
+    }
     if (parser.isSet(kDryRun)) {
         printPlan(plan);
         return voctool::kDone;
