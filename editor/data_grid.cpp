@@ -70,6 +70,13 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
         syncCurrent();
         verticalHeader()->viewport()->update();
     });
+    // A reset (the table re-read or reopened) closes the open cell; the keyboard stays with the
+    // grid, not the next button, and the current cell stays in its column.
+    connect(&m_source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (QLineEdit *cell = openCell(); cell && cell->hasFocus())
+            setFocus();
+        m_columnBeforeReset = currentIndex().column();
+    });
     // Whatever moves the grid's current cell to another row (a click, a drag) moves the table.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &now) {
         if (m_syncing || !now.isValid() || now.row() == m_source.currentRow())
@@ -223,7 +230,7 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Delete:
         if (ctrl) {
             if (canEdit() && m_source.hasRecord())
-                vocab::frame::runGuarded([&table] { deleteWithConfirmation(table); });
+                vocab::frame::runGuarded([this] { deleteWithConfirmation(m_source); });
             return;
         }
         break;
@@ -355,7 +362,9 @@ void DataGrid::syncCurrent()
     if (row < 0 || row >= model()->rowCount())
         return;
     const QModelIndex now = currentIndex();
-    const int column = now.isValid() ? now.column() : horizontalHeader()->logicalIndex(0);
+    int column = now.isValid() ? now.column() : m_columnBeforeReset;
+    if (column < 0)
+        column = horizontalHeader()->logicalIndex(0);
     if (now.isValid() && now.row() == row)
         return;
     selectColumn(column);

@@ -72,6 +72,7 @@ private:
     QPointer<QLineEdit> m_cell;
     QString m_cellText;         // the record's text when the cell opened
     int m_cellRow = -1;
+    int m_columnBeforeReset = -1;
 };
 
 } // namespace vocedit

@@ -189,7 +189,10 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
         return field.isEmpty() ? QString() : textOf(m_table.fieldValue(field));
     }
     const Row *cached = m_cache.find(positionOfRow(row));
-    return cached ? (*cached)[column] : QString();
+    const int field = m_fieldIndex[column];
+    if (!cached || field < 0 || std::size_t(field) >= cached->values.size())
+        return QString();
+    return textOf(cached->values[std::size_t(field)]);
 }
 
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
@@ -258,19 +261,8 @@ void DataSource::fetchRows(int first, int last)
         if (to >= m_shape.insertRow)
             --to;
     }
-    m_cache.ensure(from, to, m_shape.records, [this](qint64 position, int count) {
-        std::vector<Row> rows;
-        for (const std::vector<QVariant> &values : m_table.rows(position, count)) {
-            Row row;
-            for (std::size_t column = 0; column < row.size(); ++column) {
-                const int index = m_fieldIndex[column];
-                if (index >= 0 && std::size_t(index) < values.size())
-                    row[column] = textOf(values[std::size_t(index)]);
-            }
-            rows.push_back(std::move(row));
-        }
-        return rows;
-    });
+    m_cache.ensure(from, to, m_shape.records,
+                   [this](qint64 position, int count) { return m_table.records(position, count); });
 }
 
 void DataSource::moveToRow(int row)
@@ -300,7 +292,24 @@ void DataSource::moveToRow(int row)
 
 void DataSource::beginChange()
 {
+    pinShownRecord();
     m_table.edit();
+}
+
+void DataSource::removeCurrent()
+{
+    pinShownRecord();
+    m_table.remove();
+}
+
+// The table acts on the record the grid shows, not on whatever stands at its place in the store
+// by now: another program may have deleted or changed records since the grid read them.
+void DataSource::pinShownRecord()
+{
+    if (m_table.state() != Table::State::Browse || m_shape.current < 0)
+        return;
+    if (const Row *shown = m_cache.find(m_shape.current))
+        m_table.setShownRecord(*shown);
 }
 
 void DataSource::setFieldText(int column, const QString &text)

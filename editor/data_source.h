@@ -11,6 +11,8 @@
 
 #include "row_cache.h"
 
+#include "store/ordered_rows.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -61,9 +63,13 @@ public:
     // modified, else dropped), then the record that was on ROW becomes current, wherever the
     // save has put it.
     void moveToRow(int row);
-    // The first change of an open cell: begins a change of the current record (a new record in
-    // a table without records). The store refuses it when another program holds the record.
+    // The first change of an open cell: begins a change of the current record as the grid shows
+    // it (a new record in a table without records). The store refuses it when another program
+    // holds the record, or has deleted or changed it since the grid read it.
     void beginChange();
+    // Deletes the current record as the grid shows it (drops a pending new one); refused as
+    // beginChange() is.
+    void removeCurrent();
     // Puts TEXT into the field of COLUMN of the pending record (beginning a change when none).
     void setFieldText(int column, const QString &text);
     // Drops a pending new record that nothing was typed into.
@@ -93,12 +99,13 @@ private:
         bool editing = false;
         int rows() const;
     };
-    using Row = std::array<QString, 4>;
+    using Row = vocab::store::Row;
 
     Shape shapeOfTable() const;
     void takeShape(bool dataStale);
     qint64 positionOfRow(int row) const;
     void findFields();
+    void pinShownRecord();
 
     vocab::store::Table &m_table;
     std::unique_ptr<Link> m_link;
