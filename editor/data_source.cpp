@@ -5,6 +5,8 @@
 #include "store/table.h"
 #include "store/table_observer.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace vocedit {
@@ -101,6 +103,7 @@ DataSource::Shape DataSource::shapeOfTable() const
 // stored rows is a reset; anything else changes the rows in place.
 void DataSource::takeShape(bool dataStale)
 {
+    const QScopedValueRollback reshaping(m_reshaping, true);
     const Shape old = m_shape;
     const Shape now = shapeOfTable();
     const int oldRows = old.rows();

@@ -56,6 +56,10 @@ public:
     // Characters the field of COLUMN holds; 0 when it is not a text field.
     int fieldWidth(int column) const;
 
+    // True while the model tells its views that rows came or went: a view's current row that
+    // moves meanwhile is not a move of the user's.
+    bool isReshaping() const { return m_reshaping; }
+
     // Reads the rows FIRST..LAST from the table where the cache lacks them.
     void fetchRows(int first, int last);
 
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<Link> m_link;
     std::function<void()> m_pendingInput;
     Shape m_shape;
+    bool m_reshaping = false;
     std::array<int, 4> m_fieldIndex{};    // in the table's rows; -1 when the table lacks it
     std::array<QString, 4> m_fieldName;
     RowCache<Row> m_cache;
