@@ -2,6 +2,7 @@
 
 #include "data_grid.h"
 #include "design_look.h"
+#include "docked_layout.h"
 #include "navigator_bar.h"
 #include "panel_splitter.h"
 #include "splitter_rule.h"
@@ -62,12 +63,10 @@ TForm1::TForm1()
     buildGridPanel();
     buildButtonPanel();
     Splitter1 = new PanelSplitter(*Panel2, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = new DockedLayout(this);
     layout->addWidget(Panel2);
     layout->addWidget(Splitter1);
-    layout->addWidget(Panel1, 1);
+    layout->addWidget(Panel1);
 
     QWidget::setTabOrder(Button1, Button2);
     QWidget::setTabOrder(Button2, Button3);
