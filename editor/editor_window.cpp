@@ -4,6 +4,7 @@
 #include "design_look.h"
 #include "docked_layout.h"
 #include "navigator_bar.h"
+#include "one_button_per_key.h"
 #include "panel_splitter.h"
 #include "splitter_rule.h"
 
@@ -77,6 +78,9 @@ TForm1::TForm1()
     QWidget::setTabOrder(Button7, Button8);
     QWidget::setTabOrder(Button8, Button9);
     Button1->setFocus();
+    auto *keys = new OneButtonPerKey(this);
+    for (QPushButton *b : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9})
+        b->installEventFilter(keys);
     connectHandlers();
 }
 
