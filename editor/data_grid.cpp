@@ -36,7 +36,9 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
-    setEditTriggers(EditKeyPressed | AnyKeyPressed | SelectedClicked | DoubleClicked);
+    // A click on the current cell opens it at once (mouseReleaseEvent), not after the double-click
+    // interval as Qt's own trigger does: a key typed meanwhile would be lost.
+    setEditTriggers(EditKeyPressed | AnyKeyPressed | DoubleClicked);
     setTabKeyNavigation(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -263,6 +265,8 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
+    m_pressedOnCurrent = event->button() == Qt::LeftButton && currentIndex().isValid()
+        && indexAt(event->position().toPoint()) == currentIndex();
     QTableView::mousePressEvent(event);
     highlightCurrent();
 }
@@ -277,6 +281,10 @@ void DataGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableView::mouseReleaseEvent(event);
     highlightCurrent();
+    const bool onCurrent = m_pressedOnCurrent && indexAt(event->position().toPoint()) == currentIndex();
+    m_pressedOnCurrent = false;
+    if (onCurrent && event->button() == Qt::LeftButton && !openCell())
+        edit(currentIndex());
 }
 
 // A key that moves or adds records: the open cell's text goes into the record first, as the

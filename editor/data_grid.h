@@ -79,6 +79,7 @@ private:
     QString m_cellText;         // the record's text when the cell opened
     int m_cellRow = -1;
     int m_columnBeforeReset = -1;
+    bool m_pressedOnCurrent = false; // the left button went down on the current cell
 };
 
 } // namespace vocedit

@@ -36,18 +36,29 @@ TEST(EditorCurrentRecordTest, TypingInBrowseModeOpensTheCurrentCellAndNeverSearc
 {
     EditorRig rig(numberedWords(3));
     rig.start();
-    rig.clickCell(0, 1);
-    rig.type(QStringLiteral("w")); // "word2" would be the next record starting with it
-    EXPECT_EQ(rig.currentRow(), 0);
-    ASSERT_NE(rig.openCell(), nullptr);
-    EXPECT_EQ(rig.openCell()->text(), QStringLiteral("word1"));
-    rig.press(Qt::Key_Escape);
+    for (const int column : {0, 1}) { // a click on the current cell, then on another one
+        SCOPED_TRACE(column);
+        rig.clickCell(0, column);
+        rig.type(QStringLiteral("w")); // "word2" would be the next record starting with it
+        EXPECT_EQ(rig.currentRow(), 0);
+        ASSERT_NE(rig.openCell(), nullptr);
+        EXPECT_EQ(rig.openCell()->text(), column == 0 ? QStringLiteral("1") : QStringLiteral("word1"));
+        rig.press(Qt::Key_Escape);
+    }
 
     rig.press(Qt::Key_F2);
     rig.type(QStringLiteral("w")); // the read-only cell refuses the letter; it stays open
     EXPECT_EQ(rig.currentRow(), 0);
     ASSERT_NE(rig.openCell(), nullptr);
     EXPECT_EQ(rig.openCell()->text(), QStringLiteral("word1"));
+    rig.press(Qt::Key_Escape);
+
+    rig.click(rig.form().Button1); // input mode: a click on the current cell, and typing goes in
+    rig.clickCell(0, 1);
+    rig.clickCell(0, 1);
+    rig.type(QStringLiteral("new"));
+    rig.press(Qt::Key_Down);
+    EXPECT_EQ(rig.storedWords(), QStringList({"new", "word2", "word3"}));
 }
 
 TEST(EditorCurrentRecordTest, ASavedRecordStaysCurrentAtItsNewPlaceAndUpStepsFromThere)
