@@ -9,20 +9,19 @@ E2E_SCREEN=1280x1024x24
 source "$(dirname "$0")/../tests/e2e/harness.sh"
 e2e_begin
 
-mkdir "$E2E_WORK/a" "$E2E_WORK/b"
+# Both editors run in one working directory, so they read the same alias.dat.
+mkdir "$E2E_WORK/run"
 "$voctool" create "$E2E_WORK/base" >/dev/null
 "$voctool" import "$E2E_WORK/base" "$words" >/dev/null
 records=$("$voctool" export "$E2E_WORK/base" | wc -l)
-for dir in a b; do
-  printf '%s\r\n' "$E2E_WORK/base" >"$E2E_WORK/$dir/alias.dat"
-  cp "$readme" "$E2E_WORK/$dir/read.me"
-done
+printf '%s\r\n' "$E2E_WORK/base" >"$E2E_WORK/run/alias.dat"
+cp "$readme" "$E2E_WORK/run/read.me"
 
 title='Vocedit -- обучающая база'
-e2e_start "$E2E_WORK/a" "$vocedit"
+e2e_start "$E2E_WORK/run" "$vocedit"
 a_pid=$E2E_PID
 a=$(e2e_window "$title")
-e2e_start "$E2E_WORK/b" "$vocedit"
+e2e_start "$E2E_WORK/run" "$vocedit"
 b_pid=$E2E_PID
 for _ in $(seq 100); do
   [ "$(e2e_window_count "$title")" -ge 2 ] && break
@@ -64,8 +63,9 @@ done
 # A still shows son on its third row.
 e2e_click "$a" 150 149
 e2e_type "$a" 'sonA'
-e2e_key "$a" Down
+# The first letter brings up the error box, which takes the rest of the keys.
 box=$(e2e_window 'Vocedit')
+e2e_key "$box" Down
 e2e_screenshot "$E2E_WORK/refused.png"
 e2e_key "$box" Return
 exported=$("$voctool" export "$E2E_WORK/base")
