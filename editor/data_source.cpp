@@ -192,10 +192,7 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
         return field.isEmpty() ? QString() : textOf(m_table.fieldValue(field));
     }
     const Row *cached = m_cache.find(positionOfRow(row));
-    const int field = m_fieldIndex[column];
-    if (!cached || field < 0 || std::size_t(field) >= cached->values.size())
-        return QString();
-    return textOf(cached->values[std::size_t(field)]);
+    return cached ? cached->texts[column] : QString();
 }
 
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
@@ -264,8 +261,20 @@ void DataSource::fetchRows(int first, int last)
         if (to >= m_shape.insertRow)
             --to;
     }
-    m_cache.ensure(from, to, m_shape.records,
-                   [this](qint64 position, int count) { return m_table.records(position, count); });
+    m_cache.ensure(from, to, m_shape.records, [this](qint64 position, int count) {
+        std::vector<Row> rows;
+        for (vocab::store::Row &record : m_table.records(position, count)) {
+            Row row;
+            for (std::size_t column = 0; column < row.texts.size(); ++column) {
+                const int index = m_fieldIndex[column];
+                if (index >= 0 && std::size_t(index) < record.values.size())
+                    row.texts[column] = textOf(record.values[std::size_t(index)]);
+            }
+            row.record = std::move(record);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    });
 }
 
 void DataSource::moveToRow(int row)
@@ -312,7 +321,7 @@ void DataSource::pinShownRecord()
     if (m_table.state() != Table::State::Browse || m_shape.current < 0)
         return;
     if (const Row *shown = m_cache.find(m_shape.current))
-        m_table.setShownRecord(*shown);
+        m_table.setShownRecord(shown->record);
 }
 
 void DataSource::setFieldText(int column, const QString &text)

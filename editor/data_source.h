@@ -103,7 +103,12 @@ private:
         bool editing = false;
         int rows() const;
     };
-    using Row = vocab::store::Row;
+    // A record as the store gave it (the table acts on it when it is the one shown as current)
+    // and the texts of its four columns, made once when it is read rather than at every paint.
+    struct Row {
+        vocab::store::Row record;
+        std::array<QString, 4> texts;
+    };
 
     Shape shapeOfTable() const;
     void takeShape(bool dataStale);
