@@ -79,6 +79,8 @@ void CellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 
 bool CellDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress)
+        m_grid.bringCurrentIntoView();
     if (event->type() == QEvent::KeyPress && isGridKey(*static_cast<QKeyEvent *>(event))) {
         QCoreApplication::sendEvent(&m_grid, event);
         return true;

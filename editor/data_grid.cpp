@@ -36,7 +36,9 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
-    setEditTriggers(EditKeyPressed | AnyKeyPressed | SelectedClicked | DoubleClicked);
+    // A click on the current cell opens it at once (mouseReleaseEvent), not after the double-click
+    // interval as Qt's own trigger does: a key typed meanwhile would be lost.
+    setEditTriggers(EditKeyPressed | AnyKeyPressed | DoubleClicked);
     setTabKeyNavigation(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -70,9 +72,16 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
         syncCurrent();
         verticalHeader()->viewport()->update();
     });
+    // A reset (the table re-read or reopened) closes the open cell; the keyboard stays with the
+    // grid, not the next button, and the current cell stays in its column.
+    connect(&m_source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (QLineEdit *cell = openCell(); cell && cell->hasFocus())
+            setFocus();
+        m_columnBeforeReset = currentIndex().column();
+    });
     // Whatever moves the grid's current cell to another row (a click, a drag) moves the table.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &now) {
-        if (m_syncing || !now.isValid() || now.row() == m_source.currentRow())
+        if (m_syncing || m_source.isReshaping() || !now.isValid() || now.row() == m_source.currentRow())
             return;
         vocab::frame::runGuarded([&] { m_source.moveToRow(now.row()); });
         syncCurrent();
@@ -190,6 +199,7 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
 
 void DataGrid::keyPressEvent(QKeyEvent *event)
 {
+    bringCurrentIntoView();
     vocab::store::Table &table = m_source.table();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
@@ -223,7 +233,7 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Delete:
         if (ctrl) {
             if (canEdit() && m_source.hasRecord())
-                vocab::frame::runGuarded([&table] { deleteWithConfirmation(table); });
+                vocab::frame::runGuarded([this] { deleteWithConfirmation(m_source); });
             return;
         }
         break;
@@ -255,7 +265,26 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
+    m_pressedOnCurrent = event->button() == Qt::LeftButton && currentIndex().isValid()
+        && indexAt(event->position().toPoint()) == currentIndex();
     QTableView::mousePressEvent(event);
+    highlightCurrent();
+}
+
+void DataGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    QTableView::mouseMoveEvent(event);
+    highlightCurrent();
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    highlightCurrent();
+    const bool onCurrent = m_pressedOnCurrent && indexAt(event->position().toPoint()) == currentIndex();
+    m_pressedOnCurrent = false;
+    if (onCurrent && event->button() == Qt::LeftButton && !openCell())
+        edit(currentIndex());
 }
 
 // A key that moves or adds records: the open cell's text goes into the record first, as the
@@ -274,11 +303,9 @@ void DataGrid::runKey(const std::function<void()> &action)
 // nothing moved.
 bool DataGrid::stepRows(int delta, bool appendAtEnd)
 {
-    const int current = m_source.currentRow();
-    const int rows = model()->rowCount();
-    if (current < 0)
+    if (m_source.currentRow() < 0)
         return false;
-    if (delta > 0 && current >= rows - 1) {
+    if (delta > 0 && m_source.currentRow() >= model()->rowCount() - 1) {
         if (!appendAtEnd || !canEdit() || m_source.isUntouchedNewRecordAtEnd())
             return false;
         m_source.table().append();
@@ -288,7 +315,11 @@ bool DataGrid::stepRows(int delta, bool appendAtEnd)
         m_source.table().cancel();
         return true;
     }
-    const int target = std::clamp(current + delta, 0, rows - 1);
+    // The step starts where the settled record stands now: a saved record may have moved to its
+    // place in the order, a dropped new one has given its row back.
+    m_source.table().checkBrowseMode();
+    const int current = m_source.currentRow();
+    const int target = std::clamp(current + delta, 0, model()->rowCount() - 1);
     if (target == current)
         return false;
     m_source.moveToRow(target);
@@ -355,7 +386,9 @@ void DataGrid::syncCurrent()
     if (row < 0 || row >= model()->rowCount())
         return;
     const QModelIndex now = currentIndex();
-    const int column = now.isValid() ? now.column() : horizontalHeader()->logicalIndex(0);
+    int column = now.isValid() ? now.column() : m_columnBeforeReset;
+    if (column < 0)
+        column = horizontalHeader()->logicalIndex(0);
     if (now.isValid() && now.row() == row)
         return;
     selectColumn(column);
@@ -364,6 +397,29 @@ void DataGrid::syncCurrent()
 int DataGrid::visibleRows() const
 {
     return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
+}
+
+// Typing a character opens the current cell (read-only while browsing); it never searches the
+// records for a matching text, which would move the current record behind the user's back.
+void DataGrid::keyboardSearch(const QString &)
+{
+}
+
+// A key may change the current record: the user sees it first, wherever the wheel or the scroll
+// bar has taken the view.
+void DataGrid::bringCurrentIntoView()
+{
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+// After a click the highlighted cell is the current record's, also when a save before the move
+// has shifted the rows under the mouse.
+void DataGrid::highlightCurrent()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void DataGrid::paintEvent(QPaintEvent *event)

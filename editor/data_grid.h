@@ -46,10 +46,15 @@ public:
     // Reads the rows FIRST..LAST into the data source's cache where it lacks them. A failure is
     // shown once, after the paint or the cell that needed the rows.
     void readRows(int first, int last);
+    // Scrolls the current record into view, before a key acts on it.
+    void bringCurrentIntoView();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyboardSearch(const QString &search) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -62,6 +67,7 @@ private:
     void closeCell();
     void commitOpenCell();
     void syncCurrent();
+    void highlightCurrent();
     void selectColumn(int column);
     int visibleRows() const;
 
@@ -72,6 +78,8 @@ private:
     QPointer<QLineEdit> m_cell;
     QString m_cellText;         // the record's text when the cell opened
     int m_cellRow = -1;
+    int m_columnBeforeReset = -1;
+    bool m_pressedOnCurrent = false; // the left button went down on the current cell
 };
 
 } // namespace vocedit

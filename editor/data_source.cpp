@@ -5,6 +5,8 @@
 #include "store/table.h"
 #include "store/table_observer.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace vocedit {
@@ -101,6 +103,7 @@ DataSource::Shape DataSource::shapeOfTable() const
 // stored rows is a reset; anything else changes the rows in place.
 void DataSource::takeShape(bool dataStale)
 {
+    const QScopedValueRollback reshaping(m_reshaping, true);
     const Shape old = m_shape;
     const Shape now = shapeOfTable();
     const int oldRows = old.rows();
@@ -189,7 +192,7 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
         return field.isEmpty() ? QString() : textOf(m_table.fieldValue(field));
     }
     const Row *cached = m_cache.find(positionOfRow(row));
-    return cached ? (*cached)[column] : QString();
+    return cached ? cached->texts[column] : QString();
 }
 
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
@@ -260,13 +263,14 @@ void DataSource::fetchRows(int first, int last)
     }
     m_cache.ensure(from, to, m_shape.records, [this](qint64 position, int count) {
         std::vector<Row> rows;
-        for (const std::vector<QVariant> &values : m_table.rows(position, count)) {
+        for (vocab::store::Row &record : m_table.records(position, count)) {
             Row row;
-            for (std::size_t column = 0; column < row.size(); ++column) {
+            for (std::size_t column = 0; column < row.texts.size(); ++column) {
                 const int index = m_fieldIndex[column];
-                if (index >= 0 && std::size_t(index) < values.size())
-                    row[column] = textOf(values[std::size_t(index)]);
+                if (index >= 0 && std::size_t(index) < record.values.size())
+                    row.texts[column] = textOf(record.values[std::size_t(index)]);
             }
+            row.record = std::move(record);
             rows.push_back(std::move(row));
         }
         return rows;
@@ -300,7 +304,24 @@ void DataSource::moveToRow(int row)
 
 void DataSource::beginChange()
 {
+    pinShownRecord();
     m_table.edit();
+}
+
+void DataSource::removeCurrent()
+{
+    pinShownRecord();
+    m_table.remove();
+}
+
+// The table acts on the record the grid shows, not on whatever stands at its place in the store
+// by now: another program may have deleted or changed records since the grid read them.
+void DataSource::pinShownRecord()
+{
+    if (m_table.state() != Table::State::Browse || m_shape.current < 0)
+        return;
+    if (const Row *shown = m_cache.find(m_shape.current))
+        m_table.setShownRecord(shown->record);
 }
 
 void DataSource::setFieldText(int column, const QString &text)

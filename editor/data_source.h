@@ -11,6 +11,8 @@
 
 #include "row_cache.h"
 
+#include "store/ordered_rows.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -54,6 +56,10 @@ public:
     // Characters the field of COLUMN holds; 0 when it is not a text field.
     int fieldWidth(int column) const;
 
+    // True while the model tells its views that rows came or went: a view's current row that
+    // moves meanwhile is not a move of the user's.
+    bool isReshaping() const { return m_reshaping; }
+
     // Reads the rows FIRST..LAST from the table where the cache lacks them.
     void fetchRows(int first, int last);
 
@@ -61,9 +67,13 @@ public:
     // modified, else dropped), then the record that was on ROW becomes current, wherever the
     // save has put it.
     void moveToRow(int row);
-    // The first change of an open cell: begins a change of the current record (a new record in
-    // a table without records). The store refuses it when another program holds the record.
+    // The first change of an open cell: begins a change of the current record as the grid shows
+    // it (a new record in a table without records). The store refuses it when another program
+    // holds the record, or has deleted or changed it since the grid read it.
     void beginChange();
+    // Deletes the current record as the grid shows it (drops a pending new one); refused as
+    // beginChange() is.
+    void removeCurrent();
     // Puts TEXT into the field of COLUMN of the pending record (beginning a change when none).
     void setFieldText(int column, const QString &text);
     // Drops a pending new record that nothing was typed into.
@@ -93,17 +103,24 @@ private:
         bool editing = false;
         int rows() const;
     };
-    using Row = std::array<QString, 4>;
+    // A record as the store gave it (the table acts on it when it is the one shown as current)
+    // and the texts of its four columns, made once when it is read rather than at every paint.
+    struct Row {
+        vocab::store::Row record;
+        std::array<QString, 4> texts;
+    };
 
     Shape shapeOfTable() const;
     void takeShape(bool dataStale);
     qint64 positionOfRow(int row) const;
     void findFields();
+    void pinShownRecord();
 
     vocab::store::Table &m_table;
     std::unique_ptr<Link> m_link;
     std::function<void()> m_pendingInput;
     Shape m_shape;
+    bool m_reshaping = false;
     std::array<int, 4> m_fieldIndex{};    // in the table's rows; -1 when the table lacks it
     std::array<QString, 4> m_fieldName;
     RowCache<Row> m_cache;

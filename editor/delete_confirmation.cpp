@@ -1,19 +1,19 @@
 #include "delete_confirmation.h"
 
-#include "store/table.h"
+#include "data_source.h"
 
 #include <QMessageBox>
 
 namespace vocedit {
 
-void deleteWithConfirmation(vocab::store::Table &table)
+void deleteWithConfirmation(DataSource &source)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Delete record?"),
                     QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() == QMessageBox::Ok)
-        table.remove();
+        source.removeCurrent();
 }
 
 } // namespace vocedit

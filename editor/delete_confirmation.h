@@ -2,15 +2,13 @@
 // The question before a record is deleted, asked alike by the navigator's Delete and the grid's
 // Ctrl+Delete.
 
-namespace vocab::store {
-class Table;
-}
-
 namespace vocedit {
 
+class DataSource;
+
 // Asks "Delete record?" in a modal box captioned "Confirm" with a question icon and the buttons
-// "OK" (the default) and "Cancel"; only OK deletes the current record of TABLE. Cancel, Esc and
-// closing the box keep it.
-void deleteWithConfirmation(vocab::store::Table &table);
+// "OK" (the default) and "Cancel"; only OK deletes the current record that SOURCE shows. Cancel,
+// Esc and closing the box keep it.
+void deleteWithConfirmation(DataSource &source);
 
 } // namespace vocedit

@@ -2,19 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStringList>
 
 namespace vocedit {
-
-QFont designFont(int pixelSize, bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QColor clBtnFace()
 {

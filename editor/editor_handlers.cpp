@@ -3,6 +3,7 @@
 
 #include "editor_window.h"
 
+#include "daily_copy.h"
 #include "data_grid.h"
 #include "design_look.h"
 #include "forms.h"
@@ -29,6 +30,7 @@ void TForm1::Button1Click()
     Table1.setReadOnly(false);
     Table1.open();
     setModeControls(true);
+    keepDailyCopy(Table1);
 }
 
 void TForm1::Button2Click()

@@ -97,6 +97,26 @@ TEST_F(EditorLayoutTest, TheWindowKeepsItsWidthAndMinimumHeight)
     EXPECT_EQ(form.Panel1->height(), 412);
 }
 
+TEST_F(EditorLayoutTest, ResizingAfterADragChangesOnlyTheGridPanel)
+{
+    form.resize(536, 600);
+    form.layout()->activate();
+    drag(400); // the button panel 485 high, the grid panel 112
+    ASSERT_EQ(form.Panel2->height(), 485);
+    for (const int height : {340, 450, 700}) {
+        form.resize(536, height);
+        form.layout()->activate();
+        EXPECT_EQ(form.Panel2->height(), 485) << height;
+        EXPECT_EQ(form.Splitter1->y(), 485) << height;
+        EXPECT_EQ(form.Panel1->y(), 488) << height;
+        EXPECT_EQ(form.Panel1->height(), std::max(0, height - 488)) << height;
+    }
+    form.resize(536, 340);
+    form.layout()->activate();
+    drag(-10); // up: at most the client height less 103
+    EXPECT_EQ(form.Panel2->height(), 237);
+}
+
 TEST_F(EditorLayoutTest, TabCyclesThroughTheEnabledButtonsInDesignOrder)
 {
     const auto cycle = [this] {

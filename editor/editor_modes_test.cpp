@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,35 @@ TEST(EditorModesTest, CloseBoxInInputModeKeepsOnlyTheSavedRecords)
     EXPECT_TRUE(vocab::frame::endRequested());
     rig.closeWindow();
     EXPECT_EQ(rig.storedWords(), QStringList({"saved", "word2", "word3"}));
+}
+
+// Space held on "Input Dates": the button disables itself and the focus moves on to "№ П/п"
+// while X repeats the key as release and press pairs of one time stamp.
+TEST(EditorModesTest, HeldSpacePressesOneButtonOnly)
+{
+    EditorRig rig(numberedWords(3));
+    rig.start();
+    TForm1 &form = rig.form();
+    QSignalSpy sorted(form.Button3, &QPushButton::clicked);
+    const auto space = [](QEvent::Type type, quint64 time) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        key.setTimestamp(time);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    ASSERT_EQ(QApplication::focusWidget(), form.Button1);
+    space(QEvent::KeyPress, 100);
+    space(QEvent::KeyRelease, 600);
+    EXPECT_FALSE(form.Button1->isEnabled()); // input mode
+    ASSERT_EQ(QApplication::focusWidget(), form.Button3);
+    for (quint64 time : {600, 650, 700}) {
+        space(QEvent::KeyPress, time);       // the repeat's press
+        space(QEvent::KeyRelease, time + 50);
+    }
+    EXPECT_EQ(sorted.count(), 0);
+
+    space(QEvent::KeyPress, 1000); // a press of its own
+    space(QEvent::KeyRelease, 1100);
+    EXPECT_EQ(sorted.count(), 1);
 }
 
 TEST(EditorModesTest, HelpShowsTheHelpWindowAndChangesNothing)

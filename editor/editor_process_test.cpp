@@ -1,5 +1,7 @@
 // The editor beside another program on the same word table: record locks work across
-// processes both ways, and a reader sees what the editor has posted.
+// processes both ways, a reader sees what the editor has posted, and a record that the other
+// program deleted or renumbered after the grid showed it is never changed or deleted in its
+// place: the grid shows the table as it is now and the user hears why.
 
 #include "data_grid.h"
 #include "navigator_bar.h"
@@ -22,10 +24,13 @@ using testing::EditorRig;
 using testing::numberedWords;
 
 // The second program (testing/peer_main.cpp), run to its end.
-QString runPeer(const QString &mode, const QString &directory, int position)
+QString runPeer(const QString &mode, const QString &directory, int position, const QString &number = {})
 {
+    QStringList arguments{mode, directory, QString::number(position)};
+    if (!number.isEmpty())
+        arguments << number;
     QProcess peer;
-    peer.start(QStringLiteral(VOCEDIT_PEER), {mode, directory, QString::number(position)});
+    peer.start(QStringLiteral(VOCEDIT_PEER), arguments);
     peer.closeWriteChannel();
     if (!peer.waitForFinished(20000))
         return QStringLiteral("<peer did not end>");
@@ -85,6 +90,91 @@ TEST(EditorProcessTest, AReaderSeesThePostedChangeAtItsNextOpen)
     EXPECT_EQ(runPeer(QStringLiteral("read"), rig.directory(), 2), QStringLiteral("word3")); // not posted yet
     rig.press(Qt::Key_Up); // posts
     EXPECT_EQ(runPeer(QStringLiteral("read"), rig.directory(), 2), QStringLiteral("typed"));
+}
+
+QStringList words(std::initializer_list<int> numbers)
+{
+    QStringList result;
+    for (int number : numbers)
+        result << QStringLiteral("word%1").arg(number);
+    return result;
+}
+
+TEST(EditorProcessTest, TypingIntoARecordAnotherProgramDeletedChangesNoOtherRecord)
+{
+    EditorRig rig(numberedWords(5));
+    rig.start();
+    TForm1 &form = rig.form();
+    rig.click(form.Button1);
+    ASSERT_EQ(rig.shownColumn(1), words({1, 2, 3, 4, 5}));
+    ASSERT_EQ(runPeer(QStringLiteral("delete"), rig.directory(), 2), QStringLiteral("deleted"));
+
+    rig.clickCell(2, 1); // the row still shows word3
+    rig.type(QStringLiteral("A"));
+    EXPECT_EQ(rig.user().texts(), QStringList({"Record was deleted by another user."}));
+    EXPECT_EQ(form.Table1.state(), vocab::store::Table::State::Browse);
+    EXPECT_EQ(rig.shownColumn(1), words({1, 2, 4, 5})); // the table as it is now
+    EXPECT_EQ(rig.currentRow(), 2);
+    rig.press(Qt::Key_Down);
+    EXPECT_EQ(rig.storedWords(), words({1, 2, 4, 5}));
+
+    // What the user types now goes where they see it.
+    rig.press(Qt::Key_Up);
+    EXPECT_EQ(rig.currentRow(), 2);
+    rig.type(QStringLiteral("A"));
+    EXPECT_EQ(form.Table1.state(), vocab::store::Table::State::Edit);
+    rig.press(Qt::Key_Down);
+    EXPECT_EQ(rig.storedWords(), QStringList({"word1", "word2", "A", "word5"}));
+}
+
+TEST(EditorProcessTest, TypingIntoARecordAnotherProgramRenumberedFollowsItToItsPlace)
+{
+    EditorRig rig(numberedWords(5));
+    rig.start();
+    TForm1 &form = rig.form();
+    rig.click(form.Button1);
+    ASSERT_EQ(rig.shownColumn(1), words({1, 2, 3, 4, 5}));
+    ASSERT_EQ(runPeer(QStringLiteral("renumber"), rig.directory(), 1, QStringLiteral("99")),
+              QStringLiteral("renumbered"));
+
+    rig.clickCell(1, 1); // the row still shows word2 with its old number
+    rig.type(QStringLiteral("A"));
+    EXPECT_EQ(rig.user().texts(), QStringList({"Record was changed by another user."}));
+    EXPECT_EQ(form.Table1.state(), vocab::store::Table::State::Browse);
+    EXPECT_EQ(rig.shownColumn(1), words({1, 3, 4, 5, 2}));
+    EXPECT_EQ(rig.currentRow(), 4); // the record the user chose, at its new place
+    EXPECT_EQ(rig.currentText(0), QStringLiteral("99"));
+
+    rig.type(QStringLiteral("B"));
+    rig.press(Qt::Key_Up);
+    EXPECT_EQ(rig.storedWords(), QStringList({"word1", "word3", "word4", "word5", "B"}));
+}
+
+TEST(EditorProcessTest, DeletingARecordAnotherProgramDeletedOrRenumberedDeletesNothing)
+{
+    const struct {
+        const char *peer;
+        const char *number;
+        const char *message;
+        QStringList stored;
+    } cases[] = {
+        {"delete", "", "Record was deleted by another user.", words({1, 2, 3, 5})},
+        {"renumber", "99", "Record was changed by another user.", words({1, 2, 3, 5, 4})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.peer);
+        EditorRig rig(numberedWords(5));
+        rig.start();
+        rig.click(rig.form().Button1);
+        ASSERT_EQ(rig.shownColumn(1), words({1, 2, 3, 4, 5}));
+        ASSERT_FALSE(runPeer(QLatin1String(c.peer), rig.directory(), 3, QLatin1String(c.number)).isEmpty());
+
+        rig.clickCell(3, 1); // still showing word4
+        rig.press(Qt::Key_Delete, Qt::ControlModifier); // "Delete record?" answered with OK
+        EXPECT_EQ(rig.user().texts(), QStringList({"Delete record?", QLatin1String(c.message)}));
+        EXPECT_EQ(rig.storedWords(), c.stored);
+        EXPECT_EQ(rig.shownColumn(1), c.stored);
+    }
 }
 
 } // namespace

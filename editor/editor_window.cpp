@@ -2,7 +2,9 @@
 
 #include "data_grid.h"
 #include "design_look.h"
+#include "docked_layout.h"
 #include "navigator_bar.h"
+#include "one_button_per_key.h"
 #include "panel_splitter.h"
 #include "splitter_rule.h"
 
@@ -62,12 +64,10 @@ TForm1::TForm1()
     buildGridPanel();
     buildButtonPanel();
     Splitter1 = new PanelSplitter(*Panel2, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = new DockedLayout(this);
     layout->addWidget(Panel2);
     layout->addWidget(Splitter1);
-    layout->addWidget(Panel1, 1);
+    layout->addWidget(Panel1);
 
     QWidget::setTabOrder(Button1, Button2);
     QWidget::setTabOrder(Button2, Button3);
@@ -78,6 +78,9 @@ TForm1::TForm1()
     QWidget::setTabOrder(Button7, Button8);
     QWidget::setTabOrder(Button8, Button9);
     Button1->setFocus();
+    auto *keys = new OneButtonPerKey(this);
+    for (QPushButton *b : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9})
+        b->installEventFilter(keys);
     connectHandlers();
 }
 

@@ -51,8 +51,8 @@ void NavigatorBar::act(NavigateButton which)
     case NavigateButton::Next: return table.next();
     case NavigateButton::Last: return table.last();
     case NavigateButton::Insert: return table.insert();
-    case NavigateButton::Delete: return deleteWithConfirmation(table);
-    case NavigateButton::Edit: return table.edit();
+    case NavigateButton::Delete: return deleteWithConfirmation(m_source);
+    case NavigateButton::Edit: return m_source.beginChange();
     case NavigateButton::Post: return table.post();
     case NavigateButton::Cancel: return table.cancel();
     case NavigateButton::Refresh: return table.refresh();

@@ -6,12 +6,12 @@
 #include "program_windows.h"
 
 #include "frame/binding.h"
+#include "frame/design_font.h"
 #include "frame/handler.h"
 #include "frame/help_window.h"
 #include "frame/main_window.h"
 
 #include <QAction>
-#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +34,7 @@ vocab::frame::StripDesign flashStripDesign()
 QLabel *makeWordLabel(QWidget *form, const QString &designText)
 {
     auto *label = new QLabel(designText, form);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(16);
-    label->setFont(font);
+    label->setFont(vocab::frame::designFont(16));
     QPalette palette;
     palette.setColor(QPalette::WindowText, clLime);
     label->setPalette(palette);

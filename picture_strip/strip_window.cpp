@@ -6,12 +6,12 @@
 #include "program_windows.h"
 
 #include "frame/binding.h"
+#include "frame/design_font.h"
 #include "frame/handler.h"
 #include "frame/help_window.h"
 #include "frame/main_window.h"
 #include "frame/message_box.h"
 
-#include <QFont>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -26,25 +26,13 @@
 namespace vocstrip {
 namespace {
 
+using vocab::frame::designFont;
+
 constexpr int kDesignedBarHeight = 27;
 
 vocab::frame::StripDesign pictureStripDesign()
 {
     return {QStringLiteral("Vocstrip"), QSize(500, 71), 508, 99, 105, QPoint(203, 120)};
-}
-
-// "MS Sans Serif" at a character height of PIXELS or, where the system lacks it, the nearest
-// plain sans-serif face: the Helvetica-like ones come closer to its widths than the default.
-QFont designFont(int pixels, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 QFrame *makePanel(QWidget *parent, QFrame::Shape shape)

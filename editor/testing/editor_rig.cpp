@@ -27,6 +27,8 @@ EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records)
 {
     m_program.writeLocator(QDir::toNativeSeparators(m_base.directory()));
     m_program.writeFile(QStringLiteral("read.me"), "Vocedit help\r\n");
+    // Input mode keeps a rolling copy of the base: here, not in the user's own state folder.
+    qputenv("XDG_STATE_HOME", m_program.filePath(QStringLiteral("state")).toUtf8());
     vocab::frame::clearEndRequest();
     m_form = std::make_unique<TForm1>();
     Form1 = m_form.get();

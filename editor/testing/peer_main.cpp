@@ -3,6 +3,9 @@
 //                                   way a strip does (open, walk, read, close) and prints it
 //   editor_peer edit DIR POSITION   begins a change of that record and prints "editing", then
 //                                   holds it until a line (or the end) comes on its input
+//   editor_peer delete DIR POSITION deletes that record and prints "deleted"
+//   editor_peer renumber DIR POSITION NPP
+//                                   gives that record the number NPP and prints "renumbered"
 // A failure prints the store's message and ends with status 1.
 
 #include "core/failure.h"
@@ -18,8 +21,8 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     QTextStream out(stdout);
-    if (args.size() != 4) {
-        out << "usage: editor_peer read|edit DIR POSITION\n";
+    if (args.size() != 4 && !(args.size() == 5 && args[1] == QLatin1String("renumber"))) {
+        out << "usage: editor_peer read|edit|delete DIR POSITION, editor_peer renumber DIR POSITION NPP\n";
         return 2;
     }
     vocab::store::Table table(QStringLiteral("Table1"));
@@ -34,6 +37,17 @@ int main(int argc, char **argv)
         if (args[1] == QLatin1String("read")) {
             out << table.fieldText(QStringLiteral("Eword")) << '\n';
             table.close();
+            return 0;
+        }
+        if (args[1] == QLatin1String("delete")) {
+            table.remove();
+            out << "deleted\n";
+            return 0;
+        }
+        if (args[1] == QLatin1String("renumber")) {
+            table.setFieldText(QStringLiteral("Npp"), args[4]);
+            table.post();
+            out << "renumbered\n";
             return 0;
         }
         table.edit();

@@ -5,6 +5,9 @@
 #include "draw/testing/strip_rig.h"
 #include "frame/main_window.h"
 #include "frame/testing/box_answerer.h"
+#include "store/testing/word_base.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,25 @@ TEST_F(WordDrawTest, OneRecordTicksMakeNoDraw)
         EXPECT_EQ(rig.EDPrev.text(), "0");
     }
     EXPECT_EQ(rig.clockReadings, readingsAtStartup);
+}
+
+// Another program moves or copies another base's word table over the strip's between two
+// ticks: the next tick shows a word of the file that is there now.
+TEST_F(WordDrawTest, TickSeesATableFileReplacedAtItsPath)
+{
+    for (const bool rename : {true, false}) {
+        testing::StripRig strip;
+        strip.base.addNumbered(1);
+        const QString path = QDir(strip.base.directory()).filePath(QStringLiteral("enru.db"));
+        store::testing::backdate(path);
+        startupDraw(strip.words);
+        EXPECT_EQ(strip.Label1.text(), englishWord(0));
+        const store::testing::WordBase other({{1, QStringLiteral("new"), QStringLiteral("новое"), QString()}});
+        store::testing::putFileAt(other.wordFile(), path, rename);
+        tick(strip.words);
+        EXPECT_EQ(strip.Label1.text(), QStringLiteral("new")) << (rename ? "mv" : "cp");
+        EXPECT_EQ(strip.Label2.text(), QStringLiteral("новое"));
+    }
 }
 
 TEST_F(WordDrawTest, TwoRecordsAlternateStrictly)

@@ -1,7 +1,8 @@
 #include "frame/help_window.h"
 
+#include "frame/design_font.h"
+
 #include <QColor>
-#include <QFont>
 #include <QPalette>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -11,15 +12,6 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kAqua(0, 255, 255);
-
-// "MS Sans Serif" 11 px where the system has it, else the closest sans-serif it offers.
-QFont designFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
 
 void styleHelpText(Memo &memo)
 {
@@ -44,7 +36,7 @@ TForm2::TForm2(QPoint place)
     : Memo1(new Memo(this))
 {
     setWindowTitle(QStringLiteral("Help & About"));
-    setFont(designFont());
+    setFont(designFont(11));
     styleHelpText(*Memo1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

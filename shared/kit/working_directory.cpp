@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "store/schema.h"
+#include "list_encoding.h"
 #include "word_list.h"
 
 #include <QCoreApplication>

@@ -14,6 +14,9 @@ inline constexpr char kCollationName[] = "vocab_nocase";
 // <0, 0, >0 as a sorts before, equal to or after b; both are UTF-8.
 int compareWords(QByteArrayView a, QByteArrayView b);
 
+// compareWords in the form of SQLite's collation callback.
+int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b);
+
 void registerCollation(sqlite3 *db);
 
 } // namespace vocab::store

@@ -1,12 +1,13 @@
 #pragma once
 // RecordLock: the lock that keeps other writers off a record while it is being changed. It is an
-// OFD byte-range lock (offset = rowid) on a side file next to the table file, so the system
+// OFD byte-range lock on a side file next to the table file, one byte per rowid, so the system
 // drops it when its holder closes the table or dies, and two tables of one process conflict as
 // two processes do.
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace vocab::store {
 
@@ -18,19 +19,28 @@ public:
     RecordLock &operator=(const RecordLock &) = delete;
 
     // Takes the lock of a record, or fails with "Record locked by another user" when another
-    // holder has it. One record at a time: a held lock is released first.
+    // holder has it. Every rowid, zero and negative ones included, has a lock of its own. One
+    // record at a time: a held lock is released first. Fails with a message naming the side
+    // file when it cannot be opened or made.
     void lock(std::int64_t rowid);
     void release();
-    std::int64_t lockedRowid() const { return m_rowid; }
+    std::optional<std::int64_t> lockedRowid() const { return m_rowid; }
 
-    static QString sideFilePath(const QString &tableFilePath);
+    // The side files: lock offsets are file offsets, which cannot be negative, so rowids from 0
+    // up lock byte `rowid` of the first file and rowids below 0 lock byte `-1 - rowid` of the
+    // second. The first keeps the layout the kit has always used.
+    static QString sideFilePath(const QString &tableFilePath, bool belowZero = false);
 
 private:
-    void openSideFile();
+    struct SideFile {
+        QString path;
+        std::intptr_t handle = -1;
+    };
+    SideFile &openSideFile(bool belowZero);
 
-    QString m_sideFile;
-    std::intptr_t m_handle = -1;
-    std::int64_t m_rowid = 0;
+    QString m_tableFile;
+    SideFile m_sideFiles[2];  // [0]: rowids from 0 up; [1]: rowids below 0
+    std::optional<std::int64_t> m_rowid;
 };
 
 } // namespace vocab::store

@@ -5,61 +5,125 @@
 #include "store/sqlite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sqlite3.h>
 
 namespace vocab::store {
 
 namespace {
 
-sql::Database createFile(const QString &directory, const QString &fileName)
+// Makes the table file PATH with SQL, whole or not at all: a file left half made (a full disk)
+// would stand in the way of the next try.
+void createFile(const QString &directory, const QString &fileName, const QString &sql)
 {
     const QString path = QDir(directory).filePath(fileName);
     if (QFileInfo::exists(path))
         throw Failure(QStringLiteral("Table file already exists: %1").arg(path));
-    return sql::Database::create(path);
+    try {
+        sql::Database db = sql::Database::create(path);
+        db.exec(sql);
+    } catch (...) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+        throw;
+    }
 }
+
+// Runs WORK in one write transaction: all of it or none.
+void inTransaction(sql::Database &db, const std::function<void()> &work)
+{
+    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        work();
+        db.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // SQLite has already rolled back after some failures (a full disk): a second rollback
+        // would only hide the cause behind "no transaction is active".
+        if (!sqlite3_get_autocommit(db.handle()))
+            db.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+// The named indexes of the word table.
+const QString kWordIndexes = QStringLiteral("CREATE INDEX numpp ON enru (Npp);"
+                                            "CREATE INDEX er ON enru (Eword);"
+                                            "CREATE INDEX re ON enru (Rword);"
+                                            "CREATE INDEX transcr ON enru (Trans);");
 
 } // namespace
 
 void createWordTable(const QString &directory)
 {
-    sql::Database db = createFile(directory, QStringLiteral("enru.db"));
     const QString text = QStringLiteral("VARCHAR(%1) COLLATE %2").arg(kWordFieldWidth).arg(QLatin1String(kCollationName));
-    db.exec(QStringLiteral("BEGIN;"
-                           "CREATE TABLE enru (Npp INTEGER, Eword %1, Rword %1, Trans %1);"
-                           "CREATE INDEX numpp ON enru (Npp);"
-                           "CREATE INDEX er ON enru (Eword);"
-                           "CREATE INDEX re ON enru (Rword);"
-                           "CREATE INDEX transcr ON enru (Trans);"
-                           "COMMIT;")
-                .arg(text));
+    createFile(directory, QStringLiteral("enru.db"),
+               QStringLiteral("BEGIN;"
+                              "CREATE TABLE enru (Npp INTEGER, Eword %1, Rword %1, Trans %1);%2"
+                              "COMMIT;")
+                   .arg(text, kWordIndexes));
+}
+
+void rebuildWordIndexes(const QString &directory)
+{
+    sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
+    inTransaction(db, [&] {
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS numpp; DROP INDEX IF EXISTS er; DROP INDEX IF EXISTS re;"
+                               "DROP INDEX IF EXISTS transcr;")
+                + kWordIndexes + QStringLiteral("REINDEX;"));
+    });
 }
 
 void createOptionTable(const QString &directory)
 {
-    sql::Database db = createFile(directory, QStringLiteral("blum.db"));
-    db.exec(QStringLiteral("CREATE TABLE blum (Bl VARCHAR(1))"));
+    createFile(directory, QStringLiteral("blum.db"), QStringLiteral("CREATE TABLE blum (Bl VARCHAR(1))"));
 }
 
 void insertWords(const QString &directory, const std::vector<WordRecord> &records)
 {
+    changeWords(directory, {}, records);
+}
+
+void changeWords(const QString &directory, const std::vector<WordChange> &changes,
+                 const std::vector<WordRecord> &additions, const WordProgress &progress)
+{
+    // Often enough for a smooth count on a terminal, rarely enough to cost nothing.
+    constexpr std::size_t kProgressEvery = 4096;
+    const std::size_t total = changes.size() + additions.size();
+    std::size_t written = 0;
+    const auto tell = [&] {
+        if (progress && (++written % kProgressEvery == 0 || written == total))
+            progress(written, total);
+    };
+    const auto text = [](const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
-    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    inTransaction(db, [&] {
+        sql::Statement update(db, QStringLiteral("UPDATE enru SET Rword = ?2, Trans = ?3 WHERE rowid = ?1"));
+        for (const WordChange &change : changes) {
+            update.bind(1, change.rowid).bind(2, text(change.russian)).bind(3, text(change.transcription));
+            update.step();
+            update.reset();
+            tell();
+        }
         sql::Statement insert(db, QStringLiteral("INSERT INTO enru (Npp, Eword, Rword, Trans) VALUES (?1, ?2, ?3, ?4)"));
-        for (const WordRecord &record : records) {
+        for (const WordRecord &record : additions) {
             insert.bind(1, record.npp ? QVariant(qint64(*record.npp)) : QVariant());
-            const QString *texts[] = {&record.english, &record.russian, &record.transcription};
-            for (int i = 0; i < 3; ++i)
-                insert.bind(i + 2, texts[i]->isEmpty() ? QVariant() : QVariant(*texts[i]));
+            insert.bind(2, text(record.english)).bind(3, text(record.russian)).bind(4, text(record.transcription));
             insert.step();
             insert.reset();
+            tell();
         }
-        db.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        db.exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    });
+}
+
+std::optional<std::int32_t> highestNumber(const QString &directory)
+{
+    sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), true);
+    sql::Statement highest(db, QStringLiteral("SELECT max(Npp) FROM enru"));
+    highest.step();
+    const QVariant value = highest.column(0);
+    return value.isValid() ? std::optional<std::int32_t>(value.toInt()) : std::nullopt;
 }
 
 } // namespace vocab::store

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,10 +14,15 @@ namespace vocab::store {
 inline constexpr int kWordFieldWidth = 255;
 
 // Creates DIR/enru.db: Npp INTEGER, Eword, Rword, Trans VARCHAR(255); indexes numpp, er, re,
-// transcr. Fails when the file exists.
+// transcr. Fails when the file exists; a failure leaves no file behind.
 void createWordTable(const QString &directory);
+// Makes the indexes numpp, er, re, transcr of DIR/enru.db again as createWordTable makes them,
+// dropping what stands under their names, and rebuilds every index, in one transaction.
+void rebuildWordIndexes(const QString &directory);
+
+// A word record as lists carry it. A blank number (none) and empty texts are blank fields.
 struct WordRecord {
-    std::optional<std::int32_t> npp = 0; // nullopt: a blank Npp
+    std::optional<std::int32_t> npp;
     QString english;
     QString russian;
     QString transcription;
@@ -24,10 +30,27 @@ struct WordRecord {
     bool operator==(const WordRecord &) const = default;
 };
 
-// Creates DIR/blum.db: Bl VARCHAR(1), no record. Fails when the file exists.
+// Creates DIR/blum.db: Bl VARCHAR(1), no record. Fails when the file exists; a failure leaves no
+// file behind.
 void createOptionTable(const QString &directory);
 // Adds records to DIR/enru.db in one transaction: all of them or, on a failure, none.
-// Empty texts and a missing Npp are stored as blank fields.
+// Empty texts and a missing Npp are stored as blank fields. A failure names its first cause.
 void insertWords(const QString &directory, const std::vector<WordRecord> &records);
+
+// A new Russian word and transcription for the stored record with the SQLite rowid ROWID.
+struct WordChange {
+    std::int64_t rowid = 0;
+    QString russian;
+    QString transcription;
+};
+
+// Tells how many of the changes and additions are written so far, now and then.
+using WordProgress = std::function<void(std::size_t written, std::size_t total)>;
+
+// Makes CHANGES and adds ADDITIONS in one transaction, as insertWords does.
+void changeWords(const QString &directory, const std::vector<WordChange> &changes,
+                 const std::vector<WordRecord> &additions, const WordProgress &progress = {});
+// The highest Npp in DIR/enru.db; none when no record has a number.
+std::optional<std::int32_t> highestNumber(const QString &directory);
 
 } // namespace vocab::store

@@ -1,6 +1,7 @@
 #include "store/session.h"
 
 #include "store/database_name.h"
+#include "store/file_identity.h"
 
 #include <map>
 #include <utility>
@@ -37,7 +38,7 @@ std::shared_ptr<sql::Database> tableFileConnection(const QString &filePath, bool
 {
     auto &connections = session().connections;
     auto &slot = connections[{filePath, readOnly}];
-    if (!slot)
+    if (!slot || fileIdentity(filePath) != slot->seenFile())
         slot = std::make_shared<sql::Database>(filePath, readOnly);
     return slot;
 }

@@ -44,11 +44,14 @@ void setPageCaching(sqlite3 *db)
     sqlite3_exec(db, "PRAGMA mmap_size = 9223372036854775807", nullptr, nullptr, nullptr);
 }
 
+// The file is looked at before it is opened: should it be replaced in between, the connection
+// finds it changed at its next use instead of taking the new file for the one it has open.
 Database::Database(const QString &path, bool readOnly)
-    : m_db(openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE))
-    , m_readOnly(readOnly)
-    , m_path(path)
+    : m_seen(fileIdentity(path))
 {
+    m_db = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    m_readOnly = readOnly;
+    m_path = path;
 }
 
 Database Database::create(const QString &path)
@@ -56,6 +59,7 @@ Database Database::create(const QString &path)
     Database db;
     db.m_db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     db.m_path = path;
+    db.m_seen = fileIdentity(path);
     return db;
 }
 
@@ -63,6 +67,7 @@ Database::Database(Database &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_readOnly(other.m_readOnly)
     , m_path(std::move(other.m_path))
+    , m_seen(std::move(other.m_seen))
 {
 }
 
@@ -71,6 +76,7 @@ Database &Database::operator=(Database &&other) noexcept
     std::swap(m_db, other.m_db);
     std::swap(m_readOnly, other.m_readOnly);
     std::swap(m_path, other.m_path);
+    std::swap(m_seen, other.m_seen);
     return *this;
 }
 
@@ -104,8 +110,22 @@ std::int64_t Database::totalChanges() const
     return sqlite3_total_changes64(m_db);
 }
 
+void Database::prepareToWrite() const
+{
+    const std::optional<FileIdentity> now = fileIdentity(m_path);
+    if (!now || !m_seen || !now->isSameFile(*m_seen))
+        throw Failure(QStringLiteral("The table file %1 has been replaced or removed since it was opened; "
+                                     "reconnect to see the file that is there now")
+                          .arg(m_path));
+    if (*now != *m_seen) {
+        sqlite3_db_release_memory(m_db);
+        m_seen = now;
+    }
+}
+
 Statement::Statement(const Database &db, const QString &sql)
-    : m_db(db.handle())
+    : m_database(&db)
+    , m_db(db.handle())
 {
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
@@ -113,7 +133,8 @@ Statement::Statement(const Database &db, const QString &sql)
 }
 
 Statement::Statement(Statement &&other) noexcept
-    : m_db(other.m_db)
+    : m_database(other.m_database)
+    , m_db(other.m_db)
     , m_stmt(std::exchange(other.m_stmt, nullptr))
 {
 }
@@ -148,6 +169,10 @@ Statement &Statement::bind(int index, std::int64_t value)
 
 bool Statement::step()
 {
+    // A statement that begins a write; inside a transaction that writes already, the file was
+    // looked at when the transaction began to write.
+    if (!sqlite3_stmt_readonly(m_stmt) && !sqlite3_stmt_busy(m_stmt) && sqlite3_txn_state(m_db, nullptr) != SQLITE_TXN_WRITE)
+        m_database->prepareToWrite();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

@@ -2,10 +2,13 @@
 // A small RAII layer over the SQLite C API: a connection and a prepared statement. Errors become
 // vocab::Failure with SQLite's own message, prefixed by what was being done.
 
+#include "store/file_identity.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <cstdint>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,6 +18,7 @@ namespace vocab::store::sql {
 class Database {
 public:
     // Opens an existing file; readOnly opens it for reading only. Registers the kit's collation.
+    // A Database must stay where it is while statements on it live.
     Database(const QString &path, bool readOnly);
     // Creates a new file (fails if it exists).
     static Database create(const QString &path);
@@ -32,11 +36,24 @@ public:
     int changes() const;  // rows the last statement changed
     std::int64_t totalChanges() const;  // rows this connection's statements have changed
 
+    // How the file stood when this connection last made sure that it sees what is in it: when
+    // it was opened, and at each write that found the file changed since. While the file at the
+    // path still agrees, the connection and all that is cached of the file are good.
+    const std::optional<FileIdentity> &seenFile() const { return m_seen; }
+    // Called before every statement that begins a write (not within a transaction that writes
+    // already). Fails when the file at the path is no longer the one this connection has open
+    // (moved away, replaced, removed), so that a write never goes to a file nobody will read
+    // again. When the file was written to since it was seen, SQLite's page cache is dropped
+    // first: a copy over the file whose change counter happens to match the old one would
+    // otherwise pass for the file SQLite has cached.
+    void prepareToWrite() const;
+
 private:
     Database() = default;
     sqlite3 *m_db = nullptr;
     bool m_readOnly = false;
     QString m_path;
+    mutable std::optional<FileIdentity> m_seen;
 };
 
 class Statement {
@@ -62,6 +79,7 @@ public:
     QString columnText(int index) const;
 
 private:
+    const Database *m_database = nullptr;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
 };

@@ -15,6 +15,21 @@
 
 namespace vocab::store {
 
+namespace {
+
+// The engine's own messages, like the record lock's: no component name in front.
+QString recordDeleted()
+{
+    return QStringLiteral("Record was deleted by another user");
+}
+
+QString recordChanged()
+{
+    return QStringLiteral("Record was changed by another user");
+}
+
+} // namespace
+
 struct Table::Impl {
     QString component;
     QString databaseName;
@@ -99,7 +114,7 @@ struct Table::Impl {
     {
         const Row *shown = currentRow();
         if (!shown)
-            fail(QStringLiteral("Record/key deleted"));
+            throw Failure(recordDeleted());
         if (!lock)
             lock = std::make_unique<RecordLock>(file->path);
         lock->lock(shown->rowid);
@@ -326,17 +341,32 @@ void Table::edit()
         insert();
         return;
     }
-    const Row shown = d->lockCurrent();
-    std::optional<Row> fresh = d->rows->byRowid(shown.rowid);
-    if (!fresh) {
-        d->lock->release();
-        d->fail(QStringLiteral("Record/key deleted"));
-    }
-    d->current = fresh;
-    d->pending = *fresh;
+    d->pending = lockCurrentAsShown();
     d->modified = false;
     d->state = State::Edit;
     d->notify([this](TableObserver &o) { o.stateChanged(*this); });
+}
+
+// The record is read again under its lock: a change or a deletion acts only on the record the
+// user was shown, never on one that took its place.
+Row Table::lockCurrentAsShown()
+{
+    const Row shown = d->lockCurrent();
+    std::optional<Row> fresh = d->rows->byRowid(shown.rowid);
+    if (!fresh || fresh->values != shown.values) {
+        d->lock->release();
+        refuseChangedRecord(!fresh);
+    }
+    d->current = fresh;
+    return *fresh;
+}
+
+// Another program deleted or changed the record: the table shows the store as it is now (the
+// changed record current at its place there), and the user hears why nothing was done.
+void Table::refuseChangedRecord(bool deleted)
+{
+    refresh();
+    throw Failure(deleted ? recordDeleted() : recordChanged());
 }
 
 namespace {
@@ -429,7 +459,7 @@ void Table::post()
         write.bind(int(d->pending.values.size()) + 1, d->pending.rowid);
     write.step();
     if (update && d->file->db->changes() == 0)
-        d->fail(QStringLiteral("Record/key deleted"));
+        throw Failure(recordDeleted()); // the record stays pending: the user may drop it
     if (!update)
         d->pending.rowid = d->file->db->lastInsertRowId();
 
@@ -470,7 +500,7 @@ void Table::remove()
     if (d->count == 0)
         d->fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
     if (d->state == State::Browse)
-        d->pending = d->lockCurrent();
+        d->pending = lockCurrentAsShown();
     sql::Statement erase(*d->file->db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(d->file->sqlName));
     erase.bind(1, d->pending.rowid);
     try {
@@ -479,6 +509,12 @@ void Table::remove()
         if (d->state == State::Browse)
             d->lock->release();
         throw;
+    }
+    if (d->file->db->changes() == 0) {
+        // A program that takes no record locks deleted it meanwhile.
+        cancel();
+        d->lock->release();
+        refuseChangedRecord(true);
     }
     d->lock->release();
     d->state = State::Browse;
@@ -523,11 +559,22 @@ void Table::refresh()
 
 std::vector<std::vector<QVariant>> Table::rows(std::int64_t firstPosition, int count) const
 {
-    d->requireOpen();
     std::vector<std::vector<QVariant>> result;
-    for (Row &row : d->rows->run(firstPosition, count))
+    for (Row &row : records(firstPosition, count))
         result.push_back(std::move(row.values));
     return result;
+}
+
+std::vector<Row> Table::records(std::int64_t firstPosition, int count) const
+{
+    d->requireOpen();
+    return d->rows->run(firstPosition, count);
+}
+
+void Table::setShownRecord(const Row &shown)
+{
+    if (d->state == State::Browse && d->position >= 0)
+        d->current = shown;
 }
 
 void Table::addObserver(TableObserver *observer)

@@ -20,6 +20,7 @@
 namespace vocab::store {
 
 class TableObserver;
+struct Row;  // store/ordered_rows.h
 
 class Table {
 public:
@@ -86,6 +87,11 @@ public:
     int fieldWidth(const QString &field) const;
 
     // Changes. Each fails with "Cannot modify a read-only dataset" when !canModify().
+    // edit() and remove() read the current record again under its lock and act only when it is
+    // still as it was read (or shown, see setShownRecord()). When another program has deleted it
+    // they fail with "Record was deleted by another user", when it has changed it with "Record
+    // was changed by another user"; the table then holds nothing pending, is counted anew and
+    // tells its observers, and the changed record stays current at its place now.
     void edit();    // re-read and lock the current record; on an empty table insert(); in Edit
                     // or Insert already: nothing
     void insert();  // a new empty record in front of the current one (pending change settled)
@@ -94,7 +100,10 @@ public:
     // field refuses text that is not a whole number, a text field text longer than its width;
     // the record stays pending after a refusal. Empty text makes the field blank.
     void setFieldText(const QString &field, const QString &text);
-    void post();    // writes the pending record; "Dataset not in edit or insert mode" on Browse
+    // Writes the pending record; "Dataset not in edit or insert mode" on Browse. A changed
+    // record that another program has deleted meanwhile fails with "Record was deleted by
+    // another user" and stays pending.
+    void post();
     void cancel();  // drops the pending change and its lock
     void remove();  // deletes the current record (drops a pending new one); the next becomes
                     // current, or the one before when the last was deleted
@@ -108,6 +117,12 @@ public:
     // at once. Each row holds fieldNames().size() values. Reading rows does not move the
     // current record. REQUIRES: isOpen().
     std::vector<std::vector<QVariant>> rows(std::int64_t firstPosition, int count) const;
+    // As rows(), each with its identity in the store, for controls that keep what they show.
+    std::vector<Row> records(std::int64_t firstPosition, int count) const;
+    // A bound control that shows records from a cache of its own says which record it shows as
+    // the current one, so that edit() and remove() act on that very record. Nothing while a
+    // change is pending. REQUIRES: a record that records() gave for position().
+    void setShownRecord(const Row &shown);
 
     void addObserver(TableObserver *observer);
     void removeObserver(TableObserver *observer);
@@ -115,6 +130,8 @@ public:
 private:
     void step(int direction);          // next() and prior()
     void beginNewRecord(bool atEnd);   // insert() and append()
+    Row lockCurrentAsShown();          // edit() and remove()
+    [[noreturn]] void refuseChangedRecord(bool deleted);
 
     struct Impl;
     std::unique_ptr<Impl> d;

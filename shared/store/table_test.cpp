@@ -1,6 +1,7 @@
 #include "store/table.h"
 
 #include "core/failure.h"
+#include "store/sqlite.h"
 #include "store/table_observer.h"
 #include "store/testing/failure_of.h"
 #include "store/testing/word_base.h"
@@ -306,6 +307,26 @@ TEST(Table, ARecordBeingChangedIsLockedAgainstOtherTables)
     EXPECT_NO_THROW(second.edit());
     second.close();
     EXPECT_NO_THROW(first.edit()) << "closing releases the lock";
+}
+
+// A program that takes no record locks (any SQLite tool) deletes the record being changed.
+TEST(Table, ARecordDeletedUnderItsChangeIsNotWrittenAndStaysPending)
+{
+    WordBase base(WordBase::numbered(3));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    table.next();
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("mine"));
+    vocab::store::sql::Database tool(base.wordFile(), false);
+    tool.exec(QStringLiteral("DELETE FROM enru WHERE Npp = 2"));
+
+    EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Record was deleted by another user"));
+    EXPECT_EQ(table.state(), Table::State::Edit);
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("mine"));
+    EXPECT_EQ(failureOf([&] { table.remove(); }), QStringLiteral("Record was deleted by another user"));
+    EXPECT_EQ(table.state(), Table::State::Browse);
+    EXPECT_EQ(walk(table, QStringLiteral("Eword")), QStringList({"word1", "word3"}));
 }
 
 TEST(Table, RowsAtAnyPositionMatchTheWalk)

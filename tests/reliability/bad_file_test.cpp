@@ -97,5 +97,31 @@ TEST(UnreadableTableFile, GivesAClearMessage)
               QStringLiteral("error: Cannot open table file %1: permission denied\n").arg(base.wordFile()).toStdString());
 }
 
+// Changing a record takes a lock in a side file beside the table file. Where a user may write
+// the table but not make a file in its folder, beginning a change says what is missing.
+TEST(LockFileThatCannotBeMade, GivesAClearMessage)
+{
+    const WordBase base(WordBase::numbered(3));
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                          QFile::ReadOther | QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(base.wordFile(), everyone));
+    QStringList arguments{"opener", base.directory(), "enru.db", "numpp", "Eword"};
+    const auto folderReadable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    if (::getuid() == 0) {
+        // Root may write in every folder; nobody may not write in root's.
+        ASSERT_TRUE(QFile::setPermissions(base.directory(), folderReadable | QFile::WriteOwner));
+        arguments.insert(1, "--as-nobody");
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(base.directory(), folderReadable));
+    }
+    Actor opener(arguments);
+    opener.waitForExit();
+    QFile::setPermissions(base.directory(), folderReadable | QFile::WriteOwner);
+    ASSERT_TRUE(opener.exitedNormally()) << "the program crashed: " << opener.errors().toStdString();
+    EXPECT_EQ(opener.exitCode(), 1);
+    EXPECT_EQ(opener.errors().toStdString(),
+              QStringLiteral("error: Cannot create the lock file %1-lock: Permission denied\n").arg(base.wordFile()).toStdString());
+}
+
 } // namespace
 } // namespace reliability

@@ -5,9 +5,13 @@
 #include "word_table.h"
 
 #include "core/failure.h"
+#include "store/sqlite.h"
 #include "store/testing/word_base.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
 
 namespace reliability {
 namespace {
@@ -66,6 +70,46 @@ INSTANTIATE_TEST_SUITE_P(Ends, RecordLockAcrossProcesses, testing::Values(Holder
                          [](const testing::TestParamInfo<HolderEnd> &info) {
                              return info.param == HolderEnd::Posts ? "HolderPosts" : "HolderIsKilled";
                          });
+
+// Other SQLite tools can give records a rowid of 0 or below; such records lock like any other,
+// each apart from its neighbours, also at the ends of the 64-bit range.
+TEST(RecordLockOfAnyRowid, KeepsOthersOffThatRecordOnlyAcrossProcesses)
+{
+    const WordBase base;
+    const std::int64_t rowids[] = {std::numeric_limits<std::int64_t>::min(), -1, 0, 1,
+                                   std::numeric_limits<std::int64_t>::max()};
+    {
+        vocab::store::sql::Database db(base.wordFile(), false);
+        vocab::store::sql::Statement insert(db, QStringLiteral("INSERT INTO enru (rowid, Npp, Eword) VALUES (?1, ?2, ?3)"));
+        for (int npp = 1; npp <= 5; ++npp) {
+            insert.bind(1, rowids[npp - 1]).bind(2, std::int64_t(npp)).bind(3, QVariant(QStringLiteral("word%1").arg(npp)));
+            insert.step();
+            insert.reset();
+        }
+    }
+    for (const int held : {1, 2, 3}) {
+        Actor holder({"locker", base.directory(), QString::number(held)});
+        ASSERT_EQ(holder.waitForLine("locked"), "locked");
+        Table table(QStringLiteral("Table1"));
+        openWordTable(table, base.directory());
+        for (int npp = 1; npp <= 5; ++npp) {
+            goToNpp(table, npp);
+            if (npp == held) {
+                EXPECT_THROW(table.edit(), vocab::Failure) << "Npp " << npp << " is held";
+                continue;
+            }
+            table.edit();
+            table.setFieldText(QStringLiteral("Eword"), QStringLiteral("changed beside %1").arg(held));
+            table.post();
+        }
+        holder.send("post");
+        EXPECT_EQ(holder.waitForLine("posted"), "posted");
+        holder.stop();
+        const WordState state = readWordState(base.directory());
+        for (int npp = 1; npp <= 5; ++npp)
+            EXPECT_EQ(state.at(npp), npp == held ? QStringLiteral("held") : QStringLiteral("changed beside %1").arg(held));
+    }
+}
 
 } // namespace
 } // namespace reliability

@@ -1,17 +1,17 @@
-#include "autostart_command.h"
+// voctool autostart on|off [vocstrip|vocblink]: starts the strips, or no longer, when the user
+// logs in, through XDG autostart entries.
+
+#include "command.h"
+#include "standard_streams.h"
 
 #include "core/failure.h"
 #include "kit/user_kit.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
-
-#include <exception>
 
 namespace voctool {
 namespace {
@@ -65,49 +65,34 @@ void switchOff(const QString &entry)
         throw vocab::Failure(QStringLiteral("Cannot remove file %1").arg(entry));
 }
 
-} // namespace
-
-int runAutostartCommand(const QStringList &arguments)
+int autostart(const QStringList &args, const QCommandLineParser &)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes (on) or removes (off) the autostart entries in %1 that start the strips in the per-user "
-        "working directory when you log in; both strips unless one is named.")
-                                         .arg(autostartDirectory()));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("autostart"), QStringLiteral("The command."), QStringLiteral("autostart"));
-    parser.addPositionalArgument(QStringLiteral("on|off"), QStringLiteral("Start at login, or no longer."));
-    parser.addPositionalArgument(QStringLiteral("STRIP"), QStringLiteral("vocstrip or vocblink."), QStringLiteral("[vocstrip|vocblink]"));
-    const bool parsed = parser.parse(arguments);
-    if (parsed && parser.isSet(QStringLiteral("help"))) {
-        QTextStream(stdout) << parser.helpText();
-        return 0;
+    const bool on = args[0] == QLatin1String("on");
+    if (!on && args[0] != QLatin1String("off"))
+        throw UsageError(QStringLiteral("expected on or off, not '%1'").arg(args[0]));
+    if (args.size() > 1 && !kStrips.contains(args[1]))
+        throw UsageError(QStringLiteral("expected vocstrip or vocblink, not '%1'").arg(args[1]));
+    const QStringList strips = args.size() > 1 ? QStringList{args[1]} : kStrips;
+    for (const QString &strip : strips) {
+        const QString entry = QDir(autostartDirectory()).filePath(strip + QStringLiteral(".desktop"));
+        if (on)
+            switchOn(strip, entry);
+        else
+            switchOff(entry);
+        out() << QStringLiteral("%1 starts at login: %2 (%3)\n").arg(strip, on ? "yes" : "no", entry);
     }
-    const QStringList given = parser.positionalArguments();
-    const bool wellFormed = parsed && (given.size() == 2 || given.size() == 3)
-        && (given[1] == QLatin1String("on") || given[1] == QLatin1String("off"))
-        && (given.size() == 2 || kStrips.contains(given[2]));
-    if (!wellFormed) {
-        QTextStream(stderr) << QStringLiteral("voctool autostart: expected voctool autostart on|off [vocstrip|vocblink] "
-                                              "(see voctool autostart --help)\n");
-        return 2;
-    }
-    const QStringList strips = given.size() == 3 ? QStringList{given[2]} : kStrips;
-    const bool on = given[1] == QLatin1String("on");
-    try {
-        for (const QString &strip : strips) {
-            const QString entry = QDir(autostartDirectory()).filePath(strip + QStringLiteral(".desktop"));
-            if (on)
-                switchOn(strip, entry);
-            else
-                switchOff(entry);
-            QTextStream(stdout) << QStringLiteral("%1 starts at login: %2 (%3)\n").arg(strip, on ? "yes" : "no", entry);
-        }
-    } catch (const std::exception &failure) {
-        QTextStream(stderr) << QStringLiteral("voctool autostart: %1\n").arg(QString::fromUtf8(failure.what()));
-        return 1;
-    }
-    return 0;
+    return kDone;
 }
 
+const CommandRegistration registration{{
+    QStringLiteral("autostart"),
+    QStringLiteral("Writes (on) or removes (off) the autostart entries in $XDG_CONFIG_HOME/autostart that start "
+                   "the strips in the per-user working directory when you log in; both strips unless one is named."),
+    {{QStringLiteral("on|off"), QStringLiteral("Start at login, or no longer.")},
+     {QStringLiteral("STRIP"), QStringLiteral("vocstrip or vocblink."), true}},
+    {},
+    autostart,
+}};
+
+} // namespace
 } // namespace voctool

@@ -195,4 +195,25 @@ QStringList checkWordBase(const QString &directory)
     return problems;
 }
 
+QStringList findUnshowableRecords(const QString &directory)
+{
+    sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), true);
+    sql::Statement blank(db, QStringLiteral("SELECT Npp, Eword, Rword FROM enru "
+                                            "WHERE Eword IS NULL OR Eword = '' OR Rword IS NULL OR Rword = '' "
+                                            "ORDER BY Npp, rowid"));
+    QStringList warnings;
+    while (blank.step()) {
+        const QString english = blank.columnText(1);
+        const QString russian = blank.columnText(2);
+        const QString what = english.isEmpty() && russian.isEmpty() ? QStringLiteral("blank English and Russian words")
+            : english.isEmpty()                                     ? QStringLiteral("a blank English word")
+                                                                    : QStringLiteral("a blank Russian word");
+        const QString number = blank.column(0).isValid() ? blank.columnText(0) : QStringLiteral("(blank)");
+        warnings << QStringLiteral("enru.db: the record Npp %1 (%2, %3) has %4, which the strips cannot show")
+                        .arg(number, english.isEmpty() ? QStringLiteral("-") : english,
+                             russian.isEmpty() ? QStringLiteral("-") : russian, what);
+    }
+    return warnings;
+}
+
 } // namespace voctool

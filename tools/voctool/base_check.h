@@ -15,4 +15,8 @@ namespace voctool {
 // table blum.db must pass the integrity check and hold the table blum with the text field Bl.
 QStringList checkWordBase(const QString &directory);
 
+// The records of a sound word base that the strips cannot show, each a sentence naming the
+// record by its Npp and words: a blank English or Russian word fails every tick that draws it.
+QStringList findUnshowableRecords(const QString &directory);
+
 } // namespace voctool

@@ -1,192 +1,24 @@
 // voctool: the command line on the word store, for users and for the kit's own tests and
 // benchmarks. Each command is one run: it does all of its work or, on a failure, none of it.
+// The commands register themselves (command.h); this file parses, dispatches and exits by the
+// one rule below.
 
-#include "autostart_command.h"
-#include "base_check.h"
-#include "setup_command.h"
-#include "paradox_migration.h"
-#include "word_export.h"
-#include "word_file.h"
-#include "word_list.h"
-
-#include "core/failure.h"
-#include "store/schema.h"
+#include "command.h"
+#include "standard_streams.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTextStream>
-
-#include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
-using vocab::Failure;
+using voctool::Argument;
+using voctool::Command;
+using voctool::err;
+using voctool::out;
 
-// Exit codes: the work failed (or the check found problems), the command line was wrong.
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
-
-struct Argument {
-    QString name;
-    QString description;
-    bool optional = false;
-};
-
-struct Command {
-    QString name;
-    QString summary;
-    std::vector<Argument> arguments;
-    std::function<int(const QStringList &)> run;
-    // Options the command takes; a command with options is run with the parser that read them.
-    std::vector<QCommandLineOption> options{};
-    std::function<int(const QStringList &, const QCommandLineParser &)> runParsed{};
-};
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-void requireDirectory(const QString &directory)
-{
-    if (!QFileInfo(directory).isDir())
-        throw Failure(QStringLiteral("%1: no such directory").arg(directory));
-}
-
-void requireWordTable(const QString &directory)
-{
-    requireDirectory(directory);
-    if (!QFileInfo(QDir(directory).filePath(QStringLiteral("enru.db"))).isFile())
-        throw Failure(QStringLiteral("%1: no word table enru.db here (voctool create makes one)").arg(directory));
-}
-
-int create(const QStringList &args)
-{
-    const QString directory = args[0];
-    const QDir dir(directory);
-    for (const char *file : {"enru.db", "blum.db"}) {
-        if (QFileInfo::exists(dir.filePath(QLatin1String(file))))
-            throw Failure(QStringLiteral("%1 already exists: nothing was created").arg(dir.filePath(QLatin1String(file))));
-    }
-    if (!QDir().mkpath(directory))
-        throw Failure(QStringLiteral("%1: cannot make the directory").arg(directory));
-    vocab::store::createWordTable(directory);
-    try {
-        vocab::store::createOptionTable(directory);
-    } catch (...) {
-        QFile::remove(dir.filePath(QStringLiteral("enru.db")));
-        throw;
-    }
-    out() << QStringLiteral("created an empty word base in %1\n").arg(directory);
-    return 0;
-}
-
-int import(const QStringList &args)
-{
-    const QString directory = args[0];
-    const QString fileName = args[1];
-    requireWordTable(directory);
-    const voctool::WordFile words = voctool::readWordFile(fileName);
-    vocab::store::insertWords(directory, words.records);
-    out() << QStringLiteral("imported %1 records into %2\n").arg(words.records.size()).arg(directory);
-    if (!words.note.isEmpty())
-        out() << words.note << '\n';
-    return 0;
-}
-
-int exportTo(const QStringList &args, const QCommandLineParser &parser)
-{
-    const QString directory = args[0];
-    const voctool::ExportFormat format = voctool::exportFormatNamed(parser.value(QStringLiteral("format")));
-    requireWordTable(directory);
-    if (args.size() < 2) {
-        QFile standardOutput;
-        if (!standardOutput.open(stdout, QIODevice::WriteOnly))
-            throw Failure(QStringLiteral("cannot write to the standard output"));
-        voctool::exportWords(directory, standardOutput, format);
-        return 0;
-    }
-    // The file appears whole or not at all.
-    QSaveFile file(args[1]);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(args[1], file.errorString()));
-    const qint64 written = voctool::exportWords(directory, file, format);
-    if (!file.commit())
-        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(args[1], file.errorString()));
-    out() << QStringLiteral("exported %1 records to %2\n").arg(written).arg(args[1]);
-    return 0;
-}
-
-int migrate(const QStringList &args, const QCommandLineParser &parser)
-{
-    const voctool::Migration migration = voctool::migrateParadoxBase(args[0], args[1], parser.isSet(QStringLiteral("skip-bad")));
-    if (!migration.skipped.empty())
-        err() << QStringLiteral("skipped %1 records that cannot be read:\n%2\n")
-                     .arg(migration.skipped.size())
-                     .arg(voctool::describeBadRecords(migration.skipped));
-    if (!migration.optionFound)
-        err() << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);
-    out() << QStringLiteral("migrated %1 records from %2 to %3\n").arg(migration.records).arg(args[0], args[1]);
-    return 0;
-}
-
-int check(const QStringList &args)
-{
-    const QStringList problems = voctool::checkWordBase(args[0]);
-    for (const QString &problem : problems)
-        err() << problem << '\n';
-    if (!problems.isEmpty())
-        return kFailed;
-    out() << QStringLiteral("%1: the word base is sound\n").arg(args[0]);
-    return 0;
-}
-
-const std::vector<Command> &commands()
-{
-    static const Argument dir{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")};
-    static const std::vector<Command> list{
-        {QStringLiteral("create"), QStringLiteral("Makes an empty word table enru.db and option table blum.db in DIR (made if missing)."),
-         {dir}, create},
-        {QStringLiteral("import"),
-         QStringLiteral("Adds the records of FILE to the word table, all of them or, when a line is bad, none.\n"
-                        "FILE holds one record a line: Npp, English, Russian, transcription, separated by tabs "
-                        "or commas, in UTF-8 or Windows-1251; or FILE is a Paradox word table (.db) or a KVTML "
-                        "document (.kvtml)."),
-         {dir, {QStringLiteral("FILE"), QStringLiteral("The word list to read.")}}, import},
-        {QStringLiteral("export"),
-         QStringLiteral("Writes the word table in \"numpp\" order, to FILE or to the standard output: as UTF-8 "
-                        "tab-separated lines, a KVTML document or a flashcard program's text import file."),
-         {dir, {QStringLiteral("FILE"), QStringLiteral("The file to write (written whole or not at all)."), true}}, nullptr,
-         {{QStringLiteral("format"), QStringLiteral("text (the default), kvtml or anki."), QStringLiteral("FORMAT"),
-           QStringLiteral("text")}},
-         exportTo},
-        {QStringLiteral("migrate"),
-         QStringLiteral("Makes a word base in NEW_DIR from the Paradox tables enru.db and blum.db in OLD_DIR, which "
-                        "stays as it is. When records cannot be read, nothing is written."),
-         {{QStringLiteral("OLD_DIR"), QStringLiteral("The directory of the Paradox word base.")},
-          {QStringLiteral("NEW_DIR"), QStringLiteral("The directory of the new word base (made if missing).")}},
-         nullptr,
-         {{QStringLiteral("skip-bad"), QStringLiteral("Migrate the records that can be read, and list the others.")}},
-         migrate},
-        {QStringLiteral("check"),
-         QStringLiteral("Checks the integrity of the table files and the tables, fields and indexes the programs rely on."),
-         {dir}, check},
-    };
-    return list;
-}
+const QString kExitRule = QStringLiteral(
+    "Exit status: 0 done, 1 failed (nothing was changed), 2 wrong command line,\n"
+    "3 check found records the programs cannot show (the base is otherwise sound).");
 
 QString syntaxOf(const Argument &argument)
 {
@@ -204,36 +36,72 @@ QString syntaxOf(const Command &command)
 QString commandList()
 {
     QString text = QStringLiteral("Commands:\n");
-    for (const Command &command : commands())
+    for (const Command &command : voctool::registeredCommands())
         text += QStringLiteral("  voctool %1\n").arg(syntaxOf(command));
-    text += QStringLiteral("  voctool setup [DIR] [--base BASE]\n  voctool autostart on|off [vocstrip|vocblink]\n");
     return text + QStringLiteral("Run 'voctool <command> --help' for more on a command.");
+}
+
+// Qt's help names the program by the path it was started with; users know it as voctool.
+QString helpText(const QCommandLineParser &parser)
+{
+    QString text = parser.helpText();
+    const QString started = QCoreApplication::arguments().constFirst();
+    const qsizetype at = text.indexOf(started);
+    if (at >= 0 && at < text.indexOf(u'\n'))
+        text.replace(at, started.size(), QStringLiteral("voctool"));
+    return text;
+}
+
+// --help, or Qt's --help-all, which adds nothing a user of voctool needs.
+bool asksForHelp(const QCommandLineParser &parser, const QCommandLineOption &help)
+{
+    return parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+}
+
+// Parses ARGUMENTS; on a wrong command line tells why and returns false.
+bool parse(QCommandLineParser &parser, const QStringList &arguments, const QString &who)
+{
+    if (parser.parse(arguments))
+        return true;
+    err() << QStringLiteral("%1: %2 (see %1 --help)\n").arg(who, parser.errorText());
+    return false;
 }
 
 int runCommand(const Command &command, const QStringList &arguments)
 {
+    const QString who = QStringLiteral("voctool ") + command.name;
     QCommandLineParser parser;
-    parser.setApplicationDescription(command.summary);
-    parser.addHelpOption();
-    for (const QCommandLineOption &option : command.options)
-        parser.addOption(option);
+    parser.setApplicationDescription(command.summary + u'\n' + kExitRule);
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addOptions(command.options);
     parser.addPositionalArgument(command.name, QStringLiteral("The command."), command.name);
-    int required = 0;
+    qsizetype required = 0;
     for (const Argument &argument : command.arguments) {
         parser.addPositionalArgument(argument.name, argument.description, syntaxOf(argument));
         required += argument.optional ? 0 : 1;
     }
-    parser.process(arguments);
+    if (!parse(parser, arguments, who))
+        return voctool::kUsage;
+    if (asksForHelp(parser, help)) {
+        out() << helpText(parser);
+        return voctool::kDone;
+    }
     const QStringList given = parser.positionalArguments().mid(1);
     if (given.size() < required || given.size() > qsizetype(command.arguments.size())) {
-        err() << QStringLiteral("voctool %1: expected voctool %2 (see voctool %1 --help)\n").arg(command.name, syntaxOf(command));
-        return kUsage;
+        err() << QStringLiteral("%1: expected voctool %2 (see %1 --help)\n").arg(who, syntaxOf(command));
+        return voctool::kUsage;
     }
     try {
-        return command.runParsed ? command.runParsed(given, parser) : command.run(given);
+        const int code = command.run(given, parser);
+        out().flush();
+        return code;
+    } catch (const voctool::UsageError &wrong) {
+        err() << QStringLiteral("%1: %2 (see %1 --help)\n").arg(who, QString::fromUtf8(wrong.what()));
+        return voctool::kUsage;
     } catch (const std::exception &failure) {
-        err() << QStringLiteral("voctool %1: %2\n").arg(command.name, QString::fromUtf8(failure.what()));
-        return kFailed;
+        out().flush();
+        err() << QStringLiteral("%1: %2\n").arg(who, QString::fromUtf8(failure.what()));
+        return voctool::kFailed;
     }
 }
 
@@ -243,27 +111,35 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("voctool"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VOCTOOL_VERSION));
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1 && arguments[1] == QLatin1String("setup"))
-        return voctool::runSetupCommand(arguments);
-    if (arguments.size() > 1 && arguments[1] == QLatin1String("autostart"))
-        return voctool::runAutostartCommand(arguments);
 
-    for (const Command &command : commands()) {
+    for (const Command &command : voctool::registeredCommands()) {
         if (arguments.size() > 1 && arguments[1] == command.name)
             return runCommand(command, arguments);
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Creates, imports, exports, migrates and checks a word base of the vocabulary kit.\n")
-                                     + commandList());
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create, import, export, migrate or check."));
-    parser.process(arguments);
+    parser.setApplicationDescription(QStringLiteral("Creates, imports, exports, checks and keeps a word base of the "
+                                                    "vocabulary kit.\n")
+                                     + commandList() + u'\n' + kExitRule);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run (see above)."));
+    if (!parse(parser, arguments, QStringLiteral("voctool")))
+        return voctool::kUsage;
+    if (asksForHelp(parser, help)) {
+        out() << helpText(parser);
+        return voctool::kDone;
+    }
+    if (parser.isSet(version)) {
+        out() << QStringLiteral("voctool %1\n").arg(QCoreApplication::applicationVersion());
+        return voctool::kDone;
+    }
     if (parser.positionalArguments().isEmpty())
         err() << QStringLiteral("voctool: no command given\n") << commandList() << '\n';
     else
         err() << QStringLiteral("voctool: unknown command '%1'\n").arg(parser.positionalArguments().first())
               << commandList() << '\n';
-    return kUsage;
+    return voctool::kUsage;
 }

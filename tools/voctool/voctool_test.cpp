@@ -2,14 +2,17 @@
 
 #include "store/sqlite.h"
 #include "store/testing/paradox_writer.h"
+#include "store/table.h"
 #include "store/testing/word_base.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +34,12 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun voctool(const QStringList &arguments)
+ToolRun voctool(const QStringList &arguments, const QByteArray &input = {})
 {
     QProcess process;
     process.start(QStringLiteral(VOCTOOL_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120000)) << "voctool did not finish";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "voctool crashed";
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -99,6 +104,83 @@ TEST_F(Voctool, ImportsACommaSeparatedWindows1251File)
     EXPECT_EQ(exported(base.directory()), QStringLiteral("9\tЁЖ\tЁж\t\n10\ttea, black\tчай ёлка\t[ti:]\n"));
 }
 
+// One small list in each of the forms people bring, and what import makes of it.
+struct BroughtList {
+    const char *name;
+    QByteArray bytes;
+    QStringList options;
+    int exitCode;
+    QString result;  // the export afterwards (exit 0), or a part of the message
+};
+
+QString sample(const QString &separator, bool numbered, bool transcribed)
+{
+    const QStringList words[] = {{"7", "slaughterhouse", "бойня", "[ˈslɔːtəhaʊs]"}, {"8", "hedgehog", "Ёжик", "[ˈhɛdʒhɒɡ]"}};
+    QString text;
+    for (const QStringList &record : words)
+        text += record.mid(numbered ? 0 : 1, numbered ? (transcribed ? 4 : 3) : 2).join(separator) + "\r\n";
+    return text;
+}
+
+const QString kSampleExport = "7\tslaughterhouse\tбойня\t[ˈslɔːtəhaʊs]\n8\thedgehog\tЁжик\t[ˈhɛdʒhɒɡ]\n";
+const QString kShortExport = "7\tslaughterhouse\tбойня\t\n8\thedgehog\tЁжик\t\n";
+
+class VoctoolImports : public Voctool, public testing::WithParamInterface<BroughtList> {};
+
+TEST_P(VoctoolImports, TheListsPeopleBring)
+{
+    const WordBase base({{6, "cat", "кот", ""}});
+    writeFile(path("list.txt"), GetParam().bytes);
+    const ToolRun run = voctool(QStringList{"import", base.directory(), path("list.txt")} + GetParam().options);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
+    const QString before = "6\tcat\tкот\t\n";
+    if (GetParam().exitCode == 0) {
+        EXPECT_EQ(exported(base.directory()), before + GetParam().result);
+    } else {
+        EXPECT_TRUE(run.err.contains(GetParam().result)) << run.err.toStdString();
+        EXPECT_EQ(exported(base.directory()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoctoolImports,
+    testing::Values(
+        BroughtList{"Utf8", sample("\t", true, true).toUtf8(), {}, 0, kSampleExport},
+        BroughtList{"Windows1251", QStringEncoder("windows-1251").encode(sample(",", true, false)), {}, 0, kShortExport},
+        BroughtList{"Utf16WithMark", QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(sample("\t", true, true)),
+                    {}, 0, kSampleExport},
+        BroughtList{"Semicolons", sample(";", true, true).toUtf8(), {}, 0, kSampleExport},
+        BroughtList{"Header", ("English\tRussian\r\n" + sample("\t", false, false)).toUtf8(), {}, 0, kShortExport},
+        BroughtList{"TwoColumnsFromN", sample("\t", false, false).toUtf8(), {"--number-from", "20"}, 0,
+                    "20\tslaughterhouse\tбойня\t\n21\thedgehog\tЁжик\t\n"},
+        BroughtList{"FlashcardExport", ("#separator:tab\n#html:true\n" + sample("\t", false, false)).toUtf8(), {}, 0, kShortExport},
+        BroughtList{"GivenSeparator", sample("|", true, true).toUtf8(), {"--separator", "|"}, 0, kSampleExport},
+        BroughtList{"BadSeparatorOption", sample("|", true, true).toUtf8(), {"--separator", "||"}, 2, "--separator takes one"},
+        BroughtList{"MixedEncodings", sample("\t", true, true).toUtf8() + QStringEncoder("windows-1251").encode("9\tcow\tкорова\t\n"),
+                    {}, 1, "line 3 is not UTF-8 like the rest of the file"},
+        BroughtList{"ZeroByte", QByteArray("7\tcat\0\tкот\t\n", 12), {}, 1, "line 1 holds a zero byte"},
+        BroughtList{"WordOf300Characters", ("9\t" + QString(300, u'w') + "\tслово\t\n").toUtf8(), {}, 1,
+                    "line 1: the English word has 300 characters, at most 255 fit"},
+        BroughtList{"EmptyFile", {}, {}, 1, "the file holds no word records"}),
+    [](const testing::TestParamInfo<BroughtList> &info) { return std::string(info.param.name); });
+
+TEST_F(Voctool, ImportUpdateMatchesByEnglishWordAndDryRunChangesNothing)
+{
+    const WordBase base({{1, "Bird", "птица", ""}, {2, "ёж", "hedgehog", ""}, {3, "cat", "кот", "[kæt]"}});
+    writeFile(path("again.tsv"), QStringLiteral("BIRD\tптичка\nЁЖ\thedgehog\nCat\tкот\ndog\tпёс\n").toUtf8());
+    const QString before = exported(base.directory());
+    const ToolRun dry = voctool({"import", "--update", "--dry-run", base.directory(), path("again.tsv")});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(dry.out, "would add 1, change 1, leave 2 unchanged\n  Bird: птица -> птичка\n");
+    EXPECT_EQ(exported(base.directory()), before);
+
+    const ToolRun run = voctool({"import", "--update", base.directory(), path("again.tsv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("added 1, changed 1, left 2 unchanged in %1\n").arg(base.directory()));
+    EXPECT_EQ(run.err, "") << "progress where the standard error is no terminal";
+    EXPECT_EQ(exported(base.directory()), "1\tBird\tптичка\t\n2\tёж\thedgehog\t\n3\tcat\tкот\t[kæt]\n4\tdog\tпёс\t\n");
+}
+
 struct BadRun {
     const char *name;
     QStringList arguments;  // "@base", "@file" and "@missing" stand for paths of the test
@@ -131,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VoctoolRefuses,
     testing::Values(
         BadRun{"MissingFields", {"import", "@base", "@file"}, kGoodLine + "6\tdog\n",
-               "words.tsv: line 2: expected 4 fields (Npp, English, Russian, transcription), found 2; nothing was imported"},
+               "words.tsv: line 2: expected 4 fields separated by tabs like the first record; this line has 2; nothing was imported"},
         BadRun{"NppNotANumber", {"import", "@base", "@file"}, kGoodLine + kGoodLine + "six\tdog\tпёс\t\n",
                "line 3: Npp 'six' is not a whole number"},
         BadRun{"ImportFileMissing", {"import", "@base", "@missing"}, {}, "Cannot open file"},
@@ -168,6 +250,51 @@ TEST_F(Voctool, GivesHelpOnEachCommand)
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_TRUE(help.out.contains("[options] " + syntax)) << help.out.toStdString();
     }
+}
+
+struct ExitRule {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    QString out;  // a part of what voctool writes to its standard output
+};
+
+class VoctoolExits : public testing::TestWithParam<ExitRule> {};
+
+TEST_P(VoctoolExits, ByOneRule)
+{
+    const WordBase base;
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings("@base", base.directory());
+    const ToolRun run = voctool(arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(GetParam().out)) << run.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoctoolExits,
+    testing::Values(ExitRule{"Version", {"--version"}, 0, "voctool 0."},
+                    ExitRule{"HelpNamesTheProgramAndTheRule", {"--help"}, 0, "Usage: voctool [options] command"},
+                    ExitRule{"HelpShowsTheRule", {"--help"}, 0, "0 done, 1 failed"},
+                    ExitRule{"QtsHelpAllToo", {"--help-all"}, 0, "Usage: voctool [options] command"},
+                    ExitRule{"CommandHelpNamesTheProgram", {"export", "--help"}, 0, "Usage: voctool [options] export"},
+                    ExitRule{"UnknownOption", {"--frobnicate"}, 2, ""},
+                    ExitRule{"UnknownCommandOption", {"check", "@base", "--frobnicate"}, 2, ""},
+                    ExitRule{"UnknownCommand", {"frobnicate"}, 2, ""},
+                    ExitRule{"Done", {"check", "@base"}, 0, "sound"}),
+    [](const testing::TestParamInfo<ExitRule> &info) { return std::string(info.param.name); });
+
+TEST_F(Voctool, TakesDashForTheStandardStreams)
+{
+    const WordBase base;
+    const QByteArray words = "2\tbird\tптица\t\n1\tcat\tкот\t[kæt]\n";
+    const ToolRun import = voctool({"import", base.directory(), "-"}, words);
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    const ToolRun dash = voctool({"export", base.directory(), "-"});
+    EXPECT_EQ(dash.exitCode, 0);
+    EXPECT_EQ(dash.out, QString::fromUtf8("1\tcat\tкот\t[kæt]\n2\tbird\tптица\t\n"));
+    EXPECT_EQ(exported(base.directory()), dash.out);
+    EXPECT_FALSE(QFileInfo::exists(QDir(base.directory()).filePath("-")));
 }
 
 struct Damage {
@@ -211,6 +338,229 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NotADatabase", "enru.db", nullptr, QByteArray(4096, 'x'), "enru.db: file is not a database"},
         Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"}),
     [](const testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
+
+TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
+{
+    const WordBase base({{905, "bird", "", ""}, {1, "cat", "кот", ""}, {std::nullopt, "", "пёс", ""}});
+    const ToolRun run = voctool({"check", base.directory()});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "warning: enru.db: the record Npp (blank) (-, пёс) has a blank English word, which the strips cannot show\n"
+                       "warning: enru.db: the record Npp 905 (bird, -) has a blank Russian word, which the strips cannot show\n");
+}
+
+// Adds a record through the store's table, as the editor's grid does: a blank cell stays blank.
+void appendAsTheEditorDoes(vocab::store::Table &table, const QString &npp, const QString &english,
+                           const QString &russian, const QString &transcription)
+{
+    table.append();
+    const std::pair<const char *, const QString *> fields[] = {
+        {"Npp", &npp}, {"Eword", &english}, {"Rword", &russian}, {"Trans", &transcription}};
+    for (const auto &[field, text] : fields) {
+        if (!text->isEmpty())
+            table.setFieldText(field, *text);
+    }
+    table.post();
+}
+
+TEST_F(Voctool, ExportAndImportAreInversesOverWhatTheEditorWrites)
+{
+    const QString base = path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    {
+        vocab::store::Table table(QStringLiteral("Table1"));
+        table.setDatabaseName(QDir(base).absolutePath());
+        table.setTableName("enru.db");
+        table.open();
+        const QString longest(vocab::store::kWordFieldWidth, u'ё');
+        appendAsTheEditorDoes(table, "905", "bird", "", "");
+        appendAsTheEditorDoes(table, "", "nameless", "безымянный", "[ˈneɪmləs]");
+        appendAsTheEditorDoes(table, "2", longest, longest, longest);
+        appendAsTheEditorDoes(table, "2", "hedgehog", "ёж", "[ˈhɛdʒhɒɡ]");
+        appendAsTheEditorDoes(table, "-3", "", "", "");
+        table.close();
+    }
+    ASSERT_EQ(voctool({"export", base, path("first.tsv")}).exitCode, 0);
+    const QString copy = path("copy");
+    ASSERT_EQ(voctool({"create", copy}).exitCode, 0);
+    const ToolRun import = voctool({"import", copy, path("first.tsv")});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    ASSERT_EQ(voctool({"export", copy, path("second.tsv")}).exitCode, 0);
+    EXPECT_EQ(readFile(path("second.tsv")), readFile(path("first.tsv")));
+    EXPECT_TRUE(readFile(path("first.tsv")).startsWith("\tnameless\tбезымянный\t[ˈneɪmləs]\n-3\t\t\t\n"));
+
+    // Equal bases: the same fields, blanks as blanks (NULL), in the same order of the records.
+    const auto dump = [](const QString &directory) {
+        vocab::store::sql::Database db(QDir(directory).filePath("enru.db"), true);
+        vocab::store::sql::Statement rows(db, "SELECT quote(Npp), quote(Eword), quote(Rword), quote(Trans) FROM enru "
+                                              "ORDER BY Npp, rowid");
+        QStringList lines;
+        while (rows.step())
+            lines << QStringList{rows.columnText(0), rows.columnText(1), rows.columnText(2), rows.columnText(3)}.join('|');
+        return lines;
+    };
+    EXPECT_EQ(dump(copy), dump(base));
+    EXPECT_EQ(dump(base).size(), 5);
+}
+
+// A small file system of its own that a test can fill, mounted while it lives (it needs root).
+class SmallDisk {
+public:
+    SmallDisk()
+    {
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", "size=512k", "tmpfs", m_dir.path()});
+        m_mounted = mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute("umount", {m_dir.path()});
+    }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+    // Writes a filler file until the disk is full, then frees KEEP bytes of it.
+    void fill(qint64 keep)
+    {
+        QFile filler(path("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - keep)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+TEST_F(Voctool, OnAFullDiskImportChangesNothingAndNamesTheCause)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    const QString base = disk.path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", base, "-"}, "1\tcat\tкот\t\n").exitCode, 0);
+    QByteArray words;
+    for (int i = 0; i < 20000; ++i)
+        words += QStringLiteral("%1\tword%1\tслово%1\t[wɜːd]\n").arg(i + 2).toUtf8();
+    disk.fill(16 * 1024);
+
+    const ToolRun run = voctool({"import", base, "-"}, words);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("database or disk is full; nothing was imported")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("rollback")) << run.err.toStdString();
+    EXPECT_EQ(exported(base), "1\tcat\tкот\t\n");
+}
+
+TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    disk.fill(0);
+    const ToolRun run = voctool({"create", disk.path("base")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("full")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(disk.path("base/enru.db")));
+    EXPECT_FALSE(QFileInfo::exists(disk.path("base/blum.db")));
+
+    QFile::remove(disk.path("filler"));
+    EXPECT_EQ(voctool({"create", disk.path("base")}).exitCode, 0);
+}
+
+int recordCount(const QString &directory)
+{
+    vocab::store::sql::Database db(QDir(directory).filePath("enru.db"), true);
+    vocab::store::sql::Statement count(db, "SELECT count(*) FROM enru");
+    return count.step() ? int(count.columnInt(0)) : -1;
+}
+
+TEST_F(Voctool, BackupTakenWhileAWriterPostsRestoresEveryChangeBeforeIt)
+{
+    const WordBase base;
+    // Another SQLite tool as the writer: 1,000 changes, each its own transaction.
+    QString script = ".timeout 20000\n";
+    for (int i = 1; i <= 1000; ++i)
+        script += QStringLiteral("INSERT INTO enru VALUES (%1, 'word%1', 'слово%1', NULL);\n").arg(i);
+    writeFile(path("changes.sql"), script.toUtf8());
+    QProcess writer;
+    writer.setStandardInputFile(path("changes.sql"));
+    writer.start("sqlite3", {"-bail", "-cmd", QStringLiteral(".load %1").arg(COLLATION_EXTENSION_PATH), base.wordFile()});
+    ASSERT_TRUE(writer.waitForStarted(30000)) << "the sqlite3 shell did not start";
+
+    QDeadlineTimer deadline(60000);
+    int before = 0;
+    while ((before = recordCount(base.directory())) < 100 && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_GE(before, 100) << "the writer posted " << before << " changes in a minute, expected 100; it said: "
+                           << writer.readAllStandardError().toStdString();
+    const ToolRun backup = voctool({"backup", base.directory(), path("copy.db")});
+    ASSERT_EQ(backup.exitCode, 0) << backup.err.toStdString();
+    ASSERT_TRUE(writer.waitForFinished(120000)) << "the writer did not finish";
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(recordCount(base.directory()), 1000);
+
+    const WordBase restored;
+    const ToolRun restore = voctool({"restore", restored.directory(), path("copy.db")});
+    ASSERT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_EQ(voctool({"check", restored.directory()}).exitCode, 0);
+    const QStringList lines = exported(restored.directory()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), before);
+    for (int i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(lines[i], QStringLiteral("%1\tword%1\tслово%1\t").arg(i + 1));
+}
+
+TEST_F(Voctool, RestoreRefusesAFileThatIsNoWordTable)
+{
+    const WordBase base(WordBase::numbered(3));
+    const QString before = exported(base.directory());
+    writeFile(path("junk.db"), QByteArray(4096, 'x'));
+    const ToolRun run = voctool({"restore", base.directory(), path("junk.db")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("is not a sound word table (enru.db: file is not a database): nothing was restored"))
+        << run.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+}
+
+TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
+{
+    const WordBase base(WordBase::numbered(30));
+    const QString before = exported(base.directory());
+    {
+        vocab::store::sql::Database db(base.wordFile(), false);
+        db.exec("DROP INDEX er; DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)");
+    }
+    ASSERT_TRUE(QDir().mkpath(base.wordFile() + "-lock"));
+    ASSERT_EQ(voctool({"check", base.directory()}).exitCode, 1);
+
+    const ToolRun refused = voctool({"repair", base.directory()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("enru.db-lock is not a file: remove it")) << refused.err.toStdString();
+    ASSERT_TRUE(QDir().rmdir(base.wordFile() + "-lock"));
+
+    const ToolRun run = voctool({"repair", base.directory()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const ToolRun check = voctool({"check", base.directory()});
+    EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+    EXPECT_TRUE(QFileInfo(base.wordFile() + "-lock").isFile());
+    EXPECT_EQ(QDir(base.directory()).entryList({"enru-before-repair-*.db"}, QDir::Files).size(), 1)
+        << "one copy, by the run that changed something";
+}
+
+TEST_F(Voctool, RepairRefusesAFileThatIsNoWordTable)
+{
+    const WordBase base;
+    writeFile(base.wordFile(), "just some text, no table at all");
+    const ToolRun run = voctool({"repair", base.directory()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("is not a word table that repair can mend (enru.db: file is not a database): nothing was changed"))
+        << run.err.toStdString();
+    EXPECT_EQ(readFile(base.wordFile()), "just some text, no table at all");
+}
 
 TEST_F(Voctool, CheckNamesAMissingTableFile)
 {

@@ -2,7 +2,6 @@
 
 #include "kvtml_reader.h"
 #include "paradox_reader.h"
-#include "word_list.h"
 
 #include "core/failure.h"
 
@@ -41,7 +40,13 @@ WordFile readKvtml(const QByteArray &content)
 
 } // namespace
 
-WordFile readWordFile(const QString &fileName)
+bool isForeignWordFile(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)
+        || fileName.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive);
+}
+
+WordFile readForeignWordFile(const QString &fileName)
 {
     if (fileName.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) {
         try {
@@ -53,11 +58,8 @@ WordFile readWordFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
-    const QByteArray content = file.readAll();
     try {
-        if (fileName.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive))
-            return readKvtml(content);
-        return {parseWordList(decodeWordList(content)), {}};
+        return readKvtml(file.readAll());
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The word files voctool import takes, told apart by their names: a Paradox word table (.db),
-// a KVTML document (.kvtml), else a text word list.
+// The word files of other programs that voctool import takes, told apart by their names: a
+// Paradox word table (.db) and a KVTML document (.kvtml). Any other file is a text word list
+// (word_list.h).
 
 #include "store/schema.h"
 
@@ -15,8 +16,13 @@ struct WordFile {
     QString note; // what was left out, for the user; empty when nothing was
 };
 
-// The records of FILENAME, all or none: fails, naming the file and saying that nothing was
-// imported, when it cannot be opened, a record of it cannot be read, or it holds no record.
-WordFile readWordFile(const QString &fileName);
+// True when FILENAME names a Paradox table or a KVTML document rather than a text list.
+bool isForeignWordFile(const QString &fileName);
+
+// The records of FILENAME, a Paradox table or a KVTML document, all or none: fails, naming the
+// file and saying that nothing was imported, when it cannot be opened, a record of it cannot be
+// read, or it holds no record.
+// REQUIRES: isForeignWordFile(fileName).
+WordFile readForeignWordFile(const QString &fileName);
 
 } // namespace voctool

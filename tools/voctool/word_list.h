@@ -1,26 +1,35 @@
 #pragma once
-// Word lists as people keep them in text files: one record a line, Npp, English, Russian and
-// transcription, separated by tabs or by commas, in UTF-8 or Windows-1251.
+// Word lists as people keep them in text files: one record a line, separated by tabs, commas or
+// semicolons, with or without a header line, in four columns (Npp, English, Russian,
+// transcription), three (no transcription) or two (English, Russian: numbered on import).
+// Flashcard programs' exports with their "#key:value" header lines are read too.
 
 #include "store/schema.h"
 
-#include <QByteArray>
+#include <QChar>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace voctool {
 
-// The text of a word list file: UTF-8 (a leading byte-order mark dropped) when the bytes are
-// valid UTF-8, else Windows-1251. A zero byte fails: such a file is not text.
-QString decodeWordList(const QByteArray &content);
+// The records a reader (a text list, an old table) hands to import: the type every reader returns.
+using WordList = std::vector<vocab::store::WordRecord>;
 
-// The records of a word list. A file whose first non-blank line holds a tab is tab-separated,
-// else comma-separated, where a field may be quoted ("a, b"; "" for a quote inside). Blank
-// lines are skipped and fields are trimmed. Every line needs exactly four fields: a whole
-// number, an English and a Russian word (neither empty), and a transcription (may be empty);
-// texts hold at most kWordFieldWidth characters. Any other line fails with
-// "line N: <what is wrong>", and a list without records fails too.
-std::vector<vocab::store::WordRecord> parseWordList(const QString &text);
+struct ListOptions {
+    std::optional<QChar> separator = std::nullopt;  // none: the list's own "#separator:", else found from its first line
+    bool header = false;             // the first line names the columns (else recognised by its names)
+    std::int32_t firstNumber = 1;    // the Npp of the first record of a two-column list, counting up
+};
+
+// The records of a word list. Tab-separated fields are taken as they stand (what export
+// writes); comma- and semicolon-separated ones are trimmed and may be quoted ("a; b", "" for a
+// quote inside). Every record line has as many fields as the first one; any field may be blank
+// (a blank Npp is a record without a number, as the editor may save one). Texts hold at most
+// kWordFieldWidth characters. A bad line fails with "line N: what is wrong, and what to do";
+// a list without records fails too. OWNNUMBERS, when given, tells whether the list had a
+// column of its own for Npp (else its records are numbered from options.firstNumber).
+WordList parseWordList(const QString &text, const ListOptions &options = {}, bool *ownNumbers = nullptr);
 
 } // namespace voctool

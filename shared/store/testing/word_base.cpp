@@ -1,6 +1,11 @@
 #include "store/testing/word_base.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <stdexcept>
 
 namespace vocab::store::testing {
 
@@ -29,6 +34,21 @@ QString WordBase::wordFile() const
 QString WordBase::optionFile() const
 {
     return QDir(m_dir.path()).filePath(QStringLiteral("blum.db"));
+}
+
+void backdate(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)
+        || !file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
+        throw std::runtime_error("cannot date the file back");
+}
+
+void putFileAt(const QString &source, const QString &destination, bool rename)
+{
+    const QStringList arguments{source, destination};
+    if (QProcess::execute(rename ? QStringLiteral("mv") : QStringLiteral("cp"), arguments) != 0)
+        throw std::runtime_error("cannot put the file in place");
 }
 
 } // namespace vocab::store::testing

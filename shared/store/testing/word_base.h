@@ -24,4 +24,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Dates FILE an hour back, as the file of a base in use would be, so that a file put at its
+// path a moment later tells apart by its modification time.
+void backdate(const QString &file);
+// Puts SOURCE at the path DESTINATION by `mv` (RENAME) or `cp`, run as a program of its own, as
+// a user replaces a table file under a running program.
+void putFileAt(const QString &source, const QString &destination, bool rename);
+
 } // namespace vocab::store::testing

@@ -1,0 +1,15 @@
+#pragma once
+// The editor's rolling copy of the word base: the first switch to input mode on a day copies
+// the word table first, so that a slip (Ctrl+Delete on the wrong row) is never final.
+
+namespace vocab::store {
+class Table;
+}
+
+namespace vocedit {
+
+// Copies the open TABLE's word table into the rolling copies' folder unless today's copy is
+// there already, keeping the last seven. A failure is the store's, with its message.
+void keepDailyCopy(const vocab::store::Table &table);
+
+} // namespace vocedit

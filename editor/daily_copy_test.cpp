@@ -1,0 +1,35 @@
+// The rolling copy the editor keeps when input mode begins.
+
+#include "testing/editor_rig.h"
+
+#include "store/backup.h"
+
+#include <QDir>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace vocedit {
+namespace {
+
+using testing::EditorRig;
+using testing::numberedWords;
+
+TEST(DailyCopyTest, TheFirstInputModeOfADayCopiesTheBaseAndTheNextOnesDoNot)
+{
+    EditorRig rig(numberedWords(3));
+    rig.start();
+    const QDir folder(vocab::store::rollingBackupFolder());
+    EXPECT_TRUE(folder.entryList(QDir::Files).isEmpty()) << "a copy before input mode";
+
+    rig.click(rig.form().Button1);
+    const QStringList copies = folder.entryList({QStringLiteral("enru-*.db")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+
+    rig.click(rig.form().Button2);
+    rig.click(rig.form().Button1);
+    EXPECT_EQ(folder.entryList({QStringLiteral("enru-*.db")}, QDir::Files), copies);
+}
+
+} // namespace
+} // namespace vocedit

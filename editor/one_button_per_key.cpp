@@ -1,0 +1,29 @@
+#include "one_button_per_key.h"
+
+#include <QKeyEvent>
+
+namespace vocedit {
+
+OneButtonPerKey::OneButtonPerKey(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool OneButtonPerKey::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Space)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease) {
+        m_released = true;
+        m_releaseTime = key->timestamp();
+        return QObject::eventFilter(watched, event);
+    }
+    const bool repeated = key->isAutoRepeat() || (m_released && key->timestamp() == m_releaseTime);
+    m_released = false;
+    return repeated;
+}
+
+} // namespace vocedit

@@ -1,0 +1,110 @@
+#include "store/record_lock.h"
+
+#include "core/failure.h"
+#include "store/testing/word_base.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+using vocab::Failure;
+using vocab::store::RecordLock;
+using vocab::store::testing::WordBase;
+
+namespace {
+
+QString lockFailure(RecordLock &lock, std::int64_t rowid)
+{
+    try {
+        lock.lock(rowid);
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return QStringLiteral("(locked)");
+}
+
+} // namespace
+
+// Rowids from other SQLite tools may be 0 or negative; each must lock a byte of its own, also
+// at the far ends of the 64-bit range, where a plain offset would clash or be refused.
+TEST(RecordLock, EveryRowidHasALockOfItsOwn)
+{
+    const WordBase base;
+    constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t rowids[] = {lowest, lowest + 1, -2, -1, 0, 1, highest - 1, highest};
+    for (const std::int64_t held : rowids) {
+        RecordLock holder(base.wordFile());
+        ASSERT_EQ(lockFailure(holder, held), "(locked)") << held;
+        ASSERT_EQ(holder.lockedRowid(), held);
+        RecordLock other(base.wordFile());
+        for (const std::int64_t rowid : rowids) {
+            const QString expected = rowid == held ? QStringLiteral("Record locked by another user") : "(locked)";
+            EXPECT_EQ(lockFailure(other, rowid), expected) << "held " << held << ", tried " << rowid;
+        }
+        holder.release();
+        EXPECT_EQ(lockFailure(other, held), "(locked)") << "released " << held;
+    }
+}
+
+#ifndef Q_OS_WIN
+
+namespace {
+
+mode_t permissionsOf(const QString &path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+// The side file is made by whichever program locks first; the others must be able to open it,
+// whatever that program's umask.
+TEST(RecordLock, MakesTheSideFileWithThePermissionsOfTheTableFile)
+{
+    const mode_t saved = ::umask(022);
+    for (const mode_t table : {mode_t(0664), mode_t(0640), mode_t(0666)}) {
+        const WordBase base;
+        ASSERT_EQ(::chmod(QFile::encodeName(base.wordFile()).constData(), table), 0);
+        for (const bool belowZero : {false, true}) {
+            RecordLock lock(base.wordFile());
+            lock.lock(belowZero ? -5 : 5);
+            EXPECT_EQ(permissionsOf(RecordLock::sideFilePath(base.wordFile(), belowZero)), table)
+                << std::oct << table << (belowZero ? " below zero" : "");
+        }
+    }
+    ::umask(saved);
+}
+
+// A link planted where the side file goes must not make the lock open or create what it
+// points to.
+TEST(RecordLock, RefusesASymbolicLinkInPlaceOfTheSideFile)
+{
+    const WordBase base;
+    const QString target = base.directory() + QStringLiteral("/elsewhere");
+    for (const bool targetExists : {false, true}) {
+        QFile::remove(target);
+        if (targetExists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QString side = RecordLock::sideFilePath(base.wordFile());
+        QFile::remove(side);
+        ASSERT_TRUE(QFile::link(target, side));
+        RecordLock lock(base.wordFile());
+        EXPECT_EQ(lockFailure(lock, 1), QStringLiteral("Cannot open the lock file %1: it is a symbolic link").arg(side));
+        EXPECT_EQ(QFileInfo::exists(target), targetExists) << "the link was followed";
+    }
+}
+
+#endif

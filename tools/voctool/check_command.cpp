@@ -1,0 +1,38 @@
+// voctool check DIR: is the word base sound, as SQLite and the programs see it?
+
+#include "base_check.h"
+#include "command.h"
+#include "standard_streams.h"
+
+namespace {
+
+int check(const QStringList &args, const QCommandLineParser &)
+{
+    const QStringList problems = voctool::checkWordBase(args[0]);
+    for (const QString &problem : problems)
+        voctool::err() << problem << '\n';
+    if (!problems.isEmpty())
+        return voctool::kFailed;
+    const QStringList warnings = voctool::findUnshowableRecords(args[0]);
+    for (const QString &warning : warnings)
+        voctool::err() << QStringLiteral("warning: ") << warning << '\n';
+    if (!warnings.isEmpty()) {
+        voctool::out() << QStringLiteral("%1: the word base is undamaged, but %2 records cannot be shown\n")
+                              .arg(args[0]).arg(warnings.size());
+        return voctool::kWarnings;
+    }
+    voctool::out() << QStringLiteral("%1: the word base is sound\n").arg(args[0]);
+    return voctool::kDone;
+}
+
+const voctool::CommandRegistration registration{{
+    QStringLiteral("check"),
+    QStringLiteral("Checks the integrity of the table files and the tables, fields and indexes the programs rely on,\n"
+                   "and warns (exit status 3) of records with a blank English or Russian word, which the strips "
+                   "cannot show."),
+    {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")}},
+    {},
+    check,
+}};
+
+} // namespace

@@ -1,0 +1,32 @@
+#include "command.h"
+
+#include <algorithm>
+
+namespace voctool {
+
+namespace {
+
+// Filled by the registrations before main runs; a function-local static has no order problem
+// between the files that register.
+std::vector<Command> &registry()
+{
+    static std::vector<Command> commands;
+    return commands;
+}
+
+} // namespace
+
+CommandRegistration::CommandRegistration(Command command)
+{
+    auto &commands = registry();
+    const auto place = std::lower_bound(commands.begin(), commands.end(), command.name,
+                                        [](const Command &c, const QString &name) { return c.name < name; });
+    commands.insert(place, std::move(command));
+}
+
+const std::vector<Command> &registeredCommands()
+{
+    return registry();
+}
+
+} // namespace voctool

@@ -1,0 +1,46 @@
+// voctool create DIR: an empty word base.
+
+#include "command.h"
+#include "standard_streams.h"
+
+#include "core/failure.h"
+#include "store/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using vocab::Failure;
+
+int create(const QStringList &args, const QCommandLineParser &)
+{
+    const QString directory = args[0];
+    const QDir dir(directory);
+    for (const char *file : {"enru.db", "blum.db"}) {
+        if (QFileInfo::exists(dir.filePath(QLatin1String(file))))
+            throw Failure(QStringLiteral("%1 already exists: nothing was created").arg(dir.filePath(QLatin1String(file))));
+    }
+    if (!QDir().mkpath(directory))
+        throw Failure(QStringLiteral("%1: cannot make the directory").arg(directory));
+    vocab::store::createWordTable(directory);
+    try {
+        vocab::store::createOptionTable(directory);
+    } catch (...) {
+        QFile::remove(dir.filePath(QStringLiteral("enru.db")));
+        throw;
+    }
+    voctool::out() << QStringLiteral("created an empty word base in %1\n").arg(directory);
+    return voctool::kDone;
+}
+
+const voctool::CommandRegistration registration{{
+    QStringLiteral("create"),
+    QStringLiteral("Makes an empty word table enru.db and option table blum.db in DIR (made if missing)."),
+    {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")}},
+    {},
+    create,
+}};
+
+} // namespace

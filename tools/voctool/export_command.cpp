@@ -1,0 +1,57 @@
+// voctool export DIR [FILE] [--format FORMAT]: the word table as a list that import reads back.
+
+#include "command.h"
+#include "standard_streams.h"
+#include "word_base_directory.h"
+#include "word_export.h"
+
+#include "core/failure.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+using vocab::Failure;
+
+const QCommandLineOption kFormat(QStringLiteral("format"), QStringLiteral("text (the default), kvtml or anki."),
+                                 QStringLiteral("FORMAT"), QStringLiteral("text"));
+
+int exportTo(const QStringList &args, const QCommandLineParser &parser)
+{
+    const QString directory = args[0];
+    const voctool::ExportFormat format = voctool::exportFormatNamed(parser.value(kFormat));
+    voctool::requireWordTable(directory);
+    if (args.size() < 2 || voctool::isStandardStream(args[1])) {
+        QFile standardOutput;
+        if (!standardOutput.open(stdout, QIODevice::WriteOnly))
+            throw Failure(QStringLiteral("cannot write to the standard output"));
+        voctool::exportWords(directory, standardOutput, format);
+        return voctool::kDone;
+    }
+    // The file appears whole or not at all.
+    QSaveFile file(args[1]);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(args[1], file.errorString()));
+    const qint64 written = voctool::exportWords(directory, file, format);
+    if (!file.commit())
+        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(args[1], file.errorString()));
+    voctool::out() << QStringLiteral("exported %1 records to %2\n").arg(written).arg(args[1]);
+    return voctool::kDone;
+}
+
+const voctool::CommandRegistration registration{{
+    QStringLiteral("export"),
+    QStringLiteral("Writes the word table in \"numpp\" order, to FILE or to the standard output: as UTF-8 "
+                   "tab-separated lines, a KVTML document or a flashcard program's text import file."),
+    {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")},
+     {QStringLiteral("FILE"), QStringLiteral("The file to write (written whole or not at all); - or none: the "
+                                             "standard output."),
+      true}},
+    {kFormat},
+    exportTo,
+}};
+
+} // namespace

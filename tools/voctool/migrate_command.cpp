@@ -1,0 +1,36 @@
+// voctool migrate OLD_DIR NEW_DIR [--skip-bad]: a word base made from the Paradox tables of the
+// store the kit replaces.
+
+#include "command.h"
+#include "paradox_migration.h"
+#include "standard_streams.h"
+
+namespace {
+
+const QCommandLineOption kSkipBad(QStringLiteral("skip-bad"),
+                                  QStringLiteral("Migrate the records that can be read, and list the others."));
+
+int migrate(const QStringList &args, const QCommandLineParser &parser)
+{
+    const voctool::Migration migration = voctool::migrateParadoxBase(args[0], args[1], parser.isSet(kSkipBad));
+    if (!migration.skipped.empty())
+        voctool::err() << QStringLiteral("skipped %1 records that cannot be read:\n%2\n")
+                              .arg(migration.skipped.size())
+                              .arg(voctool::describeBadRecords(migration.skipped));
+    if (!migration.optionFound)
+        voctool::err() << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);
+    voctool::out() << QStringLiteral("migrated %1 records from %2 to %3\n").arg(migration.records).arg(args[0], args[1]);
+    return voctool::kDone;
+}
+
+const voctool::CommandRegistration registration{{
+    QStringLiteral("migrate"),
+    QStringLiteral("Makes a word base in NEW_DIR from the Paradox tables enru.db and blum.db in OLD_DIR, which "
+                   "stays as it is. When records cannot be read, nothing is written."),
+    {{QStringLiteral("OLD_DIR"), QStringLiteral("The directory of the Paradox word base.")},
+     {QStringLiteral("NEW_DIR"), QStringLiteral("The directory of the new word base (made if missing).")}},
+    {kSkipBad},
+    migrate,
+}};
+
+} // namespace

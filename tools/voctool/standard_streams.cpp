@@ -1,0 +1,56 @@
+#include "standard_streams.h"
+
+#include "core/failure.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace voctool {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool errorIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) != 0;
+#endif
+}
+
+bool isStandardStream(const QString &fileName)
+{
+    return fileName == QLatin1String("-");
+}
+
+QByteArray readWholeFile(const QString &fileName)
+{
+    QFile file;
+    const bool opened = isStandardStream(fileName) ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        throw vocab::Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw vocab::Failure(QStringLiteral("Cannot read file %1: %2").arg(fileName, file.errorString()));
+    return content;
+}
+
+} // namespace voctool

@@ -1,0 +1,25 @@
+#pragma once
+// voctool's standard streams, and "-" as the name of the standard input or output, as
+// command-line tools take it.
+
+#include <QByteArray>
+#include <QString>
+#include <QTextStream>
+
+namespace voctool {
+
+// What a command reports (stdout) and its errors and progress (stderr), both UTF-8.
+QTextStream &out();
+QTextStream &err();
+
+// True when the standard error is a terminal, where progress is worth showing.
+bool errorIsTerminal();
+
+// True for "-", the name that stands for the standard input or output.
+bool isStandardStream(const QString &fileName);
+
+// The whole content of FILENAME, or of the standard input for "-". Fails with
+// "Cannot open file NAME: why" when it cannot be read.
+QByteArray readWholeFile(const QString &fileName);
+
+} // namespace voctool
