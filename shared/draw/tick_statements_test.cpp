@@ -17,18 +17,23 @@
 namespace vocab::draw {
 namespace {
 
-// Counts the count(*) statements that connections opened while it lives begin to run.
+struct StatementCounts {
+    int countStar = 0;  // count(*)
+    int schema = 0;     // look-ups of the schema: its tables, fields and indexes
+};
+
+// Counts, by kind, the statements that connections opened while it lives begin to run.
 class CountStatements {
 public:
     CountStatements()
     {
-        s_seen = 0;
+        s_counts = StatementCounts{};
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
     }
     ~CountStatements() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
 
-    // The count(*) statements run since the last call.
-    int taken() { return std::exchange(s_seen, 0); }
+    // The statements run since the last call.
+    StatementCounts taken() { return std::exchange(s_counts, StatementCounts{}); }
 
 private:
     static int watch(sqlite3 *db, char **, const sqlite3_api_routines *)
@@ -38,14 +43,19 @@ private:
     }
     static int traced(unsigned, void *, void *, void *sqlText)
     {
-        if (QString::fromUtf8(static_cast<const char *>(sqlText)).contains(QLatin1String("count(*)"), Qt::CaseInsensitive))
-            ++s_seen;
+        const QString text = QString::fromUtf8(static_cast<const char *>(sqlText));
+        if (text.contains(QLatin1String("count(*)"), Qt::CaseInsensitive))
+            ++s_counts.countStar;
+        if (text.contains(QLatin1String("sqlite_master"), Qt::CaseInsensitive) ||
+            text.contains(QLatin1String("table_info"), Qt::CaseInsensitive) ||
+            text.contains(QLatin1String("index_info"), Qt::CaseInsensitive))
+            ++s_counts.schema;
         return 0;
     }
-    static inline int s_seen = 0;
+    static inline StatementCounts s_counts;
 };
 
-TEST(TickStatementsTest, EachTickCountsTheRecordsOnceAndShowsTheDrawnRecord)
+TEST(TickStatementsTest, EachTickCountsTheRecordsOnceReadsNoSchemaAndShowsTheDrawnRecord)
 {
     CountStatements counts;  // before the rig, whose table connects at its first open
     testing::StripRig rig;
@@ -63,7 +73,10 @@ TEST(TickStatementsTest, EachTickCountsTheRecordsOnceAndShowsTheDrawnRecord)
     for (int i = 0; i < 8; ++i) {
         rig.clockReading += 4000 * quint32(i);
         tick(rig.words);
-        EXPECT_EQ(counts.taken(), 1) << "tick " << i;
+        const StatementCounts taken = counts.taken();
+        EXPECT_EQ(taken.countStar, 1) << "tick " << i;
+        // The schema was read at the start-up draw, through the same connection.
+        EXPECT_EQ(taken.schema, 0) << "tick " << i;
         const int shown = rig.EDPrev.text().toInt();
         EXPECT_EQ(rig.Label1.text(), testing::englishWord(shown));
         EXPECT_EQ(rig.Label2.text(), testing::russianWord(shown));

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace vocab::store {
 
@@ -60,6 +62,28 @@ bool isParadoxTable(const QString &path)
     return dataFile && blockSize && version && headerSize > 0 && headerSize % 0x800 == 0;
 }
 
+// What a table file's schema says, read once per connection. A connection lasts only while
+// its file stays as it was (tableFileConnection opens a new one once the file is replaced or
+// written), so what was read through it holds as long as it does.
+struct SchemaSeen {
+    std::weak_ptr<sql::Database> db;
+    QString sqlName;
+    std::vector<Field> fields;
+    std::map<QString, int> indexKeys;  // case-folded index name -> field
+};
+
+SchemaSeen &schemaSeen(const std::shared_ptr<sql::Database> &db)
+{
+    // One program, one user-interface thread: no locking.
+    static std::map<std::pair<QString, bool>, SchemaSeen> seen;
+    return seen[{db->path(), db->isReadOnly()}];
+}
+
+bool isSeenThrough(const SchemaSeen &seen, const std::shared_ptr<sql::Database> &db)
+{
+    return !seen.sqlName.isEmpty() && seen.db.lock() == db;
+}
+
 } // namespace
 
 QString findTableFile(const QString &directory, const QString &tableName)
@@ -100,18 +124,23 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
     file.writable = !readOnly && canWrite(info);
     file.db = tableFileConnection(file.path, !canWrite(info));
 
-    const QString baseName = info.completeBaseName();
-    try {
-        sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                     "AND name = ?1 COLLATE NOCASE"));
-        find.bind(1, QVariant(baseName));
-        if (!find.step())
-            throw Failure(QStringLiteral("Table %1 not found in %2").arg(baseName, file.path));
-        file.sqlName = sql::quoted(find.columnText(0));
-        file.fields = readFields(*file.db, file.sqlName);
-    } catch (const Failure &failure) {
-        throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, failure.message()));
+    SchemaSeen &seen = schemaSeen(file.db);
+    if (!isSeenThrough(seen, file.db)) {
+        const QString baseName = info.completeBaseName();
+        try {
+            sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                         "AND name = ?1 COLLATE NOCASE"));
+            find.bind(1, QVariant(baseName));
+            if (!find.step())
+                throw Failure(QStringLiteral("Table %1 not found in %2").arg(baseName, file.path));
+            const QString sqlName = sql::quoted(find.columnText(0));
+            seen = SchemaSeen{file.db, sqlName, readFields(*file.db, sqlName), {}};
+        } catch (const Failure &failure) {
+            throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, failure.message()));
+        }
     }
+    file.sqlName = seen.sqlName;
+    file.fields = seen.fields;
     return file;
 }
 
@@ -119,6 +148,13 @@ int indexKeyField(const TableFile &file, const QString &indexName)
 {
     if (indexName.isEmpty())
         return -1;
+    SchemaSeen &seen = schemaSeen(file.db);
+    const bool current = isSeenThrough(seen, file.db);
+    const QString key = indexName.toCaseFolded();
+    if (current) {
+        if (const auto known = seen.indexKeys.find(key); known != seen.indexKeys.end())
+            return known->second;
+    }
     sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
                                                  "AND name = ?1 COLLATE NOCASE AND tbl_name = ?2 COLLATE NOCASE"));
     find.bind(1, QVariant(indexName));
@@ -131,6 +167,8 @@ int indexKeyField(const TableFile &file, const QString &indexName)
     const int field = file.fieldIndex(columns.columnText(2));
     if (field < 0)
         throw Failure(QStringLiteral("Index %1 orders by no field of the table (in %2)").arg(indexName, file.path));
+    if (current)
+        seen.indexKeys[key] = field;
     return field;
 }
 

@@ -35,13 +35,14 @@ struct TableFile {
 QString findTableFile(const QString &directory, const QString &tableName);
 
 // Opens table file `tableName` in `directory` (matched without regard to case when there is no
-// exact match), for reading only when `readOnly` is set or the file cannot be written.
+// exact match), for reading only when `readOnly` is set or the file cannot be written. The
+// schema is read once per connection: the connection lasts while the file stays as it was.
 // Fails with a clear message for a missing file, a file that is not a table file, or a missing
 // SQL table.
 TableFile openTableFile(const QString &directory, const QString &tableName, bool readOnly);
 
-// The field an index orders by (-1: none, the table's own order). Fails when the file has no
-// index of that name.
+// The field an index orders by (-1: none, the table's own order), looked up once per
+// connection. Fails when the file has no index of that name.
 int indexKeyField(const TableFile &file, const QString &indexName);
 
 } // namespace vocab::store
