@@ -122,6 +122,7 @@ void FirstPaintProbe::idleDone()
     const qint64 otherThreads = voluntarySwitches() - m_processSwitchesAtStart - thread;
     report("seconds", m_idleSeconds);
     report("timer_wakeups", m_application.timerWakeups());
+    report("caret_wakeups", m_application.caretWakeups());
     report("other_wakeups", m_application.otherWakeups() + otherThreads);
     report("other_threads_waits", otherThreads);
     report("waits_in_handlers", m_application.waitsInHandlers());
@@ -142,6 +143,8 @@ void FirstPaintProbe::ticked()
         report("ticks", qint64(times.size()));
         report("tick_median_ns", times[times.size() / 2]);
         report("tick_max_ns", times.back());
+        report("private_kib", residentPrivateKiB());
+        report("file_kib", residentFileKiB());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

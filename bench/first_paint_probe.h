@@ -7,13 +7,15 @@
 //   --idle SECONDS            after the first paint, SECONDS of serving events as usual; then
 //                             the wake-ups in that time: those that led to an expiry of the
 //                             program's own timers (vocab::frame::Timer) or the probe's end,
-//                             and the others, the other threads' waits among them;
+//                             those for a text cursor's blinking, and the others, the other
+//                             threads' waits among them;
 //   --idle-inactive SECONDS   the same while another window of the probe's is the active one,
 //                             as when the user works in another program;
 //   --ticks COUNT             after the first paint, the program's tick timer at a 1 s interval
 //                             for COUNT ticks; then how long the event of each tick took to
 //                             handle, from its delivery to its handler's return: the median
-//                             and the longest (ns).
+//                             and the longest (ns), and the resident memory then, the
+//                             process's own and that of files mapped in.
 
 #include "probe_application.h"
 

@@ -3,8 +3,20 @@
 #include "proc_status.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
 
 namespace vocab::bench {
+
+namespace {
+
+// A line edit's text cursor blinks by a timer of the edit or of its text control, a child.
+bool isLineEditPart(QObject *object)
+{
+    return qobject_cast<QLineEdit *>(object) || (object && qobject_cast<QLineEdit *>(object->parent()));
+}
+
+} // namespace
 
 bool ProbeApplication::notify(QObject *receiver, QEvent *event)
 {
@@ -16,6 +28,7 @@ bool ProbeApplication::notify(QObject *receiver, QEvent *event)
         atStart = threadVoluntarySwitches();
         m_sleeps = atStart - m_switchesAfterHandler;
         m_timerWakeup = false;
+        m_caretWakeup = event->type() == QEvent::Timer && isLineEditPart(receiver);
     }
     const bool timed = m_timingTicks && m_depth == 0;
     QElapsedTimer handling;
@@ -50,9 +63,10 @@ void ProbeApplication::stopCounting()
 
 void ProbeApplication::countWakeup()
 {
-    (m_timerWakeup ? m_timerWakeups : m_otherWakeups) += m_sleeps;
+    (m_timerWakeup ? m_timerWakeups : m_caretWakeup ? m_caretWakeups : m_otherWakeups) += m_sleeps;
     m_sleeps = 0;
     m_timerWakeup = false;
+    m_caretWakeup = false;
 }
 
 } // namespace vocab::bench

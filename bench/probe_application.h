@@ -30,6 +30,8 @@ public:
     void stopCounting();
 
     qint64 timerWakeups() const { return m_timerWakeups; }
+    // Wake-ups for a line edit's text cursor blinking (the focused edit's caret).
+    qint64 caretWakeups() const { return m_caretWakeups; }
     qint64 otherWakeups() const { return m_otherWakeups; }
     qint64 waitsInHandlers() const { return m_waitsInHandlers; }
 
@@ -41,7 +43,9 @@ private:
     qint64 m_switchesAfterHandler = 0;
     qint64 m_sleeps = 0; // of the wake-up that led to the running handler
     bool m_timerWakeup = false;
+    bool m_caretWakeup = false;
     qint64 m_timerWakeups = 0;
+    qint64 m_caretWakeups = 0;
     qint64 m_otherWakeups = 0;
     qint64 m_waitsInHandlers = 0;
     bool m_timingTicks = false;

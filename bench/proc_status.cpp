@@ -34,6 +34,16 @@ qint64 residentKiB()
     return statusField("VmRSS");
 }
 
+qint64 residentPrivateKiB()
+{
+    return statusField("RssAnon");
+}
+
+qint64 residentFileKiB()
+{
+    return statusField("RssFile");
+}
+
 qint64 voluntarySwitches()
 {
     // The process's own figure counts the threads that have ended too, unlike a sum over

@@ -10,6 +10,11 @@ namespace vocab::bench {
 qint64 peakResidentKiB();
 // VmRSS of /proc/self/status: the resident memory now, in KiB.
 qint64 residentKiB();
+// RssAnon: the part of it that is the process's own (heap, stacks), in KiB.
+qint64 residentPrivateKiB();
+// RssFile: the part of it that is files mapped in (the program's libraries, memory-mapped
+// tables), pages the system's file cache holds and shares with every process reading them.
+qint64 residentFileKiB();
 // The voluntary context switches of every thread of the process, those that have ended
 // included: each is one time a thread waited (for an event, a timer, a file) and was woken.
 qint64 voluntarySwitches();

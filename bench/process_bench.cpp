@@ -4,8 +4,9 @@
 // with one label, to tell what text alone costs):
 // - start-up on 10,000 records: from the process's start to the end of its window's first
 //   paint, and the peak memory then;
-// - idle on 10,000 records: the wake-ups of each process over a stretch of serving events after
-//   its first paint (all programs side by side), told apart into its own timers' and others;
+// - idle on 10,000 records, on the offscreen platform: the wake-ups of each process over a
+//   stretch of serving events after its first paint (all programs side by side), told apart
+//   into its own timers', its text cursor's and others;
 // - the running strips' tick on 10,000 to 10,000,000 records: the median time a tick of their
 //   Timer1, at a 1 s interval, takes from the delivery of its timer event to the handler's
 //   return, beside raw SQLite doing the least a tick needs on the same base in the same run,
@@ -68,13 +69,19 @@ int idleSeconds()
 
 using Report = std::map<std::string, qint64>;
 
-// A probed program started in DIRECTORY with its windows on the X server.
+// Where a probed program shows its windows: on the X server, or on the offscreen platform for
+// the idle runs, which start every program at once, each with its window the active one, as no
+// real window manager has it.
+enum class Platform { X, Offscreen };
+
+// A probed program started in DIRECTORY.
 std::unique_ptr<QProcess> startProbe(const Program &program, const QStringList &arguments,
-                                     const QString &directory)
+                                     const QString &directory, Platform platform = Platform::X)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       platform == Platform::X ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
     // Without a runtime directory every Qt program warns on stderr; a private one quiets it.
     static const QTemporaryDir runtime;
     if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
@@ -169,7 +176,7 @@ void idle(benchmark::State &state, const QString &directory)
                 for (const Program &program : kPrograms)
                     running.push_back({program, run,
                                        startProbe(program, QStringList(QLatin1String(run.mode)) + length,
-                                                  directory)});
+                                                  directory, Platform::Offscreen)});
             }
             for (const Running &each : running) {
                 const Report report =
@@ -180,6 +187,7 @@ void idle(benchmark::State &state, const QString &directory)
                 const std::string name = std::string(each.program.name) + "_" + each.run.counterPrefix;
                 state.counters[name + "timer_wakeups"] = double(field(report, "timer_wakeups"));
                 state.counters[name + "other_wakeups"] = double(field(report, "other_wakeups"));
+                state.counters[name + "caret_wakeups"] = double(field(report, "caret_wakeups"));
             }
         }
     } catch (const std::exception &failure) {
@@ -199,6 +207,8 @@ void runningTick(benchmark::State &state, const Program &program, const QString 
             const Report report = finishProbe(program, *process, kStartupWaitMs + kTicksTimed * 2000);
             state.SetIterationTime(double(field(report, "tick_median_ns")) / 1e9);
             state.counters["max_ms"] = double(field(report, "tick_max_ns")) / 1e6;
+            state.counters["private_MiB"] = double(field(report, "private_kib")) / 1024.0;
+            state.counters["mapped_file_MiB"] = double(field(report, "file_kib")) / 1024.0;
         }
     } catch (const std::exception &failure) {
         state.SkipWithError(failure.what());

@@ -35,7 +35,7 @@ RawSqliteTick::RawSqliteTick(const QString &file)
         sqlite3_close(m_db);
         throw std::runtime_error(message);
     }
-    vocab::store::sql::setPageCaching(m_db);  // the kit's page cache and memory map
+    vocab::store::sql::mapWholeFile(m_db);  // read as the strips read
 }
 
 RawSqliteTick::~RawSqliteTick()

@@ -33,6 +33,13 @@ const ReportRow kRows[] = {
      {"raw_tick/10000000"}, "ms", 1.3, 100.0, "<= 100 ms, <= 1.3x"},
     {"running tick vocstrip/10000000", {"running_tick/vocstrip/10000000"}, "raw_tick/10000000",
      {"raw_tick/10000000"}, "ms", 1.3, 100.0, "<= 100 ms, <= 1.3x"},
+    // A ticking strip's resident memory on the largest base: its own, and the table file's
+    // pages it reads through the memory map (the system's file cache, shared, given back
+    // under pressure), beside the first on the smallest base.
+    {"private memory vocblink, 10M", {"running_tick/vocblink/10000000", "private_MiB"}, "10k",
+     {"running_tick/vocblink/10000", "private_MiB"}, "MiB", {}, {}, "-"},
+    {"mapped file vocblink, 10M", {"running_tick/vocblink/10000000", "mapped_file_MiB"}, "10k",
+     {"running_tick/vocblink/10000", "mapped_file_MiB"}, "MiB", {}, {}, "-"},
     // The floor itself a tick at a time at the strips' 1 s interval: what caches gone cold in a
     // second's sleep add to a tick, the strips' too.
     {"raw tick at 1 s/10000", {"raw_tick_at_interval/10000"}, "raw_tick/10000", {"raw_tick/10000"},
@@ -82,8 +89,10 @@ const ReportRow kRows[] = {
     {"peak memory photographs", {"picture_memory/8000x6000", "peak_MiB"}, "500x120",
      {"picture_memory/500x120", "peak_MiB"}, "MiB", 1.1, {}, "<= 1.1x"},
     // Between ticks: wake-ups that no timer of the program's own accounts for, with the window
-    // active as it comes up (the picture strip's interval box has the focus, and its text cursor
-    // blinks), and while another window is active, as when the user works elsewhere.
+    // active as it comes up, and while another window is active, as when the user works
+    // elsewhere. The picture strip's interval box has the focus as it comes up, and its text
+    // cursor blinks: the design's caret, counted apart.
+    {"caret blinks vocstrip, active", {"idle", "vocstrip_caret_wakeups"}, "-", {}, "", {}, {}, "-"},
     {"wake-ups vocstrip, active", {"idle", "vocstrip_other_wakeups"}, "empty_window",
      kEmptyWindowWakeups, "", 1.0, {}, "<= floor's"},
     {"wake-ups vocstrip, inactive", {"idle", "vocstrip_inactive_other_wakeups"}, "empty_window",

@@ -5,6 +5,7 @@
 #include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/timer.h"
+#include "store/sqlite.h"
 #include "store/table.h"
 
 #include <QLabel>
@@ -68,6 +69,8 @@ std::int64_t countRecords(vocab::store::Table &table)
 
 void startupDraw(StripWords &w)
 {
+    // Every tick counts the word table's whole index: the strip's connections map the file.
+    vocab::store::sql::setMappedReads(true);
     w.table.open();
     w.table.setIndexName(kWordOrder);
     const std::int64_t count = countRecords(w.table);

@@ -20,6 +20,13 @@ constexpr int kBusyTimeoutMs = 10000;
     throw Failure(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(message)));
 }
 
+// One program, one user-interface thread: no locking.
+bool &mappedReads()
+{
+    static bool on = false;
+    return on;
+}
+
 sqlite3 *openHandle(const QString &path, int flags)
 {
     sqlite3 *db = nullptr;
@@ -32,13 +39,19 @@ sqlite3 *openHandle(const QString &path, int flags)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     registerCollation(db);
-    setPageCaching(db);
+    if (mappedReads())
+        mapWholeFile(db);
     return db;
 }
 
 } // namespace
 
-void setPageCaching(sqlite3 *db)
+void setMappedReads(bool on)
+{
+    mappedReads() = on;
+}
+
+void mapWholeFile(sqlite3 *db)
 {
     // SQLite lowers a larger size to its build's limit; a failed mapping falls back to reads.
     sqlite3_exec(db, "PRAGMA mmap_size = 9223372036854775807", nullptr, nullptr, nullptr);

@@ -84,11 +84,16 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// Sets how a connection reads the file's pages: through a memory map of the whole file (as far
-// as SQLite's build allows), not copies into a private page cache. The strips count the word
-// table's index at every tick; mapped, a count reads the system's cached pages in place, and the
-// mapping's memory is the system's file cache, shared by every program that reads the file.
-void setPageCaching(sqlite3 *db);
+// Whether connections opened from now on read their file through a memory map of the whole file
+// (as far as SQLite's build allows) instead of copying its pages into a private 2 MB page cache.
+// The strips count the word table's index at every tick: mapped, a count reads the system's
+// cached pages in place instead of copying them in again. The editor keeps the page cache: it
+// reads a screen of rows at a time, and a map would count every page of the file it ever read
+// (a sort reads a whole index) as its own resident memory. Off until a program turns it on.
+void setMappedReads(bool on);
+// Maps the file of DB as connections with mapped reads do; for a connection of raw SQLite that
+// is to read as the strips read.
+void mapWholeFile(sqlite3 *db);
 
 // Quotes an identifier for SQL ("a""b").
 QString quoted(const QString &identifier);
