@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 
 #include <algorithm>
@@ -113,6 +114,10 @@ TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
     , m_random(std::move(clock))
     , m_words{Table1, *EDPrev, *Label1, *Label2, *Timer1, *this, m_random}
 {
+    // The style keeps its drawings of the buttons in Qt's pixmap cache, which then wakes the
+    // program every 30 s to age its entries. Drawn anew at each paint instead, the few buttons
+    // cost next to nothing, and the strip sleeps between its ticks.
+    QPixmapCache::setCacheLimit(0);
     setWindowIcon(QIcon(QStringLiteral(":/vocstrip/window_icon.png")));
     setFont(designFont(11));
     Label3->setFont(designFont(11, true));
