@@ -60,6 +60,35 @@ int compareWords(QByteArrayView a, QByteArrayView b)
     return j < b.size() ? -1 : 0;
 }
 
+namespace {
+
+// TEXT from AT on begins with PART, character by character in sort weights. Characters outside
+// the Basic Multilingual Plane compare as their UTF-16 halves, which weight() leaves alone.
+bool matchesAt(QStringView text, qsizetype at, QStringView part)
+{
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        if (weight(text[at + i].unicode()) != weight(part[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool startsWithWord(QStringView word, QStringView prefix)
+{
+    return prefix.size() <= word.size() && matchesAt(word, 0, prefix);
+}
+
+bool containsWord(QStringView text, QStringView part)
+{
+    for (qsizetype at = 0; at + part.size() <= text.size(); ++at) {
+        if (matchesAt(text, at, part))
+            return true;
+    }
+    return false;
+}
+
 void registerCollation(sqlite3 *db)
 {
     sqlite3_create_collation(db, kCollationName, SQLITE_UTF8, nullptr, collate);

@@ -4,6 +4,7 @@
 // kCollationName; table files declare it on their text columns.
 
 #include <QByteArrayView>
+#include <QStringView>
 
 struct sqlite3;
 
@@ -13,6 +14,11 @@ inline constexpr char kCollationName[] = "vocab_nocase";
 
 // <0, 0, >0 as a sorts before, equal to or after b; both are UTF-8.
 int compareWords(QByteArrayView a, QByteArrayView b);
+
+// Whether WORD begins with PREFIX, or holds PART somewhere, compared as the text indexes
+// compare: case-blind in Latin and Cyrillic, Ё apart from Е.
+bool startsWithWord(QStringView word, QStringView prefix);
+bool containsWord(QStringView text, QStringView part);
 
 void registerCollation(sqlite3 *db);
 

@@ -1,8 +1,11 @@
 #include "store/ordered_rows.h"
 
+#include "store/collation.h"
+
 #include <QStringList>
 
 #include <cstdlib>
+#include <limits>
 
 namespace vocab::store {
 
@@ -226,6 +229,51 @@ std::int64_t OrderedRows::positionOf(const Row &row) const
         statement.reset();
     }
     return position;
+}
+
+std::optional<Row> OrderedRows::firstInRange(const QString &where, const QVariant &low, const QVariant &high) const
+{
+    auto &statement = prepare(m_sql->prepared, *m_file.db,
+                              QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid LIMIT 1")
+                                  .arg(m_columns, m_file.sqlName, where, m_key));
+    statement.bind(":low", low);
+    if (high.isValid())
+        statement.bind(":high", high);
+    std::optional<Row> row;
+    if (statement.step())
+        row = readRow(statement);
+    statement.reset();
+    return row;
+}
+
+std::optional<Row> OrderedRows::firstWithPrefix(const QString &prefix) const
+{
+    if (m_keyField < 0 || prefix.isEmpty())
+        return std::nullopt;
+    if (!m_file.fields[size_t(m_keyField)].isInteger) {
+        // Keys that begin with the prefix follow one another from the first key not below it.
+        std::optional<Row> row = firstInRange(QStringLiteral("%1 >= :low").arg(m_key), prefix, QVariant());
+        if (row && startsWithWord(row->values[size_t(m_keyField)].toString(), prefix))
+            return row;
+        return std::nullopt;
+    }
+    // Numbers whose digits begin with P lie in [P, P+1), [10P, 10P+10), [100P, 100P+100)...;
+    // each range lies above the one before, so the first range that holds a row holds the first.
+    bool digits = prefix.size() <= 18;
+    for (const QChar c : prefix)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!digits || (prefix.startsWith(QLatin1Char('0')) && prefix.size() > 1))
+        return std::nullopt;
+    const std::int64_t start = prefix.toLongLong();
+    const QString where = QStringLiteral("%1 >= :low AND %1 < :high").arg(m_key);
+    // Past this the next range would not fit in 64 bits (the width never exceeds the start).
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 20;
+    for (std::int64_t low = start, width = 1; ; low *= 10, width *= 10) {
+        if (auto row = firstInRange(where, QVariant(qlonglong(low)), QVariant(qlonglong(low + width))))
+            return row;
+        if (low == 0 || low > kLimit)
+            return std::nullopt;
+    }
 }
 
 void OrderedRows::forget() const

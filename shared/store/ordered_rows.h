@@ -31,6 +31,10 @@ public:
     // Up to `count` rows from a position on.
     std::vector<Row> run(std::int64_t first, int count) const;
     std::optional<Row> byRowid(std::int64_t rowid) const;
+    // The first row in this order whose key begins with PREFIX: a text key as its index
+    // compares (case-blind, Ё after Е), a number key by its decimal digits. Nothing when no row
+    // does, or when the order has no key. A seek on the index, not a scan.
+    std::optional<Row> firstWithPrefix(const QString &prefix) const;
     // Where a row stands in this order.
     std::int64_t positionOf(const Row &row) const;
     // Forgets rows read before: the store has changed.
@@ -41,6 +45,7 @@ private:
     std::vector<Row> after(const Row &anchor, int count, bool forward) const;
     std::vector<Row> fromEnd(std::int64_t skip, int count, bool forward) const;
     Row readRow(const sql::Statement &statement) const;
+    std::optional<Row> firstInRange(const QString &where, const QVariant &low, const QVariant &high) const;
     void remember(std::int64_t position, const Row &row) const;
 
     const TableFile &m_file;
