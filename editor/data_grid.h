@@ -46,6 +46,9 @@ public:
     // Reads the rows FIRST..LAST into the data source's cache where it lacks them. A failure is
     // shown once, after the paint or the cell that needed the rows.
     void readRows(int first, int last);
+    // A move or addition of records as the grid's keys make it: the open cell's text goes into
+    // the record and the cell closes first; a failure goes to the error box.
+    void runKey(const std::function<void()> &action);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -54,7 +57,6 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    void runKey(const std::function<void()> &action);
     bool stepRows(int delta, bool appendAtEnd);
     void stepColumn(int direction);
     void escape();

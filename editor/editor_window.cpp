@@ -2,6 +2,7 @@
 
 #include "data_grid.h"
 #include "design_look.h"
+#include "find_controller.h"
 #include "navigator_bar.h"
 #include "panel_splitter.h"
 #include "splitter_rule.h"
@@ -120,6 +121,7 @@ void TForm1::buildGridPanel()
 {
     Panel1 = raisedPanel(this);
     DBGrid1 = new DataGrid(DataSource1, Panel1);
+    new FindController(*DBGrid1, DataSource1); // lives as long as the grid
     auto *layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0); // inside the panel's one-pixel border
     layout->addWidget(DBGrid1);
