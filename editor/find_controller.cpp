@@ -153,8 +153,10 @@ void FindController::escape()
 {
     if (m_scan.active)
         return stopScan();
-    m_box->hide();
+    // The focus goes first: a box hidden with the focus in it would hand it on as a Tab does,
+    // which moves the grid's current cell to the next column.
     m_grid.setFocus(Qt::OtherFocusReason);
+    m_box->hide();
 }
 
 // The record at POSITION among the stored records becomes current as an arrow key makes a record
