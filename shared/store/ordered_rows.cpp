@@ -246,7 +246,18 @@ std::optional<Row> OrderedRows::firstInRange(const QString &where, const QVarian
     return row;
 }
 
-std::optional<Row> OrderedRows::firstWithPrefix(const QString &prefix) const
+std::optional<std::int64_t> OrderedRows::firstWithPrefix(const QString &prefix) const
+{
+    const std::optional<Row> row = firstRowWithPrefix(prefix);
+    if (!row)
+        return std::nullopt;
+    // The grid reads the rows around it next: they are reached from here by seeking.
+    const std::int64_t position = positionOf(*row);
+    remember(position, *row);
+    return position;
+}
+
+std::optional<Row> OrderedRows::firstRowWithPrefix(const QString &prefix) const
 {
     if (m_keyField < 0 || prefix.isEmpty())
         return std::nullopt;

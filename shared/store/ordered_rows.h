@@ -33,8 +33,9 @@ public:
     std::optional<Row> byRowid(std::int64_t rowid) const;
     // The first row in this order whose key begins with PREFIX: a text key as its index
     // compares (case-blind, Ё after Е), a number key by its decimal digits. Nothing when no row
-    // does, or when the order has no key. A seek on the index, not a scan.
-    std::optional<Row> firstWithPrefix(const QString &prefix) const;
+    // does, or when the order has no key. A seek on the index, not a scan; counting the rows in
+    // front of it for its position is what takes time.
+    std::optional<std::int64_t> firstWithPrefix(const QString &prefix) const;
     // Where a row stands in this order.
     std::int64_t positionOf(const Row &row) const;
     // Forgets rows read before: the store has changed.
@@ -45,6 +46,7 @@ private:
     std::vector<Row> after(const Row &anchor, int count, bool forward) const;
     std::vector<Row> fromEnd(std::int64_t skip, int count, bool forward) const;
     Row readRow(const sql::Statement &statement) const;
+    std::optional<Row> firstRowWithPrefix(const QString &prefix) const;
     std::optional<Row> firstInRange(const QString &where, const QVariant &low, const QVariant &high) const;
     void remember(std::int64_t position, const Row &row) const;
 

@@ -534,8 +534,7 @@ std::vector<std::vector<QVariant>> Table::rows(std::int64_t firstPosition, int c
 std::int64_t Table::findPrefix(const QString &prefix) const
 {
     d->requireOpen();
-    const std::optional<Row> row = d->rows->firstWithPrefix(prefix);
-    return row ? d->rows->positionOf(*row) : -1;
+    return d->rows->firstWithPrefix(prefix).value_or(-1);
 }
 
 std::int64_t Table::findContaining(const QString &text, const QStringList &fields, std::int64_t from, int count,
