@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::int64_t kSeekReach = 512;
 // Rows read lately that the reader keeps as starting points.
 constexpr size_t kAnchorsKept = 64;
+// Rows between two milestones of an order: a position is counted within this many.
+constexpr std::int64_t kMilestoneStep = 4096;
 
 struct Stage {
     QString where;
@@ -252,7 +255,7 @@ std::optional<std::int64_t> OrderedRows::firstWithPrefix(const QString &prefix) 
     if (!row)
         return std::nullopt;
     // The grid reads the rows around it next: they are reached from here by seeking.
-    const std::int64_t position = positionOf(*row);
+    const std::int64_t position = positionNearMilestone(*row);
     remember(position, *row);
     return position;
 }
@@ -287,9 +290,75 @@ std::optional<Row> OrderedRows::firstRowWithPrefix(const QString &prefix) const
     }
 }
 
+// Blanks first, then numbers, then texts in the index's collation, as SQLite orders them.
+int OrderedRows::compareKeys(const QVariant &a, const QVariant &b) const
+{
+    if (!a.isValid() || !b.isValid())
+        return int(a.isValid()) - int(b.isValid());
+    const bool aText = a.typeId() == QMetaType::QString;
+    const bool bText = b.typeId() == QMetaType::QString;
+    if (aText != bText)
+        return aText ? 1 : -1;
+    if (aText)
+        return compareWords(a.toString().toUtf8(), b.toString().toUtf8());
+    const double x = a.toDouble();
+    const double y = b.toDouble();
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+void OrderedRows::takeMilestones() const
+{
+    m_milestones.clear();
+    auto &walk = prepare(m_sql->prepared, *m_file.db,
+                         QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(m_key, m_file.sqlName));
+    for (std::int64_t i = 0; walk.step(); ++i) {
+        if (i % kMilestoneStep == 0)
+            m_milestones.push_back({walk.columnInt(0), walk.column(1)});
+    }
+    walk.reset();
+    m_milestonesTaken = true;
+}
+
+std::int64_t OrderedRows::positionNearMilestone(const Row &row) const
+{
+    if (!m_milestonesTaken)
+        takeMilestones();
+    const QVariant &key = row.values[size_t(m_keyField)];
+    const auto after = std::upper_bound(m_milestones.begin(), m_milestones.end(), row,
+                                        [&](const Row &r, const Milestone &m) {
+                                            const int order = compareKeys(r.values[size_t(m_keyField)], m.key);
+                                            return order < 0 || (order == 0 && r.rowid < m.rowid);
+                                        });
+    if (after == m_milestones.begin())
+        return positionOf(row); // in front of the first milestone: the store has changed since
+    const Milestone &from = *std::prev(after);
+    // The rows from the milestone on up to the row, in the stages of the order between them.
+    QStringList between;
+    if (compareKeys(from.key, key) == 0) {
+        between << QStringLiteral("%1 IS :mk AND rowid >= :mr AND rowid < :r").arg(m_key);
+    } else {
+        between << QStringLiteral("%1 IS :mk AND rowid >= :mr").arg(m_key)
+                << (from.key.isValid() ? QStringLiteral("%1 > :mk AND %1 < :k").arg(m_key) : QStringLiteral("%1 < :k").arg(m_key))
+                << QStringLiteral("%1 IS :k AND rowid < :r").arg(m_key);
+    }
+    std::int64_t position = std::int64_t(std::distance(m_milestones.begin(), after) - 1) * kMilestoneStep;
+    for (const QString &where : between) {
+        auto &statement = prepare(m_sql->prepared, *m_file.db,
+                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        statement.bind(":mk", from.key).bind(":mr", QVariant(qlonglong(from.rowid)));
+        statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
+        statement.step();
+        position += statement.columnInt(0);
+        statement.reset();
+    }
+    return position;
+}
+
 void OrderedRows::forget() const
 {
     m_anchors.clear();
+    m_milestones.clear();
+    m_milestonesTaken = false;
 }
 
 } // namespace vocab::store

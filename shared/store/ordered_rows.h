@@ -47,6 +47,16 @@ private:
     std::vector<Row> fromEnd(std::int64_t skip, int count, bool forward) const;
     Row readRow(const sql::Statement &statement) const;
     std::optional<Row> firstRowWithPrefix(const QString &prefix) const;
+    // Every kMilestoneStep-th key of the order, read in one walk of the index the first time a
+    // position is counted this way: a position is then counted from the milestone in front of
+    // it, within one step, instead of from the beginning of the table.
+    struct Milestone {
+        std::int64_t rowid = 0;
+        QVariant key;
+    };
+    void takeMilestones() const;
+    std::int64_t positionNearMilestone(const Row &row) const;
+    int compareKeys(const QVariant &a, const QVariant &b) const;
     std::optional<Row> firstInRange(const QString &where, const QVariant &low, const QVariant &high) const;
     void remember(std::int64_t position, const Row &row) const;
 
@@ -56,6 +66,8 @@ private:
     QString m_key;
     std::unique_ptr<Statements> m_sql;
     mutable std::map<std::int64_t, Row> m_anchors;  // rows read lately, by position
+    mutable std::vector<Milestone> m_milestones;
+    mutable bool m_milestonesTaken = false;
 };
 
 } // namespace vocab::store

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using vocab::store::Table;
 using vocab::store::WordRecord;
 using vocab::store::testing::WordBase;
@@ -78,6 +80,44 @@ TEST_F(TableFind, PrefixSeeksTheFirstRecordOfTheCurrentOrderThatBeginsWithTheTex
     for (const Case &c : cases) {
         EXPECT_EQ(found(QString::fromUtf8(c.index), QString::fromUtf8(c.prefix)), QString::fromUtf8(c.english))
             << c.index << " " << c.prefix;
+    }
+}
+
+// A table long enough that positions are counted from milestones along the index, with runs of
+// equal and of blank keys across them; the oracle is the order as a walk from the first record
+// reads it.
+TEST(TableFindLong, PrefixPositionsAgreeWithTheWalkOfTheWholeOrder)
+{
+    std::vector<WordRecord> records;
+    for (int i = 1; i <= 9000; ++i) {
+        records.push_back({i, i <= 5000 ? QStringLiteral("dup") : QStringLiteral("w%1").arg(i),
+                           QStringLiteral("слово%1").arg(i), i % 2 ? QString() : QStringLiteral("[x%1]").arg(i)});
+    }
+    WordBase base(records);
+    Table table(QStringLiteral("Table1"));
+    table.setDatabaseName(base.directory());
+    table.setTableName(QStringLiteral("enru.db"));
+    struct Case {
+        const char *index;
+        int field;
+        const char *prefix;
+    };
+    const Case cases[] = {
+        {"er", 1, "dup"}, {"er", 1, "w9000"}, {"er", 1, "w5001"}, {"er", 1, "w7"},
+        {"numpp", 0, "8193"}, {"numpp", 0, "4096"}, {"numpp", 0, "9"},
+        {"transcr", 3, "[x"}, {"transcr", 3, "[x8"}, {"re", 2, "слово9"},
+    };
+    for (const Case &c : cases) {
+        table.close();
+        table.setIndexName(QString::fromUtf8(c.index));
+        table.open();
+        const QString prefix = QString::fromUtf8(c.prefix);
+        const auto all = table.rows(0, 9000);
+        const auto first = std::find_if(all.begin(), all.end(), [&](const std::vector<QVariant> &row) {
+            return row[size_t(c.field)].toString().startsWith(prefix);
+        });
+        ASSERT_NE(first, all.end()) << c.index << " " << c.prefix;
+        EXPECT_EQ(table.findPrefix(prefix), first - all.begin()) << c.index << " " << c.prefix;
     }
 }
 
