@@ -1,7 +1,7 @@
 // The editor on a table of 1,000,000 records: the first painted screen after the window is
 // built, each of the four sort orders, the jump to the last record, a page of scrolling and the
-// post of a change, the find box's seek as the last letter of a word is typed in each order and
-// its search through the whole table for a text no record holds, each beside raw SQLite doing
+// post of a change, the find box's seek as the last letter of a word is typed in each order (and
+// the first such seek after a switch of the order) and its search through the whole table for a text no record holds, each beside raw SQLite doing
 // the least the same step needs; and the peak memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
 // grid painted.
 
@@ -192,6 +192,27 @@ void editorFindPrefix(benchmark::State &state)
     state.counters["peak_MiB"] = peakMiB();
 }
 
+// The first find after the order was switched, when the milestones along the new order are not
+// read yet: the one find that walks the whole index.
+void editorFindPrefixFirst(benchmark::State &state)
+{
+    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    QPushButton *const buttons[] = {form->Button3, form->Button4, form->Button5, form->Button6};
+    QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    QLineEdit *box = finder(*form).box()->textBox();
+    const QString word = QString::fromUtf8(kFarWords[state.range(0)][1]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::mouseClick(buttons[state.range(0)], Qt::LeftButton);
+        box->setText(word.chopped(1));
+        state.ResumeTiming();
+        QTest::keyClicks(box, word.right(1));
+        paintGrid(*form);
+    }
+    if (!finder(*form).box()->status().isEmpty() || form->DataSource1.currentRow() == 0)
+        throw std::runtime_error("the find box did not reach the word");
+}
+
 void editorFindContains(benchmark::State &state)
 {
     std::unique_ptr<vocedit::TForm1> form = startedEditor();
@@ -360,6 +381,7 @@ int main(int argc, char **argv)
     for (int order = 0; order < 4; ++order) {
         benchmark::RegisterBenchmark("editor_find_prefix", editorFindPrefix)->Arg(order)->Unit(ms);
         benchmark::RegisterBenchmark("raw_find_prefix", rawFindPrefix)->Arg(order)->Unit(ms);
+        benchmark::RegisterBenchmark("editor_find_prefix_first", editorFindPrefixFirst)->Arg(order)->Unit(ms);
     }
     benchmark::RegisterBenchmark("editor_find_contains", editorFindContains)->Unit(ms);
     benchmark::RegisterBenchmark("raw_find_contains", rawFindContains)->Unit(ms);
