@@ -171,17 +171,23 @@ const char *const kFarWords[4][2] = {
     {"[wɜːd250000", "[wɜːd750000"},
 };
 
-void editorFindPrefix(benchmark::State &state)
+// The last letter of a word typed into the find box, the found record painted. AFRESH switches
+// to the order before each find, so that the find also walks the index once for the milestones
+// along the new order.
+void editorFindPrefix(benchmark::State &state, bool afresh)
 {
     std::unique_ptr<vocedit::TForm1> form = startedEditor();
     QPushButton *const buttons[] = {form->Button3, form->Button4, form->Button5, form->Button6};
-    QTest::mouseClick(buttons[state.range(0)], Qt::LeftButton);
+    QPushButton *order = buttons[state.range(0)];
+    QTest::mouseClick(order, Qt::LeftButton);
     QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
     QLineEdit *box = finder(*form).box()->textBox();
     int round = 0;
     for (auto _ : state) {
         const QString word = QString::fromUtf8(kFarWords[state.range(0)][round++ % 2]);
         state.PauseTiming();
+        if (afresh)
+            QTest::mouseClick(order, Qt::LeftButton);
         box->setText(word.chopped(1));
         state.ResumeTiming();
         QTest::keyClicks(box, word.right(1));
@@ -190,27 +196,6 @@ void editorFindPrefix(benchmark::State &state)
     if (!finder(*form).box()->status().isEmpty() || form->DataSource1.currentRow() == 0)
         throw std::runtime_error("the find box did not reach the word");
     state.counters["peak_MiB"] = peakMiB();
-}
-
-// The first find after the order was switched, when the milestones along the new order are not
-// read yet: the one find that walks the whole index.
-void editorFindPrefixFirst(benchmark::State &state)
-{
-    std::unique_ptr<vocedit::TForm1> form = startedEditor();
-    QPushButton *const buttons[] = {form->Button3, form->Button4, form->Button5, form->Button6};
-    QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
-    QLineEdit *box = finder(*form).box()->textBox();
-    const QString word = QString::fromUtf8(kFarWords[state.range(0)][1]);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTest::mouseClick(buttons[state.range(0)], Qt::LeftButton);
-        box->setText(word.chopped(1));
-        state.ResumeTiming();
-        QTest::keyClicks(box, word.right(1));
-        paintGrid(*form);
-    }
-    if (!finder(*form).box()->status().isEmpty() || form->DataSource1.currentRow() == 0)
-        throw std::runtime_error("the find box did not reach the word");
 }
 
 void editorFindContains(benchmark::State &state)
@@ -379,9 +364,13 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("editor_post", editorPost)->Unit(ms);
     benchmark::RegisterBenchmark("raw_post", rawPost)->Unit(ms);
     for (int order = 0; order < 4; ++order) {
-        benchmark::RegisterBenchmark("editor_find_prefix", editorFindPrefix)->Arg(order)->Unit(ms);
+        benchmark::RegisterBenchmark("editor_find_prefix", [](benchmark::State &state) { editorFindPrefix(state, false); })
+            ->Arg(order)
+            ->Unit(ms);
         benchmark::RegisterBenchmark("raw_find_prefix", rawFindPrefix)->Arg(order)->Unit(ms);
-        benchmark::RegisterBenchmark("editor_find_prefix_first", editorFindPrefixFirst)->Arg(order)->Unit(ms);
+        benchmark::RegisterBenchmark("editor_find_prefix_first", [](benchmark::State &state) { editorFindPrefix(state, true); })
+            ->Arg(order)
+            ->Unit(ms);
     }
     benchmark::RegisterBenchmark("editor_find_contains", editorFindContains)->Unit(ms);
     benchmark::RegisterBenchmark("raw_find_contains", rawFindContains)->Unit(ms);
