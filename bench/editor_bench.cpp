@@ -1,8 +1,9 @@
 // The editor on a table of 1,000,000 records: the first painted screen after the window is
-// built, each of the four sort orders, the jump to the last record, a page of scrolling and the
+// built, each of the four sort orders, the jump to the last record, a page of scrolling, the
 // post of a change, the find box's seek as the last letter of a word is typed in each order (and
-// the first such seek after a switch of the order) and its search through the whole table for a text no record holds, each beside raw SQLite doing
-// the least the same step needs; and the peak memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
+// the first such seek after a switch of the order) and its search through the whole table for a
+// text no record holds, each beside raw SQLite doing the least the same step needs; and the peak
+// memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
 // grid painted.
 
 #include "bench_bases.h"
@@ -369,11 +370,13 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("editor_post", editorPost)->Unit(ms);
     benchmark::RegisterBenchmark("raw_post", rawPost)->Unit(ms);
     for (int order = 0; order < 4; ++order) {
-        benchmark::RegisterBenchmark("editor_find_prefix", [](benchmark::State &state) { editorFindPrefix(state, false); })
+        benchmark::RegisterBenchmark("editor_find_prefix",
+                                     [](benchmark::State &state) { editorFindPrefix(state, false); })
             ->Arg(order)
             ->Unit(ms);
         benchmark::RegisterBenchmark("raw_find_prefix", rawFindPrefix)->Arg(order)->Unit(ms);
-        benchmark::RegisterBenchmark("editor_find_prefix_first", [](benchmark::State &state) { editorFindPrefix(state, true); })
+        benchmark::RegisterBenchmark("editor_find_prefix_first",
+                                     [](benchmark::State &state) { editorFindPrefix(state, true); })
             ->Arg(order)
             ->Unit(ms);
     }
