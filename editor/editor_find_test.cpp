@@ -174,6 +174,19 @@ TEST_F(EditorFindTest, ASearchThatFindsNothingSaysSoAndAnEscStopsARunningSearch)
     EXPECT_EQ(box().status(), QString());
 }
 
+TEST(EditorFindEmptyTest, AnEmptyTableFindsNothing)
+{
+    EditorRig rig{{}};
+    rig.start();
+    FindController &finder = *rig.form().DBGrid1->findChild<FindController *>();
+    rig.press(Qt::Key_F, Qt::ControlModifier);
+    rig.type(QStringLiteral("a"));
+    EXPECT_EQ(finder.box()->status(), QStringLiteral("Not found"));
+    rig.press(Qt::Key_F3);
+    EXPECT_FALSE(finder.isSearching());
+    EXPECT_EQ(finder.box()->status(), QStringLiteral("Not found"));
+}
+
 TEST_F(EditorFindTest, APendingRecordIsSettledBeforeTheMoveAsAnArrowKeySettlesIt)
 {
     rig.click(form.Button1);

@@ -95,8 +95,10 @@ void FindController::startScan(bool forward)
     if (!m_box->isVisible())
         m_box->open();
     const vocab::store::Table &table = m_source.table();
-    if (m_box->text().isEmpty() || !table.isOpen() || table.recordCount() == 0)
+    if (m_box->text().isEmpty() || !table.isOpen())
         return;
+    if (table.recordCount() == 0)
+        return m_box->setStatus(QStringLiteral("Not found"));
     // A pending new record stands in front of the stored record at its position.
     const bool inserting = table.state() == vocab::store::Table::State::Insert;
     const std::int64_t current = table.position();
