@@ -28,13 +28,18 @@ first_row="20 112 24 6"
 middle="20 190 24 70"
 e2e_click "$editor" 252 60
 
-# The cell's highlight: the colour that fills most of the current cell of the first record.
+# The cell's highlight: the colour that fills most of the current cell of the first record, once
+# the grid is painted and it differs from the same cell of the second record.
+dominant() { # dominant PNG X Y: the colour filling most of a 24 x 6 patch of the client area
+  convert "$1" -crop "24x6+$((cx + $2))+$((cy + $3))" +repage -depth 8 -format %c histogram:info:- |
+    sort -rn | head -n 1 | sed 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/'
+}
 highlight=
 for _ in $(seq 50); do
   e2e_screenshot "$E2E_WORK/before.png"
-  highlight=$(convert "$E2E_WORK/before.png" -crop "24x6+$((cx + 20))+$((cy + 112))" +repage -depth 8 \
-    -format %c histogram:info:- | sort -rn | head -n 1 | sed 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/')
-  [ -n "$highlight" ] && [ "$highlight" != FFFFFF ] && break
+  highlight=$(dominant "$E2E_WORK/before.png" 20 112)
+  [ -n "$highlight" ] && [ "$highlight" != "$(dominant "$E2E_WORK/before.png" 20 130)" ] && break
+  highlight=
   sleep 0.2
 done
 [ -n "$highlight" ] || e2e_fail "no highlight on the first record"
@@ -46,27 +51,32 @@ in_grid() { # in_grid PNG "X Y W H": whether the highlight is there
 }
 in_grid "$E2E_WORK/before.png" "$middle" && e2e_fail "the middle of the grid is highlighted before the find"
 
-e2e_key "$editor" ctrl+f
-# Letters outside the keyboard map are bound one by one; slowly, so none is lost.
-xdotool type --delay 150 'дяд'
-found=
-for _ in $(seq 50); do
-  e2e_screenshot "$E2E_WORK/found.png"
-  if in_grid "$E2E_WORK/found.png" "$middle" && ! in_grid "$E2E_WORK/found.png" "$first_row"; then
-    found=1
-    break
-  fi
-  sleep 0.2
-done
+# find_word SHOT: Ctrl+F and "дяд" typed, then waits until the highlight has left the first
+# record for the middle of the grid, SHOT the screen as it is then.
+find_word() {
+  e2e_key "$editor" ctrl+f
+  # Letters outside the keyboard map are bound one by one; slowly, so none is lost.
+  xdotool type --delay 150 'дяд'
+  for _ in $(seq 50); do
+    e2e_screenshot "$1"
+    in_grid "$1" "$middle" && ! in_grid "$1" "$first_row" && return 0
+    sleep 0.2
+  done
+  e2e_fail "the highlight did not move from the first record to the middle of the grid"
+}
+find_word "$E2E_WORK/found.png"
 [ -z "$screenshot" ] || cp "$E2E_WORK/found.png" "$screenshot"
-[ -n "$found" ] || e2e_fail "the highlight did not move from the first record to the middle of the grid"
 
 # Which record that is: in input mode the same find, Esc back to the grid, and a number typed
 # over the current cell go into the found record.
 e2e_click "$editor" 45 20
-sleep 0.3
-e2e_key "$editor" ctrl+f
-xdotool type --delay 150 'дяд'
+for _ in $(seq 50); do
+  e2e_screenshot "$E2E_WORK/input.png"
+  in_grid "$E2E_WORK/input.png" "$first_row" && break
+  sleep 0.2
+done
+in_grid "$E2E_WORK/input.png" "$first_row" || e2e_fail "input mode did not begin at the first record"
+find_word "$E2E_WORK/found_input.png"
 e2e_key "$editor" Escape
 e2e_type "$editor" '9015'
 e2e_click "$editor" 125 20
