@@ -10,6 +10,8 @@
 #   read -r x y w h < <(e2e_client_geometry "$win")
 #   e2e_click "$win" 20 10; e2e_type "$win" '5'; e2e_key "$win" Return
 #   e2e_screenshot out.png; e2e_wait_end "$E2E_PID"; echo "$E2E_STATUS"
+#   e2e_wait_for 10 "the pair in the file" pair_written   # a condition, awaited with a deadline
+#   e2e_activate "$win"; e2e_sync_wm "$win"; e2e_settled_screenshot out.png
 
 set -euo pipefail
 
