@@ -26,9 +26,15 @@ e2e_fail() {
 # shell's last status, is not 0) the scratch directory stays, and the logs in it are shown, so
 # that what the X server, the window manager and the programs said is not lost.
 e2e_cleanup() {
-  local status=${1:-$?} pid log
+  local status=${1:-$?} pid log deadline=$((SECONDS + 10))
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # One that has not ended 10 s after the request (a program stuck in a dialog) is killed, so
+  # that a failed run ends instead of hanging until the test's time-out.
+  for pid in "${E2E_PIDS[@]}"; do
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   [ -n "${E2E_WORK:-}" ] || return 0
   if [ "$status" -ne 0 ]; then
     for log in "$E2E_WORK"/*.log; do
@@ -51,7 +57,7 @@ e2e_wait_for() {
   local seconds=$1 what=$2 out deadline errors
   shift 2
   deadline=$((SECONDS + seconds))
-  errors=$(mktemp "${E2E_WORK:-${TMPDIR:-/tmp}}/wait.XXXXXX")
+  errors=$(mktemp ${E2E_WORK:+-p "$E2E_WORK"})
   while :; do
     if out=$("$@" 2>"$errors"); then
       rm -f "$errors"
