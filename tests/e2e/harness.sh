@@ -259,7 +259,10 @@ e2e_drag() {
 }
 
 # e2e_activate WIN: asks the window manager to make WIN the active window and waits until it is.
+# The manager first handles what came before (a click that makes another window active), so
+# that WIN is not taken for active while a change away from it is still on its way.
 e2e_activate() {
+  e2e_sync_wm "$1"
   e2e_wait_for 10 "window $1 ('$(xdotool getwindowname "$1" 2>/dev/null)') active" \
     e2e_activated "$1" >/dev/null
 }
