@@ -71,9 +71,13 @@ help_text_shown() {
 e2e_wait_for 10 "the help text, aqua on navy" help_text_shown
 
 # A second help command brings the same window forward; Alt+F4 hides it, the program runs on.
-# The program handles the click before the close, so a second window, had the click made one,
-# would be left on the screen after the close.
+# With the strip active, the help window's turn to active says the program handled the click.
+e2e_activate "$strip"
 e2e_click "$strip" $((322 + 28)) $((3 + 12))
+e2e_wait_for 10 "the help window brought forward" e2e_is_active "$help"
+e2e_sync_wm "$help"
+[ "$(e2e_window_count 'Help & About')" -eq 1 ] ||
+  e2e_fail "$(e2e_window_count 'Help & About') help windows after the second help command"
 e2e_key "$help" alt+F4
 help_windows() {
   local count
@@ -82,7 +86,7 @@ help_windows() {
   echo "$count help windows"
   return 1
 }
-e2e_wait_for 10 "no help window after Alt+F4 (nor a second one)" help_windows
+e2e_wait_for 10 "no help window after Alt+F4" help_windows
 e2e_sync_wm "$strip"
 help_windows || e2e_fail "a help window came back: $(help_windows)"
 kill -0 "$probe_pid" 2>/dev/null || e2e_fail "closing the help window ended the program"

@@ -27,6 +27,9 @@ e2e_fail() {
 # that what the X server, the window manager and the programs said is not lost.
 e2e_cleanup() {
   local status=${1:-$?} pid log deadline=$((SECONDS + 10))
+  # What the screen showed when the test failed, beside the logs.
+  [ "$status" -eq 0 ] || [ -z "${E2E_WORK:-}" ] || [ -z "${DISPLAY:-}" ] ||
+    import -window root "$E2E_WORK/failure.png" 2>/dev/null || true
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   # One that has not ended 10 s after the request (a program stuck in a dialog) is killed, so
   # that a failed run ends instead of hanging until the test's time-out.
@@ -270,10 +273,16 @@ e2e_activate() {
 # e2e_activated WIN: asks for WIN to be active and tells whether it is; names the active window
 # when not. Asking again each time is harmless, and mends a request the manager passed over.
 e2e_activated() {
+  e2e_is_active "$1" && return 0
+  xdotool windowactivate "$1" 2>/dev/null
+  return 1
+}
+
+# e2e_is_active WIN: whether WIN is the active window; names the active window when not.
+e2e_is_active() {
   local active
   active=$(xdotool getactivewindow 2>/dev/null) || active=none
   [ "$active" = "$1" ] && return 0
-  xdotool windowactivate "$1" 2>/dev/null
   echo "the active window is $active ('$(xdotool getwindowname "$active" 2>/dev/null)')"
   return 1
 }
