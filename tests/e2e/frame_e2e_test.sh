@@ -89,7 +89,7 @@ help_windows() {
 e2e_wait_for 10 "no help window after Alt+F4" help_windows
 e2e_sync_wm "$strip"
 help_windows || e2e_fail "a help window came back: $(help_windows)"
-kill -0 "$probe_pid" 2>/dev/null || e2e_fail "closing the help window ended the program"
+e2e_alive "$probe_pid" || e2e_fail "closing the help window ended the program"
 e2e_click "$strip" $((322 + 28)) $((3 + 12))
 e2e_window 'Help & About' >/dev/null
 

@@ -22,6 +22,13 @@ e2e_fail() {
   exit 1
 }
 
+# e2e_alive PID: whether that process, started by this shell, still runs. Process ids come round
+# again soon on a busy machine, so one that has ended may name another program's process now:
+# only a child of this shell is ours.
+e2e_alive() {
+  [ "$(ps -o ppid=,stat= -p "$1" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }')" = "$$" ]
+}
+
 # e2e_cleanup [STATUS]: stops everything started here. After a failure (STATUS, by default the
 # shell's last status, is not 0) the scratch directory stays, and the logs in it are shown, so
 # that what the X server, the window manager and the programs said is not lost.
@@ -30,12 +37,12 @@ e2e_cleanup() {
   # What the screen showed when the test failed, beside the logs.
   [ "$status" -eq 0 ] || [ -z "${E2E_WORK:-}" ] || [ -z "${DISPLAY:-}" ] ||
     import -window root "$E2E_WORK/failure.png" 2>/dev/null || true
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do ! e2e_alive "$pid" || kill "$pid" 2>/dev/null || true; done
   # One that has not ended 10 s after the request (a program stuck in a dialog) is killed, so
   # that a failed run ends instead of hanging until the test's time-out.
   for pid in "${E2E_PIDS[@]}"; do
-    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
+    while e2e_alive "$pid" && ((SECONDS < deadline)); do sleep 0.1; done
+    ! e2e_alive "$pid" || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   [ -n "${E2E_WORK:-}" ] || return 0
@@ -97,7 +104,7 @@ e2e_start_xvfb() {
   # Up to 30 s each: a loaded machine can be slow.
   for _ in $(seq 300); do
     [ -s "$E2E_WORK/display" ] && break
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null || return 1
+    e2e_alive "$E2E_XVFB_PID" || return 1
     sleep 0.1
   done
   [ -s "$E2E_WORK/display" ] || e2e_fail "Xvfb on :$n did not get ready in 30 s"
@@ -112,7 +119,7 @@ e2e_start_openbox() {
   E2E_PIDS+=("$E2E_WM_PID")
   for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$E2E_WM_PID" 2>/dev/null || return 1
+    e2e_alive "$E2E_WM_PID" || return 1
     sleep 0.1
   done
   e2e_fail "openbox did not take the screen in 30 s: $(tail -n 5 "$E2E_WORK/openbox.log")"
@@ -365,10 +372,10 @@ e2e_has_colour() {
 e2e_wait_end() {
   local _
   for _ in $(seq $((${2:-10} * 10))); do
-    kill -0 "$1" 2>/dev/null || break
+    e2e_alive "$1" || break
     sleep 0.1
   done
-  ! kill -0 "$1" 2>/dev/null ||
+  ! e2e_alive "$1" ||
     e2e_fail "process $1 ($(ps -o comm= -p "$1")) still running after ${2:-10} s"
   E2E_STATUS=0
   wait "$1" || E2E_STATUS=$?
