@@ -97,7 +97,8 @@ e2e_display_answers() {
 e2e_start_xvfb() {
   local n=$1 _
   : >"$E2E_WORK/display"
-  Xvfb ":$n" -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp \
+  # -noreset: the server would start anew when its last client leaves, and refuse clients then.
+  Xvfb ":$n" -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
     3>"$E2E_WORK/display" >>"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   E2E_PIDS+=("$E2E_XVFB_PID")
@@ -127,29 +128,50 @@ e2e_start_openbox() {
 
 # Starts Xvfb on a free display and openbox on it; the screen is $E2E_SCREEN (default
 # 1024x768x24) and $DISPLAY names it. Display numbers are tried from a random start, so that
-# tests run side by side rarely meet; one that another server took first is passed over. The
-# keyboard has the US and Russian layouts, so Cyrillic text is typed on the keys a person uses.
+# tests run side by side rarely meet; one that another server took first is passed over, and so
+# is one whose server ended before openbox was up (something else stopped it). The keyboard has
+# the US and Russian layouts, so Cyrillic text is typed on the keys a person uses.
 e2e_begin() {
   E2E_WORK=$(mktemp -d)
   trap e2e_cleanup EXIT
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
   local n=$((100 + RANDOM % 800)) tries=0
   while :; do
     tries=$((tries + 1))
-    ((tries <= 50)) || e2e_fail "no free display for Xvfb after 50 tries: $(tail -n 5 "$E2E_WORK/xvfb.log")"
-    if e2e_display_free "$n" && e2e_start_xvfb "$n"; then break; fi
-    echo "e2e: display :$n is taken, trying the next one" >>"$E2E_WORK/xvfb.log"
+    ((tries <= 50)) || e2e_fail "no display of our own after 50 tries: $(tail -n 5 "$E2E_WORK/xvfb.log")"
+    if e2e_display_free "$n"; then
+      if e2e_start_xvfb "$n" && e2e_start_desktop "$n"; then return 0; fi
+      e2e_server_ended "$n"
+    fi
     n=$((n + 1))
   done
-  export DISPLAY=:$n
-  unset WAYLAND_DISPLAY
-  export QT_QPA_PLATFORM=xcb
-  setxkbmap -layout us,ru || e2e_fail "setxkbmap could not set the us,ru layouts"
-  if ! e2e_start_openbox; then
-    # openbox can end at its start (it did when it could not open the display); once more, and
-    # the first log is kept beside the second.
-    mv "$E2E_WORK/openbox.log" "$E2E_WORK/openbox-first.log"
-    e2e_start_openbox || e2e_fail "openbox ended twice at its start: $(tail -n 5 "$E2E_WORK/openbox.log")"
+}
+
+# e2e_start_desktop N: the keyboard layouts and openbox on our server on display N. Fails
+# (status 1) when that server has ended meanwhile.
+e2e_start_desktop() {
+  export DISPLAY=:$1
+  if ! setxkbmap -layout us,ru; then
+    e2e_alive "$E2E_XVFB_PID" || return 1
+    e2e_fail "setxkbmap could not set the us,ru layouts"
   fi
+  e2e_start_openbox && return 0
+  e2e_alive "$E2E_XVFB_PID" || return 1
+  # openbox can end at its start; once more, and the first log is kept beside the second.
+  mv "$E2E_WORK/openbox.log" "$E2E_WORK/openbox-first.log"
+  e2e_start_openbox && return 0
+  e2e_alive "$E2E_XVFB_PID" || return 1
+  e2e_fail "openbox ended twice at its start: $(tail -n 5 "$E2E_WORK/openbox.log")"
+}
+
+# e2e_server_ended N: notes in xvfb.log how our server on display N ended (its exit status
+# tells a display taken by another server from a server stopped by a signal).
+e2e_server_ended() {
+  local status=0
+  [ -z "${E2E_XVFB_PID:-}" ] || wait "$E2E_XVFB_PID" 2>/dev/null || status=$?
+  echo "e2e: no server of ours on display :$1 (Xvfb status $status), trying the next one" \
+    >>"$E2E_WORK/xvfb.log"
 }
 
 # e2e_start DIR PROGRAM [ARGS...]: runs PROGRAM (a path is taken from the caller's directory)
