@@ -156,6 +156,10 @@ e2e_start_desktop() {
     e2e_alive "$E2E_XVFB_PID" || return 1
     e2e_fail "setxkbmap could not set the us,ru layouts"
   fi
+  # The server changes the keyboard map at the first key xdotool sends (it switches to the
+  # keyboard that sends it), and openbox then takes its key bindings anew: a key sent meanwhile,
+  # Alt+F4 say, went past it. A Shift pressed now, before openbox is there, makes that change.
+  xdotool key shift
   e2e_start_openbox && return 0
   e2e_alive "$E2E_XVFB_PID" || return 1
   # openbox can end at its start; once more, and the first log is kept beside the second.
