@@ -39,7 +39,9 @@ TEST(ServerAlias, ValuesThatNameAServerOrADirectory)
 TEST(ServerAlias, APasswordInTheAliasIsRefusedWithoutShowingIt)
 {
     for (const char *value : {"postgresql://teacher:s3cret@host/db", "postgresql://host/db?password=s3cret",
-                              "postgresql:///?service=classroom&password=s3cret"}) {
+                              "postgresql:///?service=classroom&password=s3cret",
+                              // libpq's own messages about these would quote the password
+                              "postgresql://teacher:s3cret@[::1/db", "postgresql://host/db?pass%77ord=s3cret&x=%zz"}) {
         const QString message = failureOf([&] { serverConnectionOf(QString::fromUtf8(value)); });
         EXPECT_TRUE(message.contains(u"password file")) << message.toStdString();
         EXPECT_FALSE(message.contains(u"s3cret")) << message.toStdString();
