@@ -22,7 +22,7 @@ as_owner() {
 }
 
 start() {
-  rm -f "$state"
+  stop  # a run that was cut off may have left its server behind
   if [ -z "$bindir" ] || [ ! -x "$bindir/initdb" ] || [ ! -x "$bindir/pg_ctl" ]; then
     echo "skip=PostgreSQL server programs not found (install postgresql-15)" > "$state"
     echo "pg_test_server: server programs not found; server tests will be skipped"
