@@ -12,7 +12,8 @@ namespace {
 // the kit's order. Letters are folded to lower case exactly where the directory base folds
 // them (A..Z, А..Я, Ѐ..Џ); then е becomes "е\1" and ё becomes "е\2", so ё sorts after every
 // word that goes on from е and before ж. The two marks make the mapping prefix-free, so the
-// keys compare as the words' weights do, a shorter word first.
+// keys compare as the words' weights do, a shorter word first. The indexes hold keys made by
+// this body: a changed body needs the text indexes rebuilt (REINDEX) in the same migration.
 QString sortKeyFunction()
 {
     QString upper;
