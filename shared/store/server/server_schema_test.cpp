@@ -30,7 +30,8 @@ const QStringList trickyWords = {
     QString(), "a", "A", "ab", "Ab", "aB", "abc", "b", "Z", "z", "[", "_", "`", "{", "0", "9", " ", "a b",
     "Alpha", "alpha2", "beta", "BETA0", "Еда", "ель", "ёж", "Жук", "Е", "е", "Ё", "ё", "ея", "еЯ", "ёа",
     "ее", "её", "ёе", "ёё", "Ж", "ж", "Ѐ", "ѐ", "Ђ", "ђ", "Џ", "џ", "Я", "я", "а", "А", "ъ", "Ъ", "É",
-    "é", "ß", "Ω", "ω", "😀", "a😀", QStringLiteral("е\u0001"), QStringLiteral("е\u0002"),
+    "é", "ß", "Ω", "ω", "😀", "a😀", "Ёжик", "ЁЖ", "Ёж", "чай ёлка", "мать, матушка", "[ˈmʌðə]", "[sʌn]",
+    "tea, black", "Ґ", "ґ", "Є", "є", "Ї", "ї", "Ў", "ў", QStringLiteral("е\u0001"), QStringLiteral("е\u0002"),
     QStringLiteral("ё\u0001"), QStringLiteral("Е\u0002ж")};
 
 // Every tricky word in every text field, against a different word in each; Npp repeats and is
@@ -49,7 +50,7 @@ std::vector<WordRecord> trickyRecords()
 std::vector<WordRecord> generatedRecords(int count)
 {
     const QStringList letters = {"a", "A", "z", "Z", "_", "[", "`", "{", " ", "0", "е", "Е", "ё", "Ё", "ж", "Ж",
-                                 "я", "Я", "а", "А", "ѐ", "Ѐ", "ђ", "Ђ", "é", "😀", QStringLiteral("\u0001"),
+                                 "я", "Я", "а", "А", "ѐ", "Ѐ", "ђ", "Ђ", "Ґ", "ґ", "é", "😀", QStringLiteral("\u0001"),
                                  QStringLiteral("\u0002")};
     std::mt19937 random(2026);
     auto word = [&] {
