@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "store/server/pg_connection.h"
+#include "store/server/server_access.h"
 
 #include <limits>
 #include <mutex>
@@ -27,14 +28,8 @@ std::set<HeldKey> &heldKeys()
 } // namespace
 
 ServerRecordLock::ServerRecordLock(const Connection &connection, const QString &table)
-    : m_connection(connection), m_table(table)
+    : m_connection(connection), m_table(table), m_tableKey(serverTableKey(connection, table))
 {
-    // An oid is an unsigned 32-bit number; the cast to int4 wraps it, one to one.
-    const Result result = connection.exec(QStringLiteral("Cannot find the table %1 on the server").arg(table),
-                                          QStringLiteral("SELECT to_regclass($1)::oid::int4"), {table});
-    if (result.isNull(0, 0))
-        throw Failure(QStringLiteral("Table does not exist on the server: %1").arg(table));
-    m_tableKey = std::int32_t(result.integer(0, 0));
 }
 
 ServerRecordLock::~ServerRecordLock()
