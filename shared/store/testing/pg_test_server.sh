@@ -10,7 +10,9 @@
 set -euo pipefail
 
 action=${1:?start or stop}
-state=${2:?state file}
+state=$(realpath -m "${2:?state file}")
+# The server's user may not be allowed into the caller's directory.
+cd /
 bindir=${VOCAB_PG_BINDIR:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)}
 
 as_owner() {
