@@ -31,7 +31,7 @@ const QStringList trickyWords = {
     "Alpha", "alpha2", "beta", "BETA0", "Еда", "ель", "ёж", "Жук", "Е", "е", "Ё", "ё", "ея", "еЯ", "ёа",
     "ее", "её", "ёе", "ёё", "Ж", "ж", "Ѐ", "ѐ", "Ђ", "ђ", "Џ", "џ", "Я", "я", "а", "А", "ъ", "Ъ", "É",
     "é", "ß", "Ω", "ω", "😀", "a😀", "Ёжик", "ЁЖ", "Ёж", "чай ёлка", "мать, матушка", "[ˈmʌðə]", "[sʌn]",
-    "tea, black", "Ґ", "ґ", "Є", "є", "Ї", "ї", "Ў", "ў", QStringLiteral("е\u0001"), QStringLiteral("е\u0002"),
+    "tea, black", "Ежевика", "ЁЛКА", "кот", "пёс", "Ґ", "ґ", "Є", "є", "Ї", "ї", "Ў", "ў", QStringLiteral("е\u0001"), QStringLiteral("е\u0002"),
     QStringLiteral("ё\u0001"), QStringLiteral("Е\u0002ж")};
 
 // Every tricky word in every text field, against a different word in each; Npp repeats and is
