@@ -10,11 +10,7 @@ vocblink=$1 voctool=$2 words=$3 readme=$4
 strip_shot=${5:-} flash_shot=${6:-}
 
 e2e_begin
-mkdir "$E2E_WORK/run"
-"$voctool" create "$E2E_WORK/base" >/dev/null
-"$voctool" import "$E2E_WORK/base" "$words" >/dev/null
-printf '%s\r\n' "$E2E_WORK/base" >"$E2E_WORK/run/alias.dat"
-cp "$readme" "$E2E_WORK/run/read.me"
+e2e_program_directory "$voctool" "$words" "$readme"
 
 e2e_start "$E2E_WORK/run" "$vocblink"
 blink_pid=$E2E_PID

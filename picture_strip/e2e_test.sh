@@ -9,13 +9,8 @@ screenshot=${6:-}
 source "$(dirname "$0")/../tests/e2e/harness.sh"
 e2e_begin
 
+e2e_program_directory "$voctool" "$words" "$readme" "$shapes"
 run=$E2E_WORK/run
-mkdir "$run"
-"$voctool" create "$E2E_WORK/base" >/dev/null
-"$voctool" import "$E2E_WORK/base" "$words" >/dev/null
-printf '%s\r\n' "$E2E_WORK/base" >"$run/alias.dat"
-cp "$readme" "$run/read.me"
-cp -r "$shapes" "$run/shapes"
 
 e2e_start "$run" "$vocstrip"
 strip_pid=$E2E_PID
