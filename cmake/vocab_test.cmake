@@ -1,7 +1,7 @@
 # vocab_add_test(NAME name SOURCES a_test.cpp ... LIBS lib ... [LABELS label ...])
 # One GoogleTest binary per folder, whose tests ctest runs one by one, each in a process of its
-# own and named name.Suite.Test, on Qt's offscreen platform. Nothing is built unless BUILD_TESTING
-# is on.
+# own and named name.Suite.Test, on Qt's offscreen platform. Leak reports stay on, less the ones
+# listed in tests/leak_suppressions.txt. Nothing is built unless BUILD_TESTING is on.
 include(GoogleTest)
 
 function(vocab_add_test)
@@ -19,7 +19,8 @@ function(vocab_add_test)
   # gtest_discover_tests flattens list-valued properties (two variables of an environment, two
   # labels) into separate words, so they are set by a file of our own that ctest reads after
   # the list of tests.
-  set(environment "QT_QPA_PLATFORM=offscreen" "ASAN_OPTIONS=detect_leaks=0")
+  set(environment "QT_QPA_PLATFORM=offscreen"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leak_suppressions.txt")
   set(properties ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_properties.cmake)
   file(WRITE ${properties}
     "if(${T_NAME}_TESTS)\n"
