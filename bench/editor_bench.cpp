@@ -1,12 +1,16 @@
 // The editor on a table of 1,000,000 records: the first painted screen after the window is
-// built, each of the four sort orders, the jump to the last record, a page of scrolling and the
-// post of a change, each beside raw SQLite doing the least the same step needs; and the peak
+// built, each of the four sort orders, the jump to the last record, a page of scrolling, the
+// post of a change, the find box's seek as the last letter of a word is typed in each order (and
+// the first such seek after a switch of the order) and its search through the whole table for a
+// text no record holds, each beside raw SQLite doing the least the same step needs; and the peak
 // memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
 // grid painted.
 
 #include "bench_bases.h"
 #include "data_grid.h"
 #include "editor_window.h"
+#include "find_box.h"
+#include "find_controller.h"
 #include "navigator_bar.h"
 #include "run_benchmarks.h"
 
@@ -28,6 +32,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -154,6 +159,68 @@ void editorPost(benchmark::State &state)
     state.counters["peak_MiB"] = peakMiB();
 }
 
+vocedit::FindController &finder(const vocedit::TForm1 &form)
+{
+    return *form.DBGrid1->findChild<vocedit::FindController *>();
+}
+
+// Two words of each order far apart, so that every round crosses the table.
+const char *const kFarWords[4][2] = {
+    {"250000", "750000"},
+    {"word250000", "word750000"},
+    {"слово250000", "слово750000"},
+    {"[wɜːd250000", "[wɜːd750000"},
+};
+
+// The last letter of a word typed into the find box, the found record painted. AFRESH switches
+// to the order before each find, so that the find also walks the index once for the milestones
+// along the new order.
+void editorFindPrefix(benchmark::State &state, bool afresh)
+{
+    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    QPushButton *const buttons[] = {form->Button3, form->Button4, form->Button5, form->Button6};
+    QPushButton *order = buttons[state.range(0)];
+    QTest::mouseClick(order, Qt::LeftButton);
+    QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    QLineEdit *box = finder(*form).box()->textBox();
+    int round = 0;
+    for (auto _ : state) {
+        const QString word = QString::fromUtf8(kFarWords[state.range(0)][round++ % 2]);
+        state.PauseTiming();
+        if (afresh)
+            QTest::mouseClick(order, Qt::LeftButton);
+        box->setText(word.chopped(1));
+        state.ResumeTiming();
+        QTest::keyClicks(box, word.right(1));
+        paintGrid(*form);
+    }
+    if (!finder(*form).box()->status().isEmpty() || form->DataSource1.currentRow() == 0)
+        throw std::runtime_error("the find box did not reach the word");
+    state.counters["peak_MiB"] = peakMiB();
+}
+
+void editorFindContains(benchmark::State &state)
+{
+    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    vocedit::FindBox *box = finder(*form).box();
+    box->textBox()->setText(QStringLiteral("zzz"));
+    bool progressShown = false;
+    for (auto _ : state) {
+        QTest::keyClick(box->textBox(), Qt::Key_F3);
+        while (finder(*form).isSearching()) {
+            QCoreApplication::processEvents();
+            progressShown = progressShown || box->status().startsWith(QStringLiteral("Searching"));
+        }
+        paintGrid(*form);
+    }
+    if (box->status() != QStringLiteral("Not found"))
+        throw std::runtime_error("the search did not go through the table");
+    if (!progressShown)
+        throw std::runtime_error("the search through the table showed no progress");
+    state.counters["peak_MiB"] = peakMiB();
+}
+
 // The baselines: one connection to the table file, the statements a grid needs at least.
 class RawTable {
 public:
@@ -171,11 +238,22 @@ public:
     // Runs SQL with one bound whole number, reading every row it gives.
     void run(const char *sql, sqlite3_int64 value = 0) const
     {
+        run(sql, [value](sqlite3_stmt *statement) { sqlite3_bind_int64(statement, 1, value); });
+    }
+    // The same with one bound text.
+    void run(const char *sql, const char *text) const
+    {
+        run(sql, [text](sqlite3_stmt *statement) { sqlite3_bind_text(statement, 1, text, -1, SQLITE_STATIC); });
+    }
+
+private:
+    void run(const char *sql, const std::function<void(sqlite3_stmt *)> &bind) const
+    {
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(m_db));
         if (sqlite3_bind_parameter_count(statement) > 0)
-            sqlite3_bind_int64(statement, 1, value);
+            bind(statement);
         int result;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW)
             benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
@@ -184,7 +262,6 @@ public:
             throw std::runtime_error(sqlite3_errmsg(m_db));
     }
 
-private:
     sqlite3 *m_db = nullptr;
 };
 
@@ -239,6 +316,30 @@ void rawPost(benchmark::State &state)
                   20);
 }
 
+// The seek a find needs at least: the first record not below the word, and a screen from it.
+void rawFindPrefix(benchmark::State &state)
+{
+    const char *const seeks[] = {
+        "SELECT Npp, Eword, Rword, Trans FROM enru WHERE Npp >= CAST(?1 AS INTEGER) ORDER BY Npp LIMIT 14",
+        "SELECT Npp, Eword, Rword, Trans FROM enru WHERE Eword >= ?1 ORDER BY Eword LIMIT 14",
+        "SELECT Npp, Eword, Rword, Trans FROM enru WHERE Rword >= ?1 ORDER BY Rword LIMIT 14",
+        "SELECT Npp, Eword, Rword, Trans FROM enru WHERE Trans >= ?1 ORDER BY Trans LIMIT 14",
+    };
+    RawTable table;
+    int round = 0;
+    for (auto _ : state)
+        table.run(seeks[state.range(0)], kFarWords[state.range(0)][round++ % 2]);
+}
+
+// SQLite's own scan of the whole table for a text in any of the four fields.
+void rawFindContains(benchmark::State &state)
+{
+    RawTable table;
+    for (auto _ : state)
+        table.run("SELECT count(*) FROM enru WHERE Npp LIKE ?1 OR Eword LIKE ?1 OR Rword LIKE ?1 OR Trans LIKE ?1",
+                  "%zzz%");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -268,5 +369,18 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("raw_page_down", rawPageDown)->Unit(ms);
     benchmark::RegisterBenchmark("editor_post", editorPost)->Unit(ms);
     benchmark::RegisterBenchmark("raw_post", rawPost)->Unit(ms);
+    for (int order = 0; order < 4; ++order) {
+        benchmark::RegisterBenchmark("editor_find_prefix",
+                                     [](benchmark::State &state) { editorFindPrefix(state, false); })
+            ->Arg(order)
+            ->Unit(ms);
+        benchmark::RegisterBenchmark("raw_find_prefix", rawFindPrefix)->Arg(order)->Unit(ms);
+        benchmark::RegisterBenchmark("editor_find_prefix_first",
+                                     [](benchmark::State &state) { editorFindPrefix(state, true); })
+            ->Arg(order)
+            ->Unit(ms);
+    }
+    benchmark::RegisterBenchmark("editor_find_contains", editorFindContains)->Unit(ms);
+    benchmark::RegisterBenchmark("raw_find_contains", rawFindContains)->Unit(ms);
     return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

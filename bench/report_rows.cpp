@@ -132,6 +132,20 @@ const ReportRow kRows[] = {
     {"editor_page_down", {"editor_page_down"}, "raw_page_down", {"raw_page_down"}, "ms", {}, 16.0,
      "<= 16 ms", true},
     {"editor_post", {"editor_post"}, "raw_post", {"raw_post"}, "ms", {}, 50.0, "<= 50 ms", true},
+    // The find box: the seek as the user types (the first one after a switch of the order also
+    // walks the index once for its milestones), and a search through the whole table.
+    {"editor_find_prefix/0", {"editor_find_prefix/0"}, "raw_find_prefix/0", {"raw_find_prefix/0"}, "ms",
+     {}, 5.0, "<= 5 ms", true},
+    {"editor_find_prefix/1", {"editor_find_prefix/1"}, "raw_find_prefix/1", {"raw_find_prefix/1"}, "ms",
+     {}, 5.0, "<= 5 ms", true},
+    {"editor_find_prefix/2", {"editor_find_prefix/2"}, "raw_find_prefix/2", {"raw_find_prefix/2"}, "ms",
+     {}, 5.0, "<= 5 ms", true},
+    {"editor_find_prefix/3", {"editor_find_prefix/3"}, "raw_find_prefix/3", {"raw_find_prefix/3"}, "ms",
+     {}, 5.0, "<= 5 ms", true},
+    {"editor_find_prefix_first/*", {"editor_find_prefix_first/*"}, "raw_find_prefix/*", {"raw_find_prefix/*"},
+     "ms", {}, {}, "-", true},
+    {"editor_find_contains", {"editor_find_contains"}, "raw_find_contains", {"raw_find_contains"}, "ms", {},
+     {}, "-", true},
     {"peak memory editor, 1M", {"editor_*", "peak_MiB"}, "-", {}, "MiB", {}, 100.0, "<= 100 MiB",
      true},
 };

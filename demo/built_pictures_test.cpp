@@ -2,39 +2,40 @@
 // picture, both as files and as the Qt resource the strip embeds.
 
 #include "default_picture.h"
+#include "picture/jpeg_picture.h"
 #include "shape_pictures.h"
-#include "testing/jpeg_decoder.h"
 #include "testing/picture_measures.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 
 namespace {
 
-using vocab::demo::testing::decodeJpeg;
-using vocab::demo::testing::DecodedJpeg;
 using vocab::demo::testing::meanDifference;
+using vocab::picture::decodeWholeJpeg;
 
 TEST(BuiltPictures, HoldAllBackgroundPicturesReadableByLibjpeg)
 {
     for (int number = 0; number < vocab::demo::shapePictureCount; ++number) {
         const QString path = QStringLiteral(VOCAB_DEMO_BUILD_DIR "/shapes/%1.jpg").arg(number);
-        const DecodedJpeg decoded = decodeJpeg(path);
-        ASSERT_TRUE(decoded.ok) << "picture " << number << ": " << decoded.error.toStdString();
-        EXPECT_EQ(decoded.image.size(), vocab::demo::shapePictureSize) << "picture " << number;
-        EXPECT_LT(meanDifference(decoded.image, vocab::demo::drawShapePicture(number)), 5.0)
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "picture " << number;
+        const QImage decoded = decodeWholeJpeg(file);
+        EXPECT_EQ(decoded.size(), vocab::demo::shapePictureSize) << "picture " << number;
+        EXPECT_LT(meanDifference(decoded, vocab::demo::drawShapePicture(number)), 5.0)
             << "picture " << number;
     }
 }
 
 TEST(BuiltPictures, EmbedTheDefaultPictureAsAResource)
 {
-    const QImage embedded(QStringLiteral(":/default.jpg"));
-    ASSERT_FALSE(embedded.isNull());
+    QFile resource(QStringLiteral(":/default.jpg"));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QImage embedded = decodeWholeJpeg(resource);
     EXPECT_EQ(embedded.size(), vocab::demo::defaultPictureSize);
-    const QImage pixels = embedded.convertToFormat(QImage::Format_RGB32);
-    EXPECT_LT(meanDifference(pixels, vocab::demo::drawDefaultPicture()), 5.0);
+    EXPECT_LT(meanDifference(embedded, vocab::demo::drawDefaultPicture()), 5.0);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-// Writing the pictures as JPEG files that libjpeg, the picture strip's decoder, reads back.
+// Writing the pictures as JPEG files that the kit's decoder, the picture strip's, reads back.
 
 #include "core/failure.h"
 #include "default_picture.h"
 #include "jpeg_file.h"
+#include "picture/jpeg_picture.h"
 #include "shape_pictures.h"
-#include "testing/jpeg_decoder.h"
 #include "testing/picture_measures.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,10 @@
 namespace {
 
 using vocab::demo::writeJpeg;
-using vocab::demo::testing::decodeJpeg;
-using vocab::demo::testing::DecodedJpeg;
 using vocab::demo::testing::meanDifference;
+using vocab::picture::decodeWholeJpeg;
 
-TEST(JpegFile, IsReadBackByLibjpegAsTheDrawnPicture)
+TEST(JpegFile, IsReadBackByTheDecoderAsTheDrawnPicture)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -28,11 +27,12 @@ TEST(JpegFile, IsReadBackByLibjpegAsTheDrawnPicture)
     const QString path = folder.filePath(QStringLiteral("shapes/7.jpg"));
     writeJpeg(drawn, path); // the folder "shapes" does not exist yet
 
-    const DecodedJpeg decoded = decodeJpeg(path);
-    ASSERT_TRUE(decoded.ok) << decoded.error.toStdString();
-    EXPECT_EQ(decoded.components, 3);
-    ASSERT_EQ(decoded.image.size(), drawn.size());
-    EXPECT_LT(meanDifference(decoded.image, drawn), 5.0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QImage decoded = decodeWholeJpeg(file);
+    ASSERT_EQ(decoded.size(), drawn.size());
+    EXPECT_FALSE(decoded.allGray()); // written in colour
+    EXPECT_LT(meanDifference(decoded, drawn), 5.0);
 }
 
 TEST(JpegFile, ReportsAFolderThatCannotBeMade)

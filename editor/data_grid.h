@@ -48,6 +48,9 @@ public:
     void readRows(int first, int last);
     // Scrolls the current record into view, before a key acts on it.
     void bringCurrentIntoView();
+    // A move or addition of records as the grid's keys make it: the open cell's text goes into
+    // the record and the cell closes first; a failure goes to the error box.
+    void runKey(const std::function<void()> &action);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -59,7 +62,6 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    void runKey(const std::function<void()> &action);
     bool stepRows(int delta, bool appendAtEnd);
     void stepColumn(int direction);
     void escape();

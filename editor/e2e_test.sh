@@ -9,12 +9,8 @@ screenshot=${5:-}
 source "$(dirname "$0")/../tests/e2e/harness.sh"
 e2e_begin
 
-mkdir "$E2E_WORK/run"
-"$voctool" create "$E2E_WORK/base" >/dev/null
-"$voctool" import "$E2E_WORK/base" "$words" >/dev/null
+e2e_program_directory "$voctool" "$words" "$readme"
 records=$("$voctool" export "$E2E_WORK/base" | wc -l)
-printf '%s\r\n' "$E2E_WORK/base" >"$E2E_WORK/run/alias.dat"
-cp "$readme" "$E2E_WORK/run/read.me"
 
 e2e_start "$E2E_WORK/run" "$vocedit"
 editor_pid=$E2E_PID
@@ -26,34 +22,34 @@ read -r fx fy _ _ < <(e2e_frame_geometry "$editor")
 
 # Places in the client area: "Input Dates" 8,8 and "End Input" 88,8 (75 x 25), "EXIT" 440,8
 # (81 x 33); the grid from 1,89 below the splitter, its first record under the title row.
+# The editor handles the input in the order it was sent, so each step needs no wait of its own:
+# what was typed is read back from the table file at the end.
 e2e_click "$editor" 45 20
-sleep 0.3
 e2e_click "$editor" 150 115
 e2e_key "$editor" ctrl+End Down Home
 e2e_type "$editor" '9001'
 e2e_key "$editor" Tab
 e2e_type "$editor" 'zeppelin'
 e2e_key "$editor" Tab
-# Letters outside the keyboard map are bound one by one; slowly, so none is lost.
-xdotool windowactivate --sync "$editor" 2>/dev/null || true
-xdotool type --delay 150 'дирижабль'
+e2e_type "$editor" 'дирижабль'
 e2e_key "$editor" Tab
 e2e_type "$editor" 'zep'
-sleep 0.5
-e2e_screenshot "$E2E_WORK/typed.png"
+e2e_settled_screenshot "$E2E_WORK/typed.png"
 [ -z "$screenshot" ] || cp "$E2E_WORK/typed.png" "$screenshot"
 e2e_click "$editor" 125 20
 
 # The click is handled, and the record written, when the editor gets to it: on a loaded machine
-# that can take a while, so the file is read again until the pair is there.
-pair='^9001\tzeppelin\tдирижабль\tzep$'
-for _ in $(seq 50); do
+# that can take a while, so the file is read again until the record is there and whole.
+new_record() {
+  local exported line
   exported=$("$voctool" export "$E2E_WORK/base")
-  grep -q -P "$pair" <<<"$exported" && break
-  sleep 0.2
-done
-grep -q -P "$pair" <<<"$exported" || e2e_fail "the new pair is not in the table file"
-[ "$(wc -l <<<"$exported")" -eq $((records + 1)) ] || e2e_fail "not exactly one record more"
+  line=$(grep -P '^9001\t' <<<"$exported") || { echo "no record 9001 in the table file"; return 1; }
+  [ "$line" = "$(printf '9001\tzeppelin\tдирижабль\tzep')" ] || { echo "record: $line"; return 1; }
+  [ "$(wc -l <<<"$exported")" -eq $((records + 1)) ] && return 0
+  echo "$(wc -l <<<"$exported") records, not $((records + 1))"
+  return 1
+}
+e2e_wait_for 10 "the record 9001, zeppelin, дирижабль, zep in the table file" new_record
 
 e2e_click "$editor" 480 24
 e2e_wait_end "$editor_pid"

@@ -10,12 +10,8 @@ source "$(dirname "$0")/../tests/e2e/harness.sh"
 e2e_begin
 
 # Both editors run in one working directory, so they read the same alias.dat.
-mkdir "$E2E_WORK/run"
-"$voctool" create "$E2E_WORK/base" >/dev/null
-"$voctool" import "$E2E_WORK/base" "$words" >/dev/null
+e2e_program_directory "$voctool" "$words" "$readme"
 records=$("$voctool" export "$E2E_WORK/base" | wc -l)
-printf '%s\r\n' "$E2E_WORK/base" >"$E2E_WORK/run/alias.dat"
-cp "$readme" "$E2E_WORK/run/read.me"
 
 title='Vocedit -- обучающая база'
 e2e_start "$E2E_WORK/run" "$vocedit"

@@ -3,6 +3,7 @@
 #include "data_grid.h"
 #include "design_look.h"
 #include "docked_layout.h"
+#include "find_controller.h"
 #include "navigator_bar.h"
 #include "one_button_per_key.h"
 #include "panel_splitter.h"
@@ -123,6 +124,7 @@ void TForm1::buildGridPanel()
 {
     Panel1 = raisedPanel(this);
     DBGrid1 = new DataGrid(DataSource1, Panel1);
+    new FindController(*DBGrid1, DataSource1); // lives as long as the grid
     auto *layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0); // inside the panel's one-pixel border
     layout->addWidget(DBGrid1);

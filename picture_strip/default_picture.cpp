@@ -1,6 +1,6 @@
 #include "default_picture.h"
 
-#include "jpeg_picture.h"
+#include "picture/jpeg_picture.h"
 
 #include <QFile>
 
@@ -10,7 +10,7 @@ QImage defaultPicture()
 {
     QFile resource(kDefaultPictureResource);
     resource.open(QIODevice::ReadOnly); // built in: it cannot be missing
-    return decodeJpeg(resource.readAll(), kDefaultPictureSize);
+    return vocab::picture::decodeJpeg(resource.readAll(), kDefaultPictureSize);
 }
 
 } // namespace vocstrip

@@ -1,9 +1,8 @@
 #include "picture_file.h"
 
-#include "jpeg_picture.h"
-
 #include "core/deny_write_file.h"
 #include "core/failure.h"
+#include "picture/jpeg_picture.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,14 +53,14 @@ QImage loadPictureFile(const QString &fileName)
     if (!file.isSequential()) {
         if (file.size() > kMaxPictureFileSize)
             throw tooLarge(fileName);
-        return decodeJpeg(file, kLargestPictureArea);
+        return vocab::picture::decodeJpeg(file, kLargestPictureArea);
     }
     const std::optional<QByteArray> content = readStream(file);
     if (!content)
         throw vocab::Failure(QStringLiteral("Cannot open file ") + fileName);
     if (content->size() > kMaxPictureFileSize)
         throw tooLarge(fileName);
-    return decodeJpeg(*content, kLargestPictureArea);
+    return vocab::picture::decodeJpeg(*content, kLargestPictureArea);
 }
 
 } // namespace vocstrip

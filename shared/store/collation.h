@@ -4,6 +4,7 @@
 // kCollationName; table files declare it on their text columns.
 
 #include <QByteArrayView>
+#include <QStringView>
 
 struct sqlite3;
 
@@ -16,6 +17,10 @@ int compareWords(QByteArrayView a, QByteArrayView b);
 
 // compareWords in the form of SQLite's collation callback.
 int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b);
+// Whether WORD begins with PREFIX, or holds PART somewhere, compared as the text indexes
+// compare: case-blind in Latin and Cyrillic, Ё apart from Е.
+bool startsWithWord(QStringView word, QStringView prefix);
+bool containsWord(QStringView text, QStringView part);
 
 void registerCollation(sqlite3 *db);
 

@@ -61,4 +61,33 @@ int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b)
                         QByteArrayView(static_cast<const char *>(b), lengthB));
 }
 
+namespace {
+
+// TEXT from AT on begins with PART, character by character in sort weights. Characters outside
+// the Basic Multilingual Plane compare as their UTF-16 halves, which weight() leaves alone.
+bool matchesAt(QStringView text, qsizetype at, QStringView part)
+{
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        if (weight(text[at + i].unicode()) != weight(part[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool startsWithWord(QStringView word, QStringView prefix)
+{
+    return prefix.size() <= word.size() && matchesAt(word, 0, prefix);
+}
+
+bool containsWord(QStringView text, QStringView part)
+{
+    for (qsizetype at = 0; at + part.size() <= text.size(); ++at) {
+        if (matchesAt(text, at, part))
+            return true;
+    }
+    return false;
+}
+
 } // namespace vocab::store

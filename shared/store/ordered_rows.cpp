@@ -1,8 +1,12 @@
 #include "store/ordered_rows.h"
 
+#include "store/collation.h"
+
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace vocab::store {
 
@@ -12,6 +16,8 @@ namespace {
 constexpr std::int64_t kSeekReach = 512;
 // Rows read lately that the reader keeps as starting points.
 constexpr size_t kAnchorsKept = 64;
+// Rows between two milestones of an order: a position is counted within this many.
+constexpr std::int64_t kMilestoneStep = 4096;
 
 struct Stage {
     QString where;
@@ -247,10 +253,132 @@ std::int64_t OrderedRows::positionOf(const Row &row) const
     return position;
 }
 
+std::optional<Row> OrderedRows::firstInRange(const QString &where, const QVariant &low, const QVariant &high) const
+{
+    auto &statement = prepare(m_sql->prepared, *m_file.db,
+                              QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid LIMIT 1")
+                                  .arg(m_columns, m_file.sqlName, where, m_key));
+    statement.bind(":low", low);
+    if (high.isValid())
+        statement.bind(":high", high);
+    std::optional<Row> row;
+    if (statement.step())
+        row = readRow(statement);
+    statement.reset();
+    return row;
+}
+
+std::optional<std::int64_t> OrderedRows::firstWithPrefix(const QString &prefix) const
+{
+    const std::optional<Row> row = firstRowWithPrefix(prefix);
+    if (!row)
+        return std::nullopt;
+    // The grid reads the rows around it next: they are reached from here by seeking.
+    const std::int64_t position = positionNearMilestone(*row);
+    remember(position, *row);
+    return position;
+}
+
+std::optional<Row> OrderedRows::firstRowWithPrefix(const QString &prefix) const
+{
+    if (m_keyField < 0 || prefix.isEmpty())
+        return std::nullopt;
+    if (!m_file.fields[size_t(m_keyField)].isInteger) {
+        // Keys that begin with the prefix follow one another from the first key not below it.
+        std::optional<Row> row = firstInRange(QStringLiteral("%1 >= :low").arg(m_key), prefix, QVariant());
+        if (row && startsWithWord(row->values[size_t(m_keyField)].toString(), prefix))
+            return row;
+        return std::nullopt;
+    }
+    // Numbers whose digits begin with P lie in [P, P+1), [10P, 10P+10), [100P, 100P+100)...;
+    // each range lies above the one before, so the first range that holds a row holds the first.
+    bool digits = prefix.size() <= 18;
+    for (const QChar c : prefix)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!digits || (prefix.startsWith(QLatin1Char('0')) && prefix.size() > 1))
+        return std::nullopt;
+    const std::int64_t start = prefix.toLongLong();
+    const QString where = QStringLiteral("%1 >= :low AND %1 < :high").arg(m_key);
+    // Past this the next range would not fit in 64 bits (the width never exceeds the start).
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 20;
+    for (std::int64_t low = start, width = 1; ; low *= 10, width *= 10) {
+        if (auto row = firstInRange(where, QVariant(qlonglong(low)), QVariant(qlonglong(low + width))))
+            return row;
+        if (low == 0 || low > kLimit)
+            return std::nullopt;
+    }
+}
+
+// Blanks first, then numbers, then texts in the index's collation, as SQLite orders them.
+int OrderedRows::compareKeys(const QVariant &a, const QVariant &b) const
+{
+    if (!a.isValid() || !b.isValid())
+        return int(a.isValid()) - int(b.isValid());
+    const bool aText = a.typeId() == QMetaType::QString;
+    const bool bText = b.typeId() == QMetaType::QString;
+    if (aText != bText)
+        return aText ? 1 : -1;
+    if (aText)
+        return compareWords(a.toString().toUtf8(), b.toString().toUtf8());
+    const double x = a.toDouble();
+    const double y = b.toDouble();
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+void OrderedRows::takeMilestones() const
+{
+    m_milestones.clear();
+    auto &walk = prepare(m_sql->prepared, *m_file.db,
+                         QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(m_key, m_file.sqlName));
+    for (std::int64_t i = 0; walk.step(); ++i) {
+        if (i % kMilestoneStep == 0)
+            m_milestones.push_back({walk.columnInt(0), walk.column(1)});
+    }
+    walk.reset();
+    m_milestonesTaken = true;
+}
+
+std::int64_t OrderedRows::positionNearMilestone(const Row &row) const
+{
+    if (!m_milestonesTaken)
+        takeMilestones();
+    const QVariant &key = row.values[size_t(m_keyField)];
+    const auto after = std::upper_bound(m_milestones.begin(), m_milestones.end(), row,
+                                        [&](const Row &r, const Milestone &m) {
+                                            const int order = compareKeys(r.values[size_t(m_keyField)], m.key);
+                                            return order < 0 || (order == 0 && r.rowid < m.rowid);
+                                        });
+    if (after == m_milestones.begin())
+        return positionOf(row); // in front of the first milestone: the store has changed since
+    const Milestone &from = *std::prev(after);
+    // The rows from the milestone on up to the row, in the stages of the order between them.
+    QStringList between;
+    if (compareKeys(from.key, key) == 0) {
+        between << QStringLiteral("%1 IS :mk AND rowid >= :mr AND rowid < :r").arg(m_key);
+    } else {
+        between << QStringLiteral("%1 IS :mk AND rowid >= :mr").arg(m_key)
+                << (from.key.isValid() ? QStringLiteral("%1 > :mk AND %1 < :k").arg(m_key) : QStringLiteral("%1 < :k").arg(m_key))
+                << QStringLiteral("%1 IS :k AND rowid < :r").arg(m_key);
+    }
+    std::int64_t position = std::int64_t(std::distance(m_milestones.begin(), after) - 1) * kMilestoneStep;
+    for (const QString &where : between) {
+        auto &statement = prepare(m_sql->prepared, *m_file.db,
+                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        statement.bind(":mk", from.key).bind(":mr", QVariant(qlonglong(from.rowid)));
+        statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
+        statement.step();
+        position += statement.columnInt(0);
+        statement.reset();
+    }
+    return position;
+}
+
 void OrderedRows::forget() const
 {
     m_anchors.clear();
     m_counted.reset();
+    m_milestones.clear();
+    m_milestonesTaken = false;
 }
 
 } // namespace vocab::store

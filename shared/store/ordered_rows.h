@@ -32,6 +32,11 @@ public:
     // Up to `count` rows from a position on.
     std::vector<Row> run(std::int64_t first, int count) const;
     std::optional<Row> byRowid(std::int64_t rowid) const;
+    // The first row in this order whose key begins with PREFIX: a text key as its index
+    // compares (case-blind, Ё after Е), a number key by its decimal digits. Nothing when no row
+    // does, or when the order has no key. A seek on the index, not a scan; counting the rows in
+    // front of it for its position is what takes time.
+    std::optional<std::int64_t> firstWithPrefix(const QString &prefix) const;
     // Where a row stands in this order.
     std::int64_t positionOf(const Row &row) const;
     // Forgets rows read before: the store has changed.
@@ -52,6 +57,18 @@ private:
     std::vector<Row> after(const Row &anchor, int count, bool forward) const;
     std::optional<Row> fromEnd(std::int64_t skip, bool forward) const;
     Row readRow(const sql::Statement &statement) const;
+    std::optional<Row> firstRowWithPrefix(const QString &prefix) const;
+    // Every kMilestoneStep-th key of the order, read in one walk of the index the first time a
+    // position is counted this way: a position is then counted from the milestone in front of
+    // it, within one step, instead of from the beginning of the table.
+    struct Milestone {
+        std::int64_t rowid = 0;
+        QVariant key;
+    };
+    void takeMilestones() const;
+    std::int64_t positionNearMilestone(const Row &row) const;
+    int compareKeys(const QVariant &a, const QVariant &b) const;
+    std::optional<Row> firstInRange(const QString &where, const QVariant &low, const QVariant &high) const;
     void remember(std::int64_t position, const Row &row) const;
 
     const TableFile &m_file;
@@ -61,6 +78,8 @@ private:
     std::unique_ptr<Statements> m_sql;
     mutable std::map<std::int64_t, Row> m_anchors;  // rows read lately, by position
     mutable std::optional<Counted> m_counted;       // the last count, with the store it counted
+    mutable std::vector<Milestone> m_milestones;
+    mutable bool m_milestonesTaken = false;
 };
 
 } // namespace vocab::store

@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "core/whole_number.h"
+#include "store/collation.h"
 #include "store/ordered_rows.h"
 #include "store/record_lock.h"
 #include "store/session.h"
@@ -575,6 +576,39 @@ void Table::setShownRecord(const Row &shown)
 {
     if (d->state == State::Browse && d->position >= 0)
         d->current = shown;
+}
+
+std::int64_t Table::findPrefix(const QString &prefix) const
+{
+    d->requireOpen();
+    return d->rows->firstWithPrefix(prefix).value_or(-1);
+}
+
+std::int64_t Table::findContaining(const QString &text, const QStringList &fields, std::int64_t from, int count,
+                                   bool forward) const
+{
+    d->requireOpen();
+    std::vector<size_t> columns;
+    for (const QString &name : fields) {
+        if (const int index = d->file->fieldIndex(name); index >= 0)
+            columns.push_back(size_t(index));
+    }
+    if (from < 0 || count <= 0)
+        return -1;
+    const std::int64_t first = forward ? from : std::max<std::int64_t>(0, from - count + 1);
+    const std::vector<Row> run = d->rows->run(first, int(forward ? count : from - first + 1));
+    const auto holds = [&](const Row &row) {
+        return std::any_of(columns.begin(), columns.end(), [&](size_t column) {
+            const QVariant &value = row.values[column];
+            return value.isValid() && containsWord(value.toString(), text);
+        });
+    };
+    for (size_t i = 0; i < run.size(); ++i) {
+        const size_t at = forward ? i : run.size() - 1 - i;
+        if (holds(run[at]))
+            return first + std::int64_t(at);
+    }
+    return -1;
 }
 
 void Table::addObserver(TableObserver *observer)

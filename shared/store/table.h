@@ -124,6 +124,18 @@ public:
     // change is pending. REQUIRES: a record that records() gave for position().
     void setShownRecord(const Row &shown);
 
+    // Finding records. Neither moves the current record; both look at the stored records only
+    // (not at a pending change) and return a position, or -1 when nothing matches.
+    // The first record in the current order whose key begins with PREFIX: a text key compared
+    // as its index compares (case-blind, Ё after Е), a number key by its decimal digits. A seek
+    // on the index. REQUIRES: isOpen().
+    std::int64_t findPrefix(const QString &prefix) const;
+    // The first record holding TEXT (compared as findPrefix compares) in one of FIELDS, among at
+    // most COUNT records from position FROM on, towards the end when FORWARD, else towards the
+    // beginning. Fields the table lacks are passed over. REQUIRES: isOpen().
+    std::int64_t findContaining(const QString &text, const QStringList &fields, std::int64_t from, int count,
+                                bool forward) const;
+
     void addObserver(TableObserver *observer);
     void removeObserver(TableObserver *observer);
 

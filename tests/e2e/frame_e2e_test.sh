@@ -34,10 +34,11 @@ xprop -id "$strip" WM_NORMAL_HINTS | grep -q 'maximum size: 500 by 71' || e2e_fa
 xprop -id "$strip" _NET_WM_ALLOWED_ACTIONS | grep -q -w '_NET_WM_ACTION_RESIZE' &&
   e2e_fail "the window manager offers to resize the strip"
 
-# Neither a request to the window manager nor a drag of the frame's corner resizes it.
+# Neither a request to the window manager nor a drag of the frame's corner resizes it, as the
+# manager tells once it has handled both.
 xdotool windowsize "$strip" 640 120
 e2e_drag $((fx + fw - 1)) $((fy + fh - 1)) $((fx + fw + 60)) $((fy + fh + 40))
-sleep 0.5
+e2e_sync_wm "$strip"
 read -r x y w h < <(e2e_client_geometry "$strip")
 [ "$w $h" = "500 71" ] || e2e_fail "strip resized to ${w}x${h}"
 read -r fx2 fy2 _ _ < <(e2e_frame_geometry "$strip")
@@ -57,29 +58,51 @@ read -r hfx hfy _ _ < <(e2e_frame_geometry "$help")
 e2e_has_state "$help" _NET_WM_STATE_ABOVE && e2e_fail "help window kept above"
 [ "$(e2e_stacking_place "$strip")" -gt "$(e2e_stacking_place "$help")" ] ||
   e2e_fail "the strip went behind the help window"
-sleep 0.5
-e2e_screenshot "$E2E_WORK/help.png"
-# Aqua letters on navy below the strip (the strip covers the help window's top).
-colours=$(e2e_colours_in "$E2E_WORK/help.png" $((hx + 4)) $((y + h + 30)) 480 150)
-e2e_has_colour 0 0 128 <<<"$colours" || e2e_fail "no navy text box"
-e2e_has_colour 0 255 255 <<<"$colours" || e2e_fail "no aqua text"
+# Aqua letters on navy below the strip (the strip covers the help window's top), once painted.
+help_text_shown() {
+  local colours
+  e2e_screenshot "$E2E_WORK/help.png"
+  colours=$(e2e_colours_in "$E2E_WORK/help.png" $((hx + 4)) $((y + h + 30)) 480 150)
+  e2e_has_colour 0 0 128 <<<"$colours" || { echo "no navy text box:" $colours; return 1; }
+  e2e_has_colour 0 255 255 <<<"$colours" && return 0
+  echo "no aqua text:" $colours
+  return 1
+}
+e2e_wait_for 10 "the help text, aqua on navy" help_text_shown
 
 # A second help command brings the same window forward; Alt+F4 hides it, the program runs on.
+# With the strip active, the help window's turn to active says the program handled the click.
+e2e_activate "$strip"
 e2e_click "$strip" $((322 + 28)) $((3 + 12))
-sleep 0.3
-[ "$(e2e_window_count 'Help & About')" -eq 1 ] || e2e_fail "a second help window"
+e2e_wait_for 10 "the help window brought forward" e2e_is_active "$help"
+e2e_sync_wm "$help"
+[ "$(e2e_window_count 'Help & About')" -eq 1 ] ||
+  e2e_fail "$(e2e_window_count 'Help & About') help windows after the second help command"
 e2e_key "$help" alt+F4
-for _ in $(seq 50); do [ "$(e2e_window_count 'Help & About')" -eq 0 ] && break; sleep 0.1; done
-[ "$(e2e_window_count 'Help & About')" -eq 0 ] || e2e_fail "the help window did not hide"
-kill -0 "$probe_pid" 2>/dev/null || e2e_fail "closing the help window ended the program"
+help_windows() {
+  local count
+  count=$(e2e_window_count 'Help & About')
+  [ "$count" -eq 0 ] && return 0
+  echo "$count help windows"
+  return 1
+}
+e2e_wait_for 10 "no help window after Alt+F4" help_windows
+e2e_sync_wm "$strip"
+help_windows || e2e_fail "a help window came back: $(help_windows)"
+e2e_alive "$probe_pid" || e2e_fail "closing the help window ended the program"
 e2e_click "$strip" $((322 + 28)) $((3 + 12))
 e2e_window 'Help & About' >/dev/null
 
 # Dragging the strip by its title bar moves it off the help window's text.
 e2e_drag $((fx + 100)) $((fy + 8)) $((fx + 100)) $((fy + 8 + 400))
-sleep 0.3
-read -r fx3 fy3 _ _ < <(e2e_frame_geometry "$strip")
-[ "$fx3 $fy3" = "$fx $((fy + 400))" ] || e2e_fail "the title drag took the strip to $fx3,$fy3"
+strip_at() {
+  local fx3 fy3
+  read -r fx3 fy3 _ _ < <(e2e_frame_geometry "$strip")
+  [ "$fx3 $fy3" = "$1 $2" ] && return 0
+  echo "the strip at $fx3,$fy3"
+  return 1
+}
+e2e_wait_for 10 "the title drag to take the strip to $fx,$((fy + 400))" strip_at "$fx" $((fy + 400))
 [ -z "$shots" ] || e2e_screenshot "$shots/frame_help.png"
 
 # Alt+F4 on the strip ends the program, help window open or not.
@@ -88,13 +111,23 @@ e2e_wait_end "$probe_pid"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the probe ended with status $E2E_STATUS"
 
 # An end requested by the show handler: the window is mapped on the screen, then the program
-# ends. The map events below the root window, watched meanwhile, tell that it was there.
-xev -root -event substructure >"$E2E_WORK/root_events" 2>&1 &
+# ends. The map events below the root window, watched meanwhile, tell that it was there. A mark
+# set on the root window, once it shows in the watch, says the watch is on (before the start)
+# and has written all that came before it (after the end).
+xev -root -event substructure -event property >"$E2E_WORK/root_events" 2>&1 &
 E2E_PIDS+=($!)
-sleep 0.3
+watched() {
+  xprop -root -f E2E_MARK 8s -set E2E_MARK "$1"
+  grep -q "atom 0x[0-9a-f]* (E2E_MARK)" "$E2E_WORK/root_events" &&
+    [ "$(grep -c "(E2E_MARK)" "$E2E_WORK/root_events")" -ge "$2" ] && return 0
+  echo "the root window's watch shows $(grep -c "(E2E_MARK)" "$E2E_WORK/root_events") marks"
+  return 1
+}
+e2e_wait_for 10 "the root window watched" watched start 1
 e2e_start "$E2E_WORK/run" "$probe" --end-at-show
 e2e_wait_end "$E2E_PID"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the probe ended with status $E2E_STATUS"
-sleep 0.3
+marks=$(grep -c "(E2E_MARK)" "$E2E_WORK/root_events")
+e2e_wait_for 10 "the root window's watch to catch up" watched end $((marks + 1))
 grep -q '^MapNotify' "$E2E_WORK/root_events" || e2e_fail "the window never appeared before the end"
 echo "frame e2e: passed"

@@ -3,7 +3,7 @@
 
 #include "core/failure.h"
 #include "fuzz_check.h"
-#include "jpeg_picture.h"
+#include "picture/jpeg_picture.h"
 #include "picture_file.h"
 
 #include <QRegularExpression>
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray file =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     try {
-        const QImage image = vocstrip::decodeJpeg(file, vocstrip::kLargestPictureArea);
+        const QImage image = vocab::picture::decodeJpeg(file, vocstrip::kLargestPictureArea);
         require(!image.isNull(), "a decoded picture has pixels");
         require(image.width() <= vocstrip::kLargestPictureArea.width()
                     && image.height() <= vocstrip::kLargestPictureArea.height(),

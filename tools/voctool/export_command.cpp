@@ -22,7 +22,12 @@ const QCommandLineOption kFormat(QStringLiteral("format"), QStringLiteral("text 
 int exportTo(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
-    const voctool::ExportFormat format = voctool::exportFormatNamed(parser.value(kFormat));
+    voctool::ExportFormat format;
+    try {
+        format = voctool::exportFormatNamed(parser.value(kFormat));
+    } catch (const Failure &failure) {
+        throw voctool::UsageError(failure.message()); // a format nobody knows is a wrong command line
+    }
     voctool::requireWordTable(directory);
     if (args.size() < 2 || voctool::isStandardStream(args[1])) {
         QFile standardOutput;

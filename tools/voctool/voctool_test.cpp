@@ -728,6 +728,18 @@ TEST_F(Voctool, AnkiExportStartsWithTheImportHeaderLines)
     EXPECT_EQ(run.out, QStringLiteral("#separator:tab\n#html:false\n#columns:Npp\tEnglish\tRussian\tTranscription\n"
                                       "1\tword1\tслово1\t[w1]\n2\tword2\tслово2\t[w2]\n"));
     const ToolRun unknown = voctool({"export", "--format", "csv", base.directory()});
-    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains("unknown format 'csv' (text, kvtml or anki)")) << unknown.err.toStdString();
+}
+
+TEST_F(Voctool, AnkiExportImportsBackToAnEqualBase)
+{
+    writeFile(path("words.tsv"), QStringLiteral("3\thedgehog\tёжик\t[ˈhedʒhɒɡ]\n\tbird\t\t\n7\tcat\tкот\t\n").toUtf8());
+    ASSERT_EQ(voctool({"create", path("a")}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", path("a"), path("words.tsv")}).exitCode, 0);
+    ASSERT_EQ(voctool({"export", "--format", "anki", path("a"), path("cards.txt")}).exitCode, 0);
+    ASSERT_EQ(voctool({"create", path("b")}).exitCode, 0);
+    const ToolRun import = voctool({"import", path("b"), path("cards.txt")});
+    ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
+    EXPECT_EQ(exported(path("b")), exported(path("a")));
 }

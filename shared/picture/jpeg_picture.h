@@ -1,13 +1,13 @@
 #pragma once
-// Decoding the strip's pictures with libjpeg's own decoder, so that a picture it cannot read is
-// reported with libjpeg's message number, as the strip's users know it.
+// The kit's one JPEG decoder: libjpeg's own, so that a picture it cannot read is reported with
+// libjpeg's message number, as the picture strip's users know it.
 
 #include <QByteArray>
 #include <QImage>
 #include <QIODevice>
 #include <QSize>
 
-namespace vocstrip {
+namespace vocab::picture {
 
 // What libjpeg may hold beside the picture (a progressive file keeps every coefficient of the
 // whole image); a file that needs more fails with libjpeg's own message.
@@ -26,4 +26,8 @@ QImage decodeJpeg(QIODevice &device, QSize largest);
 // decodeJpeg of DATA, a whole JPEG file in memory.
 QImage decodeJpeg(const QByteArray &data, QSize largest);
 
-} // namespace vocstrip
+// decodeJpeg of the whole picture, whatever its size, for callers that check a picture they
+// wrote themselves rather than show one from outside.
+QImage decodeWholeJpeg(QIODevice &device);
+
+} // namespace vocab::picture

@@ -1,4 +1,4 @@
-#include "jpeg_picture.h"
+#include "picture/jpeg_picture.h"
 
 #include "core/failure.h"
 #include "draw/testing/qt_print.h"
@@ -20,7 +20,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-namespace vocstrip {
+namespace vocab::picture {
 namespace {
 
 // A JPEG file of a WIDTH x HEIGHT picture in one colour, as Qt's own encoder writes it.
@@ -79,6 +79,14 @@ TEST(JpegPictureTest, DecodesASmallerPictureWholeAndALargerOneToTheCorner)
     EXPECT_NEAR(pixel.red(), 200, 6);
     EXPECT_NEAR(pixel.green(), 40, 6);
     EXPECT_NEAR(pixel.blue(), 40, 6);
+}
+
+TEST(JpegPictureTest, DecodesAWholePictureOfAnySize)
+{
+    QBuffer file;
+    file.setData(jpegOf(1200, 300, Qt::darkCyan));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(decodeWholeJpeg(file).size(), QSize(1200, 300));
 }
 
 TEST(JpegPictureTest, GreyPicturesDecodeToo)
@@ -264,4 +272,4 @@ TEST(JpegPictureTest, AProgressiveFileBeyondTheDecodersMemoryFails)
 }
 
 } // namespace
-} // namespace vocstrip
+} // namespace vocab::picture

@@ -1,4 +1,4 @@
-#include "jpeg_picture.h"
+#include "picture/jpeg_picture.h"
 
 #include "core/failure.h"
 
@@ -12,7 +12,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-namespace vocstrip {
+namespace vocab::picture {
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
@@ -182,7 +182,7 @@ QImage decodeJpeg(QIODevice &device, QSize largest)
     auto decoding = std::make_unique<Decoding>(); // with its input buffer: too large for a stack
     QImage image;
     if (!decodeInto(*decoding, device, largest, image))
-        throw vocab::Failure(QStringLiteral("JPEG error #%1").arg(decoding->failureCode));
+        throw Failure(QStringLiteral("JPEG error #%1").arg(decoding->failureCode));
     if (image.width() > decoding->width)
         image = image.copy(0, 0, decoding->width, image.height());
     if (decoding->cmyk)
@@ -198,4 +198,9 @@ QImage decodeJpeg(const QByteArray &data, QSize largest)
     return decodeJpeg(buffer, largest);
 }
 
-} // namespace vocstrip
+QImage decodeWholeJpeg(QIODevice &device)
+{
+    return decodeJpeg(device, QSize(JPEG_MAX_DIMENSION, JPEG_MAX_DIMENSION));
+}
+
+} // namespace vocab::picture

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# End-to-end test of vocedit's find box in real windows (Xvfb with openbox, driven by xdotool):
+# in "Рус" order, Ctrl+F and the first letters of a Russian word move the grid's highlight from
+# the first record to the found one in the middle of the grid; in input mode the same find, Esc
+# and a typed number change that very record, as `voctool export` then reads it.
+# Usage: find_e2e_test.sh VOCEDIT VOCTOOL WORDS.TSV READ.ME [SCREENSHOT.png]
+vocedit=$1 voctool=$2 words=$3 readme=$4
+screenshot=${5:-}
+source "$(dirname "$0")/../tests/e2e/harness.sh"
+e2e_begin
+
+e2e_program_directory "$voctool" "$words" "$readme"
+grep -q -P '^15\tuncle\tдядя\t' "$words" || e2e_fail "the word list lacks 15 uncle дядя"
+
+e2e_start "$E2E_WORK/run" "$vocedit"
+editor_pid=$E2E_PID
+editor=$(e2e_window 'Vocedit -- обучающая база')
+read -r cx cy _ _ < <(e2e_client_geometry "$editor")
+
+# Places in the client area: "Input Dates" 8,8 and "End Input" 88,8 (75 x 25), "Рус" 224,48
+# (57 x 25); the grid from 1,89, its current cell in the "№ П/п" column (x 14 to 52), its first
+# record right under the title row and the middle of its rows near y 225.
+first_row="20 112 24 6"
+middle="20 190 24 70"
+e2e_click "$editor" 252 60
+
+# The cell's highlight: the colour that fills most of the current cell of the first record, once
+# the grid is painted and it differs from the same cell of the second record.
+dominant() { # dominant PNG X Y: the colour filling most of a 24 x 6 patch of the client area
+  convert "$1" -crop "24x6+$((cx + $2))+$((cy + $3))" +repage -depth 8 -format %c histogram:info:- |
+    sort -rn | head -n 1 | sed 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/'
+}
+highlight=
+for _ in $(seq 50); do
+  e2e_screenshot "$E2E_WORK/before.png"
+  highlight=$(dominant "$E2E_WORK/before.png" 20 112)
+  [ -n "$highlight" ] && [ "$highlight" != "$(dominant "$E2E_WORK/before.png" 20 130)" ] && break
+  highlight=
+  sleep 0.2
+done
+[ -n "$highlight" ] || e2e_fail "no highlight on the first record"
+rgb() { echo $((16#${highlight:0:2})) $((16#${highlight:2:2})) $((16#${highlight:4:2})); }
+in_grid() { # in_grid PNG "X Y W H": whether the highlight is there
+  local x y w h
+  read -r x y w h <<<"$2"
+  e2e_colours_in "$1" $((cx + x)) $((cy + y)) "$w" "$h" | e2e_has_colour $(rgb)
+}
+in_grid "$E2E_WORK/before.png" "$middle" && e2e_fail "the middle of the grid is highlighted before the find"
+
+# find_word SHOT: Ctrl+F and "дяд" typed, then waits until the highlight has left the first
+# record for the middle of the grid, SHOT the screen as it is then.
+find_word() {
+  e2e_key "$editor" ctrl+f
+  # Letters outside the keyboard map are bound one by one; slowly, so none is lost.
+  xdotool type --delay 150 'дяд'
+  for _ in $(seq 50); do
+    e2e_screenshot "$1"
+    in_grid "$1" "$middle" && ! in_grid "$1" "$first_row" && return 0
+    sleep 0.2
+  done
+  e2e_fail "the highlight did not move from the first record to the middle of the grid"
+}
+find_word "$E2E_WORK/found.png"
+[ -z "$screenshot" ] || cp "$E2E_WORK/found.png" "$screenshot"
+
+# Which record that is: in input mode the same find, Esc back to the grid, and a number typed
+# over the current cell go into the found record.
+e2e_click "$editor" 45 20
+for _ in $(seq 50); do
+  e2e_screenshot "$E2E_WORK/input.png"
+  in_grid "$E2E_WORK/input.png" "$first_row" && break
+  sleep 0.2
+done
+in_grid "$E2E_WORK/input.png" "$first_row" || e2e_fail "input mode did not begin at the first record"
+find_word "$E2E_WORK/found_input.png"
+e2e_key "$editor" Escape
+e2e_type "$editor" '9015'
+e2e_click "$editor" 125 20
+pair='^9015\tuncle\tдядя\t'
+for _ in $(seq 50); do
+  exported=$("$voctool" export "$E2E_WORK/base")
+  grep -q -P "$pair" <<<"$exported" && break
+  sleep 0.2
+done
+grep -q -P "$pair" <<<"$exported" || e2e_fail "the found record is not the one that was changed"
+
+kill "$editor_pid"
+echo "vocedit find e2e: passed"

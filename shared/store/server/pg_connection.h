@@ -1,0 +1,88 @@
+#pragma once
+// A thin RAII layer over libpq: a connection to a server database and the result of one
+// statement. Every statement goes out with its values as parameters, never pasted into the SQL
+// text. Errors become ServerFailure with the server's own message, prefixed by what was being
+// done.
+
+#include "core/failure.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstdint>
+#include <utility>
+
+struct pg_conn;
+struct pg_result;
+
+namespace vocab::store::pg {
+
+// A failure reported by libpq or the server. sqlState() is the server's five-character error
+// code ("42P01": no such table), empty when the failure never reached the server (a lost
+// connection, a refused connect).
+class ServerFailure : public Failure {
+public:
+    ServerFailure(const QString &message, QString sqlState)
+        : Failure(message), m_sqlState(std::move(sqlState)) {}
+    const QString &sqlState() const { return m_sqlState; }
+
+private:
+    QString m_sqlState;
+};
+
+// The rows of one statement. Values come as text (libpq's text format); a NULL is an invalid
+// QVariant.
+class Result {
+public:
+    explicit Result(pg_result *result) : m_result(result) {}
+    Result(Result &&other) noexcept;
+    Result &operator=(Result &&other) noexcept;
+    Result(const Result &) = delete;
+    Result &operator=(const Result &) = delete;
+    ~Result();
+
+    int rowCount() const;
+    int columnCount() const;
+    bool isNull(int row, int column) const;
+    // REQUIRES: row < rowCount(), column < columnCount().
+    QVariant value(int row, int column) const;
+    QString text(int row, int column) const;  // NULL gives an empty text
+    std::int64_t integer(int row, int column) const;  // NULL gives 0
+    bool boolean(int row, int column) const;
+    // Rows a command changed ("UPDATE 3" gives 3).
+    std::int64_t affectedRows() const;
+
+private:
+    friend class Connection;
+    pg_result *m_result = nullptr;
+};
+
+class Connection {
+public:
+    // Connects with a libpq connection string or URI. The session always speaks UTF-8, and a
+    // server that does not answer is given up after ten seconds unless the string says
+    // otherwise. Fails with "Cannot connect to the server database: <libpq's reason>".
+    explicit Connection(const QString &connectionString);
+    Connection(Connection &&other) noexcept;
+    Connection &operator=(Connection &&other) noexcept;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    ~Connection();
+
+    // Runs one statement with PARAMS bound to $1, $2, ...: an invalid QVariant is NULL, any
+    // other value goes as its text. WHAT says what was being done ("Cannot read the word
+    // table") and heads the failure's message. SQL holding more than one statement is refused.
+    Result exec(const QString &what, const QString &sql, const QVariantList &params = {}) const;
+
+    // False once the connection is known to be lost (a failed statement found it broken).
+    bool isAlive() const;
+    // The server process serving this session.
+    int backendPid() const;
+    pg_conn *handle() const { return m_conn; }
+
+private:
+    pg_conn *m_conn = nullptr;
+};
+
+} // namespace vocab::store::pg

@@ -1,0 +1,143 @@
+// Finding records: the prefix seek on the current index in each of the four orders, and the
+// contains-search over a run of records in either direction.
+
+#include "store/table.h"
+#include "store/testing/word_base.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using vocab::store::Table;
+using vocab::store::WordRecord;
+using vocab::store::testing::WordBase;
+
+namespace {
+
+const std::vector<WordRecord> kWords = {
+    {120, QStringLiteral("Banana"), QStringLiteral("банан"), QStringLiteral("[bəˈnɑːnə]")},
+    {13, QStringLiteral("apple"), QStringLiteral("Яблоко"), QStringLiteral("[ˈæpl]")},
+    {1200, QStringLiteral("bank"), QStringLiteral("Ёлка"), QStringLiteral("[bæŋk]")},
+    {5, QStringLiteral("fir"), QStringLiteral("ель"), QStringLiteral("[fɜː]")},
+    {7, QStringLiteral("beetle"), QStringLiteral("жук"), QStringLiteral("[ˈbiːtl]")},
+    {3, QString(), QStringLiteral("пусто"), QString()},
+};
+
+class TableFind : public ::testing::Test {
+protected:
+    // The English word of the record that findPrefix finds in the order INDEX, "-" for none.
+    QString found(const QString &index, const QString &prefix)
+    {
+        table.close();
+        table.setIndexName(index);
+        table.open();
+        const std::int64_t position = table.findPrefix(prefix);
+        if (position < 0)
+            return QStringLiteral("-");
+        table.moveTo(position);
+        return table.fieldValue(QStringLiteral("Eword")).toString();
+    }
+
+    WordBase base{kWords};
+    Table table{QStringLiteral("Table1")};
+
+    void SetUp() override
+    {
+        table.setDatabaseName(base.directory());
+        table.setTableName(QStringLiteral("enru.db"));
+    }
+};
+
+TEST_F(TableFind, PrefixSeeksTheFirstRecordOfTheCurrentOrderThatBeginsWithTheText)
+{
+    struct Case {
+        const char *index;
+        const char *prefix;
+        const char *english;
+    };
+    const Case cases[] = {
+        {"er", "BAN", "Banana"},      // case-blind, the first of two
+        {"er", "bank", "bank"},
+        {"er", "banks", "-"},
+        {"er", "c", "-"},              // between keys, nothing begins so
+        {"re", "я", "apple"},          // Cyrillic, case-blind
+        {"re", "Е", "fir"},            // Е does not match Ё
+        {"re", "ё", "bank"},           // Ё sorts after Е and is found on its own
+        {"re", "ж", "beetle"},
+        {"re", "бананы", "-"},
+        {"transcr", "[B", "bank"},    // æ sorts before ə
+        {"numpp", "1", "apple"},       // 13 comes before 120 and 1200
+        {"numpp", "12", "Banana"},     // 120 before 1200
+        {"numpp", "120", "Banana"},
+        {"numpp", "1200", "bank"},
+        {"numpp", "3", ""},            // a record with a blank English word
+        {"numpp", "0", "-"},
+        {"numpp", "05", "-"},
+        {"numpp", "x", "-"},
+        {"numpp", "-5", "-"},
+        {"numpp", "99999999999999999999", "-"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(found(QString::fromUtf8(c.index), QString::fromUtf8(c.prefix)), QString::fromUtf8(c.english))
+            << c.index << " " << c.prefix;
+    }
+}
+
+// A table long enough that positions are counted from milestones along the index, with runs of
+// equal and of blank keys across them; the oracle is the order as a walk from the first record
+// reads it.
+TEST(TableFindLong, PrefixPositionsAgreeWithTheWalkOfTheWholeOrder)
+{
+    std::vector<WordRecord> records;
+    for (int i = 1; i <= 9000; ++i) {
+        records.push_back({i, i <= 5000 ? QStringLiteral("dup") : QStringLiteral("w%1").arg(i),
+                           QStringLiteral("слово%1").arg(i), i % 2 ? QString() : QStringLiteral("[x%1]").arg(i)});
+    }
+    WordBase base(records);
+    Table table(QStringLiteral("Table1"));
+    table.setDatabaseName(base.directory());
+    table.setTableName(QStringLiteral("enru.db"));
+    struct Case {
+        const char *index;
+        int field;
+        const char *prefix;
+    };
+    const Case cases[] = {
+        {"er", 1, "dup"}, {"er", 1, "w9000"}, {"er", 1, "w5001"}, {"er", 1, "w7"},
+        {"numpp", 0, "8193"}, {"numpp", 0, "4096"}, {"numpp", 0, "9"},
+        {"transcr", 3, "[x"}, {"transcr", 3, "[x8"}, {"re", 2, "слово9"},
+    };
+    for (const Case &c : cases) {
+        table.close();
+        table.setIndexName(QString::fromUtf8(c.index));
+        table.open();
+        const QString prefix = QString::fromUtf8(c.prefix);
+        const auto all = table.rows(0, 9000);
+        const auto first = std::find_if(all.begin(), all.end(), [&](const std::vector<QVariant> &row) {
+            return row[size_t(c.field)].toString().startsWith(prefix);
+        });
+        ASSERT_NE(first, all.end()) << c.index << " " << c.prefix;
+        EXPECT_EQ(table.findPrefix(prefix), first - all.begin()) << c.index << " " << c.prefix;
+    }
+}
+
+TEST_F(TableFind, ContainsSearchLooksInEveryGivenFieldInEitherDirectionWithinTheRun)
+{
+    table.setIndexName(QStringLiteral("numpp")); // 3 5 7 13 120 1200
+    table.open();
+    const QStringList fields{"Npp", "Eword", "Rword", "Trans"};
+    EXPECT_EQ(table.findContaining(QStringLiteral("AN"), fields, 0, 10, true), 4);   // Banana
+    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 5, 10, false), 5);  // bank itself
+    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 3, 10, false), -1);
+    EXPECT_EQ(table.findContaining(QStringLiteral("ЛК"), fields, 0, 10, true), 5);   // Ёлка
+    EXPECT_EQ(table.findContaining(QStringLiteral("ел"), fields, 0, 10, true), 1);   // ель, not ёлка
+    EXPECT_EQ(table.findContaining(QStringLiteral("ёл"), fields, 0, 10, true), 5);
+    EXPECT_EQ(table.findContaining(QStringLiteral("ˈæ"), fields, 0, 10, true), 3);
+    EXPECT_EQ(table.findContaining(QStringLiteral("20"), fields, 0, 10, true), 4);   // 120
+    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 0, 4, true), -1);   // the run ends before
+    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 6, 10, true), -1);  // past the end
+    EXPECT_EQ(table.findContaining(QStringLiteral("an"), {"Nope", "Rword"}, 0, 10, true), -1);
+    EXPECT_EQ(table.findContaining(QStringLiteral("АН"), {"Nope", "Rword"}, 0, 10, true), 4);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// Test fixture: the private PostgreSQL server that the test run starts (pg_test_server.sh, a
+// ctest fixture) and a fresh database on it for each test.
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vocab::store::testing {
+
+// Why the run has no server (its programs are not installed), or nothing when it has one.
+// Fails the test when the run's server state is missing: the test was not started by ctest, or
+// the server did not come up.
+std::optional<QString> testServerSkipReason();
+
+// A new, empty database on the run's server, dropped (with any session still on it) when the
+// object goes.
+class ServerDatabase {
+public:
+    ServerDatabase();
+    ~ServerDatabase();
+    ServerDatabase(const ServerDatabase &) = delete;
+    ServerDatabase &operator=(const ServerDatabase &) = delete;
+
+    // A libpq connection string for this database.
+    QString connectionString() const;
+    // The same for the server's maintenance database.
+    static QString adminConnectionString();
+
+private:
+    QString m_name;
+};
+
+// Tests on the server derive from this: each gets its own database, and the test is skipped,
+// with the reason printed, where the run has no server.
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    const ServerDatabase &database() const { return *m_database; }
+
+private:
+    std::optional<ServerDatabase> m_database;
+};
+
+} // namespace vocab::store::testing
