@@ -382,3 +382,19 @@ TEST(Table, TellsObserversAndAsksThemForPendingInput)
     EXPECT_GE(cell.states, 3);
     table.removeObserver(&cell);
 }
+
+// A far record is read by counting from the nearer end; the count the open made stands only
+// while nobody writes.
+TEST(Table, AFarReadCountsAnewOnceTheStoreHasChanged)
+{
+    WordBase base(WordBase::numbered(10));
+    Table table(QStringLiteral("Table1"));
+    bind(table, base);
+    table.open();
+    // Another program appends five records: position 9 is no longer among the last half.
+    vocab::store::insertWords(base.directory(), {{11, "word11", "слово11", {}}, {12, "word12", "слово12", {}},
+                                                 {13, "word13", "слово13", {}}, {14, "word14", "слово14", {}},
+                                                 {15, "word15", "слово15", {}}});
+    table.moveTo(9);
+    EXPECT_EQ(table.fieldText(QStringLiteral("Npp")), QStringLiteral("10"));
+}
