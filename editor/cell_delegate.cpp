@@ -1,10 +1,8 @@
 #include "cell_delegate.h"
 
-#include "data_grid.h"
 #include "data_source.h"
 
-#include "frame/handler.h"
-
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -43,9 +41,9 @@ bool isGridKey(const QKeyEvent &key)
 
 } // namespace
 
-CellDelegate::CellDelegate(DataGrid &grid)
-    : QStyledItemDelegate(&grid)
-    , m_grid(grid)
+CellDelegate::CellDelegate(QAbstractItemView &view)
+    : QStyledItemDelegate(&view)
+    , m_view(view)
 {
 }
 
@@ -59,8 +57,7 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         if (width > 0)
             cell->setMaxLength(width);
     }
-    cell->setReadOnly(!m_grid.canEdit());
-    connect(cell, &QLineEdit::textEdited, &m_grid, [this, cell] { m_grid.cellTextEdited(*cell); });
+    connect(cell, &QLineEdit::textEdited, this, [this, cell] { Q_EMIT cellTextEdited(cell); });
     return cell;
 }
 
@@ -71,18 +68,27 @@ void CellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     // the user has typed stays.
     if (cell->isModified())
         return;
-    m_grid.readRows(index.row(), index.row());
+    Q_EMIT cellOpening(index.row());
     cell->setText(index.data(Qt::EditRole).toString());
     cell->setModified(false);
-    m_grid.cellOpened(*cell);
+    Q_EMIT cellOpened(cell);
+}
+
+void CellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *cell = static_cast<QLineEdit *>(editor);
+    if (!cell->isModified())
+        return;
+    model->setData(index, cell->text(), Qt::EditRole);
+    cell->setModified(false);
 }
 
 bool CellDelegate::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
-        m_grid.bringCurrentIntoView();
+        Q_EMIT keyPressed();
     if (event->type() == QEvent::KeyPress && isGridKey(*static_cast<QKeyEvent *>(event))) {
-        QCoreApplication::sendEvent(&m_grid, event);
+        QCoreApplication::sendEvent(&m_view, event);
         return true;
     }
     if (event->type() == QEvent::FocusOut) {
@@ -90,7 +96,7 @@ bool CellDelegate::eventFilter(QObject *object, QEvent *event)
         // is; another control of the editor gets the cell's text into the record.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_grid.leaveCell(*static_cast<QLineEdit *>(object));
+            Q_EMIT cellLeft(static_cast<QLineEdit *>(object));
         return false;
     }
     return QStyledItemDelegate::eventFilter(object, event);

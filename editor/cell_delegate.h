@@ -1,30 +1,46 @@
 #pragma once
 // CellDelegate: the small edit box that opens over a grid cell. It takes no more characters than
-// the cell's text field holds and is read-only where the grid may not change the record; the
-// keys that act on records go on to the grid. When the focus goes to another control the text
-// goes into the record; the box stays open while a message box or another window has the focus,
-// and when the store refuses the text.
+// the cell's text field holds; the keys that act on records go on to the view. Its text reaches
+// the record through the model's setData, when the view hands it over (setModelData); the view
+// decides when that is and whether the box closes, since it stays open when the store refuses
+// the text. The box reports to the view what happens to it through the signals below.
 
 #include <QStyledItemDelegate>
 
-namespace vocedit {
+class QAbstractItemView;
+class QLineEdit;
 
-class DataGrid;
+namespace vocedit {
 
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit CellDelegate(DataGrid &grid);
+    explicit CellDelegate(QAbstractItemView &view);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    // Hands the box's text to MODEL's setData when the user changed it, and then counts it as
+    // unchanged. Throws what setData throws; the text stays changed then.
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+Q_SIGNALS:
+    // The box is about to read the record's text of ROW (the view may need to read the row).
+    void cellOpening(int row) const;
+    // The box holds the record's text, as it does on opening and after every change of the rows.
+    void cellOpened(QLineEdit *cell) const;
+    // The user changed the text; the first change makes the record pending.
+    void cellTextEdited(QLineEdit *cell) const;
+    // The focus went from the box to another control of the same window.
+    void cellLeft(QLineEdit *cell) const;
+    // A key was pressed in the box, before it acts.
+    void keyPressed() const;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    DataGrid &m_grid;
+    QAbstractItemView &m_view;
 };
 
 } // namespace vocedit

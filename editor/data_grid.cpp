@@ -32,7 +32,13 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(&m_source);
-    setItemDelegate(new CellDelegate(*this));
+    auto *cells = new CellDelegate(*this);
+    setItemDelegate(cells);
+    connect(cells, &CellDelegate::cellOpening, this, [this](int row) { readRows(row, row); });
+    connect(cells, &CellDelegate::cellOpened, this, &DataGrid::cellOpened);
+    connect(cells, &CellDelegate::cellTextEdited, this, &DataGrid::cellTextEdited);
+    connect(cells, &CellDelegate::cellLeft, this, &DataGrid::leaveCell);
+    connect(cells, &CellDelegate::keyPressed, this, &DataGrid::bringCurrentIntoView);
     setFocusPolicy(Qt::ClickFocus);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
@@ -129,22 +135,23 @@ QLineEdit *DataGrid::openCell() const
     return m_cell && !m_cell->isHidden() ? m_cell.data() : nullptr;
 }
 
-void DataGrid::cellOpened(QLineEdit &cell)
+void DataGrid::cellOpened(QLineEdit *cell)
 {
-    m_cell = &cell;
-    m_cellText = cell.text();
+    m_cell = cell;
+    m_cellText = cell->text();
     m_cellRow = m_source.currentRow();
+    cell->setReadOnly(!canEdit());
 }
 
-void DataGrid::cellTextEdited(QLineEdit &cell)
+void DataGrid::cellTextEdited(QLineEdit *cell)
 {
     if (m_source.isPending())
         return;
     // The change shows only once the store has let the record be changed.
-    const QString typed = cell.text();
-    const int caret = cell.cursorPosition();
-    QPointer<QLineEdit> alive(&cell);
-    cell.setText(m_cellText);
+    const QString typed = cell->text();
+    const int caret = cell->cursorPosition();
+    QPointer<QLineEdit> alive(cell);
+    cell->setText(m_cellText);
     bool started = false;
     vocab::frame::runGuarded([&] {
         m_source.beginChange();
@@ -157,21 +164,18 @@ void DataGrid::cellTextEdited(QLineEdit &cell)
     }
 }
 
-void DataGrid::commitCell(QLineEdit &cell, int column)
+void DataGrid::commitCell(QLineEdit &cell)
 {
-    if (!cell.isModified())
-        return;
-    m_source.setFieldText(column, cell.text());
-    cell.setModified(false);
+    itemDelegate()->setModelData(&cell, model(), currentIndex());
 }
 
-void DataGrid::leaveCell(QLineEdit &cell)
+void DataGrid::leaveCell(QLineEdit *cell)
 {
     if (QApplication::focusWidget() == this)
         return; // a click on another cell of the grid: mousePressEvent hands the text over
     bool taken = false;
     vocab::frame::runGuarded([&] {
-        commitCell(cell, currentIndex().column());
+        commitCell(*cell);
         taken = true;
     });
     if (taken)
@@ -181,7 +185,7 @@ void DataGrid::leaveCell(QLineEdit &cell)
 void DataGrid::commitOpenCell()
 {
     if (QLineEdit *cell = openCell())
-        commitCell(*cell, currentIndex().column());
+        commitCell(*cell);
 }
 
 void DataGrid::closeCell()
@@ -195,6 +199,12 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
     if (editor == m_cell)
         m_cell = nullptr;
     QTableView::closeEditor(editor, hint);
+}
+
+// Qt hands an open cell's text over on its own when the current cell moves, outside any error
+// box; the grid does it itself before every move, where a refusal can keep the cell open.
+void DataGrid::commitData(QWidget *)
+{
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event)
@@ -359,7 +369,7 @@ void DataGrid::enter()
 {
     if (QLineEdit *cell = openCell()) {
         vocab::frame::runGuarded([&] {
-            commitCell(*cell, currentIndex().column());
+            commitCell(*cell);
             closeCell();
         });
     } else if (currentIndex().isValid()) {

@@ -34,20 +34,6 @@ public:
     // The cell's edit box while one is open, else nullptr.
     QLineEdit *openCell() const;
 
-    // Used by the cell's edit box. The first change typed into it: the record becomes pending
-    // (the store may refuse, e.g. when another program holds it; the text then goes back).
-    void cellTextEdited(QLineEdit &cell);
-    // Puts the text of CELL into the record when it was changed. Throws what the store throws.
-    void commitCell(QLineEdit &cell, int column);
-    void cellOpened(QLineEdit &cell);
-    // The focus went from CELL to another control: its text goes into the record and it closes;
-    // it stays open when the store refuses the text.
-    void leaveCell(QLineEdit &cell);
-    // Reads the rows FIRST..LAST into the data source's cache where it lacks them. A failure is
-    // shown once, after the paint or the cell that needed the rows.
-    void readRows(int first, int last);
-    // Scrolls the current record into view, before a key acts on it.
-    void bringCurrentIntoView();
     // A move or addition of records as the grid's keys make it: the open cell's text goes into
     // the record and the cell closes first; a failure goes to the error box.
     void runKey(const std::function<void()> &action);
@@ -60,8 +46,24 @@ protected:
     void keyboardSearch(const QString &search) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget *editor) override;
 
 private:
+    // The first change typed into the open cell: the record becomes pending (the store may
+    // refuse, e.g. when another program holds it; the text then goes back).
+    void cellTextEdited(QLineEdit *cell);
+    void cellOpened(QLineEdit *cell);
+    // Puts the text of CELL into the record through the model when it was changed. Throws what
+    // the store throws.
+    void commitCell(QLineEdit &cell);
+    // The focus went from CELL to another control: its text goes into the record and it closes;
+    // it stays open when the store refuses the text.
+    void leaveCell(QLineEdit *cell);
+    // Reads the rows FIRST..LAST into the data source's cache where it lacks them. A failure is
+    // shown once, after the paint or the cell that needed the rows.
+    void readRows(int first, int last);
+    // Scrolls the current record into view, before a key acts on it.
+    void bringCurrentIntoView();
     bool stepRows(int delta, bool appendAtEnd);
     void stepColumn(int direction);
     void escape();

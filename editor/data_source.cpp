@@ -324,12 +324,15 @@ void DataSource::pinShownRecord()
         m_table.setShownRecord(shown->record);
 }
 
-void DataSource::setFieldText(int column, const QString &text)
+bool DataSource::setData(const QModelIndex &cell, const QVariant &value, int role)
 {
-    m_table.setFieldText(m_fieldName[column], text);
+    if (!cell.isValid() || role != Qt::EditRole)
+        return false;
+    m_table.setFieldText(m_fieldName[cell.column()], value.toString());
     const int row = currentRow();
     if (row >= 0)
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
 }
 
 void DataSource::dropUntouchedNewRecord()

@@ -43,6 +43,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // An edit of the grid's cell: puts the text of VALUE (Qt::EditRole) into the field of
+    // INDEX's column of the pending record, beginning a change when none. Throws what the store
+    // throws when it refuses the text, so that the caller can keep the cell open and show why.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // The row of the current record (the pending one while inserting), 0 for the blank row of
     // a table without records, -1 for a closed table.
@@ -74,8 +78,6 @@ public:
     // Deletes the current record as the grid shows it (drops a pending new one); refused as
     // beginChange() is.
     void removeCurrent();
-    // Puts TEXT into the field of COLUMN of the pending record (beginning a change when none).
-    void setFieldText(int column, const QString &text);
     // Drops a pending new record that nothing was typed into.
     void dropUntouchedNewRecord();
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+
 namespace vocedit {
 namespace {
 
@@ -268,6 +270,21 @@ TEST_F(EditorGridTest, OpenCellsTakeNoMoreThanTheFieldHoldsAndARefusedValueKeeps
     ASSERT_NE(rig.openCell(), nullptr);
     EXPECT_EQ(rig.openCell()->text(), QStringLiteral("12a"));
     EXPECT_EQ(state(), State::Edit);
+}
+
+// The model takes the grid's edits in setData: the text goes into the pending record, and a
+// value the store refuses comes back as the store's error with the record as it was.
+TEST_F(EditorGridTest, TheModelTakesEditsInSetDataAndARefusedValueThrows)
+{
+    inputMode();
+    DataSource &model = form.DataSource1;
+    EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("mother"), Qt::EditRole));
+    EXPECT_EQ(state(), State::Edit);
+    EXPECT_EQ(model.index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("mother"));
+    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("father"), Qt::DisplayRole));
+    EXPECT_THROW(model.setData(model.index(0, 0), QStringLiteral("12a"), Qt::EditRole), std::exception);
+    EXPECT_EQ(model.index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
+    EXPECT_EQ(model.index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("mother"));
 }
 
 TEST(EditorGridEmptyTest, TypingInAnEmptyTableStartsTheFirstRecord)

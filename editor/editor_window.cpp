@@ -6,11 +6,11 @@
 #include "find_controller.h"
 #include "navigator_bar.h"
 #include "one_button_per_key.h"
-#include "panel_splitter.h"
 #include "splitter_rule.h"
 
 #include "frame/handler.h"
 #include "frame/memo.h"
+#include "frame/splitter_bar.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -64,7 +64,7 @@ TForm1::TForm1()
 
     buildGridPanel();
     buildButtonPanel();
-    Splitter1 = new PanelSplitter(*Panel2, this);
+    buildSplitter();
     auto *layout = new DockedLayout(this);
     layout->addWidget(Panel2);
     layout->addWidget(Splitter1);
@@ -91,6 +91,19 @@ TForm1::~TForm1()
     Table1.close();
     delete DBGrid1;
     delete DBNavigator1;
+}
+
+// Splitter1, a black bar under the button panel: dragging it changes the panel's height live;
+// the grid panel below takes the rest.
+void TForm1::buildSplitter()
+{
+    Splitter1 = new vocab::frame::SplitterBar(Qt::black, Qt::SplitVCursor, this);
+    Splitter1->setFixedHeight(kSplitterHeight);
+    connect(Splitter1, &vocab::frame::SplitterBar::dragStarted, this,
+            [this] { m_panelHeightAtPress = Panel2->height(); });
+    connect(Splitter1, &vocab::frame::SplitterBar::dragMoved, this, [this](int travel) {
+        Panel2->setFixedHeight(kSplitter1Rule.heightAfterDrag(m_panelHeightAtPress, travel, height()));
+    });
 }
 
 void TForm1::buildButtonPanel()

@@ -18,13 +18,13 @@ class QPushButton;
 
 namespace vocab::frame {
 class Memo;
+class SplitterBar;
 }
 
 namespace vocedit {
 
 class DataGrid;
 class NavigatorBar;
-class PanelSplitter;
 
 class TForm1 : public vocab::frame::MainWindow {
     Q_OBJECT
@@ -62,18 +62,21 @@ public:
     QPushButton *Button6 = nullptr;
     QPushButton *Button9 = nullptr;
     QPushButton *Button8 = nullptr;
-    PanelSplitter *Splitter1 = nullptr;
+    vocab::frame::SplitterBar *Splitter1 = nullptr;
     QFrame *Panel1 = nullptr;
     DataGrid *DBGrid1 = nullptr;
 
 private:
     void buildButtonPanel();
     void buildGridPanel();
+    void buildSplitter();
     void connectHandlers();
     // The controls' half of a mode: the grid's read-only flag, the three mode buttons, the
     // grid's colour, in that order.
     void setModeControls(bool input);
     void sortBy(const QString &indexName);
+
+    int m_panelHeightAtPress = 0; // Panel2's height when the drag of Splitter1 began
 };
 
 } // namespace vocedit

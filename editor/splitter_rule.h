@@ -2,15 +2,17 @@
 // The rule of Splitter1: how far a drag may move the border between the button panel (Panel2)
 // and the grid panel (Panel1).
 
+#include "frame/splitter_bar.h"
+
 namespace vocedit {
 
 inline constexpr int kTopPanelMinHeight = 85;   // Panel2's minimum height
 inline constexpr int kSplitterHeight = 3;
 inline constexpr int kSplitterMinSize = 100;    // neither panel is left at or below this
 
-// Panel2's height after a drag: START plus the vertical mouse TRAVEL, at most the client height
-// minus the splitter and kSplitterMinSize; a result of kSplitterMinSize or less snaps to
-// kTopPanelMinHeight.
-int draggedPanelHeight(int startHeight, int travel, int clientHeight);
+// Panel2's height after a drag is at most the client height minus the splitter and
+// kSplitterMinSize; a result of kSplitterMinSize or less snaps to kTopPanelMinHeight.
+inline constexpr vocab::frame::SplitterRule kSplitter1Rule{kSplitterHeight, kSplitterMinSize,
+                                                           kTopPanelMinHeight};
 
 } // namespace vocedit

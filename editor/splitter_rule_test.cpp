@@ -23,7 +23,7 @@ TEST(SplitterRuleTest, PanelHeightAfterADrag)
         {85, 500, 600, 497},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(draggedPanelHeight(c.start, c.travel, c.client), c.expected)
+        EXPECT_EQ(kSplitter1Rule.heightAfterDrag(c.start, c.travel, c.client), c.expected)
             << c.start << " + " << c.travel << " in " << c.client;
 }
 

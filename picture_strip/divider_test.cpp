@@ -25,7 +25,7 @@ class BarHeightTest : public ::testing::TestWithParam<DragCase> {};
 TEST_P(BarHeightTest, FollowsTheDragWithinTheLimits)
 {
     const DragCase c = GetParam();
-    EXPECT_EQ(barHeightAfterDrag(c.heightAtPress, c.distance, 71), c.expected);
+    EXPECT_EQ(kSplitter1Rule.heightAfterDrag(c.heightAtPress, c.distance, 71), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignedClientHeight, BarHeightTest,

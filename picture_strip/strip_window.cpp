@@ -104,7 +104,7 @@ TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
     , Button3(makeButton(Panel2, QStringLiteral("Переконнект"), QRect(358, 3, 79, 25)))
     , Button2(makeButton(Panel2, QStringLiteral("Close"), QRect(443, 3, 56, 25)))
     , Memo1(makeHidden<vocab::frame::Memo>(Panel2, QRect(216, 8, 57, 81)))
-    , Splitter1(place(new Divider(this), QRect(0, kDesignedBarHeight, 500, kDividerHeight)))
+    , Splitter1(place(new vocab::frame::SplitterBar(QColor(192, 192, 192), Qt::SizeVerCursor, this), QRect(0, kDesignedBarHeight, 500, kDividerHeight)))
     , Panel1(place(makePanel(this, QFrame::Panel), QRect(0, 29, 500, 42)))
     , Image1(makeImage(Panel1))
     , Label1(makeWordLabel(Panel1, QStringLiteral("Label1"), QPoint(8, 16), QColor(0, 0, 128)))
@@ -145,9 +145,9 @@ void TForm1::connectHandlers()
     connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
     connect(Timer1, &vocab::frame::Timer::timeout, this,
             m_tickGuard.wrap([this] { Timer1Timer(); }));
-    connect(Splitter1, &Divider::dragStarted, this, [this] { m_barHeightAtPress = m_barHeight; });
-    connect(Splitter1, &Divider::dragMoved, this, [this](int distance) {
-        setBarHeight(barHeightAfterDrag(m_barHeightAtPress, distance, height()));
+    connect(Splitter1, &vocab::frame::SplitterBar::dragStarted, this, [this] { m_barHeightAtPress = m_barHeight; });
+    connect(Splitter1, &vocab::frame::SplitterBar::dragMoved, this, [this](int distance) {
+        setBarHeight(kSplitter1Rule.heightAfterDrag(m_barHeightAtPress, distance, height()));
     });
 }
 

@@ -56,7 +56,7 @@ public:
     QPushButton *const Button3;
     QPushButton *const Button2;
     vocab::frame::Memo *const Memo1;
-    Divider *const Splitter1;
+    vocab::frame::SplitterBar *const Splitter1;
     QFrame *const Panel1;
     QLabel *const Image1;
     QLabel *const Label1;
