@@ -2,8 +2,8 @@
 
 #include "core/failure.h"
 #include "store/schema.h"
-#include "list_encoding.h"
-#include "word_list.h"
+#include "word_list/list_encoding.h"
+#include "word_list/word_list.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +53,7 @@ std::vector<store::WordRecord> readWordList(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
     try {
-        return voctool::parseWordList(voctool::decodeWordList(file.readAll()));
+        return words::parseWordList(words::decodeWordList(file.readAll()));
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2").arg(fileName, failure.message()));
     }

@@ -1,14 +1,14 @@
 // voctool import DIR FILE: adds a word list to the word table, all of it or none.
 
 #include "command.h"
-#include "list_encoding.h"
 #include "standard_streams.h"
 #include "word_base_directory.h"
 #include "word_file.h"
-#include "word_list.h"
 #include "word_update.h"
 
 #include "core/failure.h"
+#include "word_list/list_encoding.h"
+#include "word_list/word_list.h"
 #include "store/schema.h"
 
 namespace {
@@ -33,9 +33,9 @@ const QCommandLineOption kUpdate(QStringLiteral("update"),
 const QCommandLineOption kDryRun(QStringLiteral("dry-run"),
                                  QStringLiteral("Print what would be added and changed, and change nothing."));
 
-voctool::ListOptions listOptions(const QString &directory, const QCommandLineParser &parser)
+vocab::words::ListOptions listOptions(const QString &directory, const QCommandLineParser &parser)
 {
-    voctool::ListOptions options;
+    vocab::words::ListOptions options;
     if (parser.isSet(kSeparator)) {
         const QString separator = parser.value(kSeparator);
         if (separator == QLatin1String("\\t"))
@@ -88,8 +88,8 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     const QString directory = args[0];
     const QString fileName = args[1];
     voctool::requireWordTable(directory);
-    const voctool::ListOptions options = listOptions(directory, parser);
-    voctool::WordList records;
+    const vocab::words::ListOptions options = listOptions(directory, parser);
+    vocab::words::WordList records;
     bool ownNumbers = true;
     QString note;
     if (voctool::isForeignWordFile(fileName)) {
@@ -99,7 +99,7 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     } else {
         const QByteArray content = voctool::readWholeFile(fileName);
         try {
-            records = voctool::parseWordList(voctool::decodeWordList(content), options, &ownNumbers);
+            records = vocab::words::parseWordList(vocab::words::decodeWordList(content), options, &ownNumbers);
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The word files of other programs that voctool import takes, told apart by their names: a
 // Paradox word table (.db) and a KVTML document (.kvtml). Any other file is a text word list
-// (word_list.h).
+// (word_list/word_list.h).
 
 #include "store/schema.h"
 

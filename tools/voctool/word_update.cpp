@@ -42,7 +42,7 @@ std::map<QByteArray, Stored, StoreOrder> storedByEnglish(const QString &director
 
 } // namespace
 
-WordUpdate planUpdate(const QString &directory, const WordList &records)
+WordUpdate planUpdate(const QString &directory, const vocab::words::WordList &records)
 {
     const auto stored = storedByEnglish(directory);
     WordUpdate update;

@@ -3,7 +3,7 @@
 // as the store's indexes compare (case-blind, Ё after Е), so that importing a list again
 // changes what changed instead of doubling every record.
 
-#include "word_list.h"
+#include "word_list/word_list.h"
 
 #include "store/schema.h"
 
@@ -21,7 +21,7 @@ struct ChangedPair {
 struct WordUpdate {
     std::vector<vocab::store::WordChange> changes;
     std::vector<ChangedPair> changed;  // the changes, for the user to read
-    WordList additions;                // records whose English word is not stored (or blank)
+    vocab::words::WordList additions;                // records whose English word is not stored (or blank)
     std::size_t unchanged = 0;
 };
 
@@ -29,6 +29,6 @@ struct WordUpdate {
 // matches a stored one updates the first such record (by rowid): its Russian word and
 // transcription (a blank transcription in the list keeps the stored one: lists of two or three
 // columns have none); its Npp stays. Every other record is added.
-WordUpdate planUpdate(const QString &directory, const WordList &records);
+WordUpdate planUpdate(const QString &directory, const vocab::words::WordList &records);
 
 } // namespace voctool

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace voctool {
+namespace vocab::words {
 
 // The records a reader (a text list, an old table) hands to import: the type every reader returns.
 using WordList = std::vector<vocab::store::WordRecord>;
@@ -32,4 +32,4 @@ struct ListOptions {
 // column of its own for Npp (else its records are numbered from options.firstNumber).
 WordList parseWordList(const QString &text, const ListOptions &options = {}, bool *ownNumbers = nullptr);
 
-} // namespace voctool
+} // namespace vocab::words

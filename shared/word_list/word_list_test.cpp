@@ -1,5 +1,5 @@
-#include "list_encoding.h"
-#include "word_list.h"
+#include "word_list/list_encoding.h"
+#include "word_list/word_list.h"
 
 #include "core/failure.h"
 
@@ -13,20 +13,20 @@ using vocab::store::WordRecord;
 
 TEST(DecodeWordList, ReadsUtf8AndDropsItsByteOrderMark)
 {
-    EXPECT_EQ(voctool::decodeWordList(QByteArray("\xEF\xBB\xBF") + QStringLiteral("мать").toUtf8()), QStringLiteral("мать"));
+    EXPECT_EQ(vocab::words::decodeWordList(QByteArray("\xEF\xBB\xBF") + QStringLiteral("мать").toUtf8()), QStringLiteral("мать"));
 }
 
 TEST(DecodeWordList, ReadsOtherBytesAsWindows1251)
 {
     const QByteArray bytes = QStringEncoder("windows-1251").encode(QStringLiteral("1\tmother\tмать\tёж"));
-    EXPECT_EQ(voctool::decodeWordList(bytes), QStringLiteral("1\tmother\tмать\tёж"));
+    EXPECT_EQ(vocab::words::decodeWordList(bytes), QStringLiteral("1\tmother\tмать\tёж"));
 }
 
 TEST(DecodeWordList, ReadsUtf16WithAByteOrderMark)
 {
     const QString text = QStringLiteral("1\tmother\tмать\tёж\r\n");
-    EXPECT_EQ(voctool::decodeWordList(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(text)), text);
-    EXPECT_EQ(voctool::decodeWordList(QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom).encode(text)), text);
+    EXPECT_EQ(vocab::words::decodeWordList(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(text)), text);
+    EXPECT_EQ(vocab::words::decodeWordList(QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom).encode(text)), text);
 }
 
 struct BadBytes {
@@ -40,7 +40,7 @@ class DecodeWordListRefuses : public testing::TestWithParam<BadBytes> {};
 TEST_P(DecodeWordListRefuses, NamingTheLine)
 {
     try {
-        voctool::decodeWordList(GetParam().bytes);
+        vocab::words::decodeWordList(GetParam().bytes);
         FAIL() << "accepted";
     } catch (const vocab::Failure &failure) {
         EXPECT_TRUE(failure.message().contains(GetParam().message)) << failure.message().toStdString();
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseWordList, TakesTabSeparatedFieldsAsTheyStandWithAnyLineEnds)
 {
-    const auto records = voctool::parseWordList(QStringLiteral("2\tfather\tотец\t[ˈfɑːðə]\r\n\r\n  \n"
+    const auto records = vocab::words::parseWordList(QStringLiteral("2\tfather\tотец\t[ˈfɑːðə]\r\n\r\n  \n"
                                                                "1\t mother \tмать, матушка\t\n\t\t\t\n"));
     const std::vector<WordRecord> expected{
         {2, "father", "отец", "[ˈfɑːðə]"}, {1, " mother ", "мать, матушка", ""}, {std::nullopt, "", "", ""}};
@@ -74,7 +74,7 @@ TEST(ParseWordList, TakesTabSeparatedFieldsAsTheyStandWithAnyLineEnds)
 struct GoodList {
     const char *name;
     QString text;
-    voctool::ListOptions options;
+    vocab::words::ListOptions options;
     std::vector<WordRecord> records;
 };
 
@@ -82,7 +82,7 @@ class ParseWordListReads : public testing::TestWithParam<GoodList> {};
 
 TEST_P(ParseWordListReads, TheListsPeopleHave)
 {
-    EXPECT_EQ(voctool::parseWordList(GetParam().text, GetParam().options), GetParam().records);
+    EXPECT_EQ(vocab::words::parseWordList(GetParam().text, GetParam().options), GetParam().records);
 }
 
 const std::vector<WordRecord> kCatDog{{7, "cat", "кошка", ""}, {8, "dog", "пёс", ""}};
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseWordList, ReadsCommaSeparatedLinesWithQuotedFields)
 {
-    const auto records = voctool::parseWordList(QStringLiteral("7, cat, кошка, [kæt]\n"
+    const auto records = vocab::words::parseWordList(QStringLiteral("7, cat, кошка, [kæt]\n"
                                                                "-8,\"dog, hound\",\"\"\"пёс\"\"\",\n"));
     const std::vector<WordRecord> expected{{7, "cat", "кошка", "[kæt]"}, {-8, "dog, hound", "\"пёс\"", ""}};
     EXPECT_EQ(records, expected);
@@ -123,7 +123,7 @@ class ParseWordListRefuses : public testing::TestWithParam<BadList> {};
 TEST_P(ParseWordListRefuses, NamingTheLine)
 {
     try {
-        voctool::parseWordList(GetParam().text);
+        vocab::words::parseWordList(GetParam().text);
         FAIL() << "accepted";
     } catch (const vocab::Failure &failure) {
         EXPECT_EQ(failure.message(), GetParam().message);

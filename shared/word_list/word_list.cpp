@@ -1,4 +1,4 @@
-#include "word_list.h"
+#include "word_list/word_list.h"
 
 #include "core/failure.h"
 
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace voctool {
+namespace vocab::words {
 
 using vocab::Failure;
 using vocab::store::WordRecord;
@@ -241,4 +241,4 @@ WordList parseWordList(const QString &text, const ListOptions &options, bool *ow
     return records;
 }
 
-} // namespace voctool
+} // namespace vocab::words

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace voctool {
+namespace vocab::words {
 
 // The text of a word list file, without its byte-order mark:
 // - a UTF-16 (LE or BE) or UTF-8 byte-order mark decides the encoding;
@@ -16,4 +16,4 @@ namespace voctool {
 // outside UTF-16, which no text file holds.
 QString decodeWordList(const QByteArray &content);
 
-} // namespace voctool
+} // namespace vocab::words

@@ -1,4 +1,4 @@
-#include "list_encoding.h"
+#include "word_list/list_encoding.h"
 
 #include "core/failure.h"
 
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace voctool {
+namespace vocab::words {
 
 using vocab::Failure;
 
@@ -106,4 +106,4 @@ QString decodeWordList(const QByteArray &content)
     return decoder.decode(body);
 }
 
-} // namespace voctool
+} // namespace vocab::words
