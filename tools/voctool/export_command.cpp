@@ -19,15 +19,22 @@ using vocab::Failure;
 const QCommandLineOption kFormat(QStringLiteral("format"), QStringLiteral("text (the default), kvtml or anki."),
                                  QStringLiteral("FORMAT"), QStringLiteral("text"));
 
+// The format --format names; any other name is a wrong command line.
+voctool::ExportFormat formatNamed(const QString &name)
+{
+    if (name == u"text")
+        return voctool::ExportFormat::Text;
+    if (name == u"kvtml")
+        return voctool::ExportFormat::Kvtml;
+    if (name == u"anki")
+        return voctool::ExportFormat::Anki;
+    throw voctool::UsageError(QStringLiteral("unknown format '%1' (text, kvtml or anki)").arg(name));
+}
+
 int exportTo(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
-    voctool::ExportFormat format;
-    try {
-        format = voctool::exportFormatNamed(parser.value(kFormat));
-    } catch (const Failure &failure) {
-        throw voctool::UsageError(failure.message()); // a format nobody knows is a wrong command line
-    }
+    const voctool::ExportFormat format = formatNamed(parser.value(kFormat));
     voctool::requireWordTable(directory);
     if (args.size() < 2 || voctool::isStandardStream(args[1])) {
         QFile standardOutput;

@@ -68,17 +68,6 @@ QString fieldLine(const WordRecord &record, qint64 position)
 
 } // namespace
 
-ExportFormat exportFormatNamed(const QString &name)
-{
-    if (name == u"text")
-        return ExportFormat::Text;
-    if (name == u"kvtml")
-        return ExportFormat::Kvtml;
-    if (name == u"anki")
-        return ExportFormat::Anki;
-    throw vocab::Failure(QStringLiteral("unknown format '%1' (text, kvtml or anki)").arg(name));
-}
-
 std::vector<WordRecord> readWordTable(const QString &directory)
 {
     vocab::store::Table table(QStringLiteral("Table1"));

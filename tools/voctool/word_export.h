@@ -14,9 +14,6 @@ namespace voctool {
 
 enum class ExportFormat { Text, Kvtml, Anki };
 
-// The format called NAME: "text", "kvtml" or "anki". Fails, naming the three, for any other.
-ExportFormat exportFormatNamed(const QString &name);
-
 // Every record of the word table in DIRECTORY, read through the store's table in the order of
 // the index "numpp"; a blank text is empty, a blank Npp missing.
 std::vector<vocab::store::WordRecord> readWordTable(const QString &directory);
