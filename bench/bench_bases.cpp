@@ -1,7 +1,7 @@
-#include "bench_bases.h"
+#include "bench/bench_bases.h"
 
-#include "core/failure.h"
-#include "store/schema.h"
+#include "shared/core/failure.h"
+#include "shared/store/schema.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -1,8 +1,8 @@
 // bench_report: the table scripts/bench prints - each figure beside its baseline, the ratio of
 // the two and the target - read from the JSON output of the benchmark programs.
 
-#include "bench_results.h"
-#include "report_rows.h"
+#include "bench/bench_results.h"
+#include "bench/report_rows.h"
 
 #include <QFile>
 #include <QJsonDocument>

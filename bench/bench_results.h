@@ -2,7 +2,7 @@
 // The results of the benchmark programs as the table reads them: each run's wall time and
 // counters, taken from Google Benchmark's JSON output, and the test of a row's target.
 
-#include "report_rows.h"
+#include "bench/report_rows.h"
 
 #include <QJsonDocument>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "bench_results.h"
+#include "bench/bench_results.h"
 
 #include <QJsonDocument>
 

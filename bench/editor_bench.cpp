@@ -6,17 +6,17 @@
 // memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
 // grid painted.
 
-#include "bench_bases.h"
-#include "data_grid.h"
-#include "editor_window.h"
-#include "find_box.h"
-#include "find_controller.h"
-#include "navigator_bar.h"
-#include "run_benchmarks.h"
+#include "bench/bench_bases.h"
+#include "editor/data_grid.h"
+#include "editor/editor_window.h"
+#include "editor/find_box.h"
+#include "editor/find_controller.h"
+#include "editor/navigator_bar.h"
+#include "bench/run_benchmarks.h"
 
 
-#include "store/collation.h"
-#include "store/table.h"
+#include "shared/store/collation.h"
+#include "shared/store/table.h"
 
 #include <QApplication>
 #include <QDir>

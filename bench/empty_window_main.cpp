@@ -1,7 +1,7 @@
 // empty_window: the floor of the start-up figures, an empty Qt widget program that ends after
 // its window's first paint (or idles, see FirstPaintProbe).
 
-#include "first_paint_probe.h"
+#include "bench/first_paint_probe.h"
 
 #include <QApplication>
 #include <QWidget>

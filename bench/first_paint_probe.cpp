@@ -1,6 +1,6 @@
-#include "first_paint_probe.h"
+#include "bench/first_paint_probe.h"
 
-#include "proc_status.h"
+#include "bench/proc_status.h"
 
 #include <QApplication>
 #include <QEvent>

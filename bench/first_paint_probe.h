@@ -17,7 +17,7 @@
 //                             and the longest (ns), and the resident memory then, the
 //                             process's own and that of files mapped in.
 
-#include "probe_application.h"
+#include "bench/probe_application.h"
 
 #include <QObject>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // a Qt program at start-up (the font database filled from fontconfig, a font engine loaded) -
 // the step between the empty window and a program with a window of controls.
 
-#include "first_paint_probe.h"
+#include "bench/first_paint_probe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,10 +4,10 @@
 // them, the strip's peak memory with either kind of picture: its window shown, loading 64
 // pictures into Image1, each in a process of its own.
 
-#include "picture_file.h"
-#include "proc_status.h"
-#include "run_benchmarks.h"
-#include "strip_window.h"
+#include "picture_strip/picture_file.h"
+#include "bench/proc_status.h"
+#include "bench/run_benchmarks.h"
+#include "picture_strip/strip_window.h"
 
 #include <QApplication>
 #include <QDir>

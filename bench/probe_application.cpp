@@ -1,6 +1,6 @@
-#include "probe_application.h"
+#include "bench/probe_application.h"
 
-#include "proc_status.h"
+#include "bench/proc_status.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -3,10 +3,10 @@
 // the probe watching Form1, counting the expiries of Form1's timers (vocab::frame::Timer) and
 // timing a strip's ticks.
 
-#include "first_paint_probe.h"
+#include "bench/first_paint_probe.h"
 
-#include "frame/startup.h"
-#include "frame/timer.h"
+#include "shared/frame/startup.h"
+#include "shared/frame/timer.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "proc_status.h"
+#include "bench/proc_status.h"
 
 #include <QFile>
 

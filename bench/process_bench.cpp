@@ -13,10 +13,10 @@
 //   both back to back and a tick at a time at the same interval.
 // VOCAB_IDLE_SECONDS sets the stretch (30 s by default; 5 s when CI is set).
 
-#include "bench_bases.h"
-#include "raw_tick.h"
-#include "run_benchmarks.h"
-#include "run_directory.h"
+#include "bench/bench_bases.h"
+#include "bench/raw_tick.h"
+#include "bench/run_benchmarks.h"
+#include "bench/run_directory.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "raw_tick.h"
+#include "bench/raw_tick.h"
 
-#include "store/sqlite.h"
+#include "shared/store/sqlite.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

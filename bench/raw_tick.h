@@ -5,7 +5,7 @@
 // the nearer end that skips over the index alone, each statement prepared anew as a table open
 // does.
 
-#include "draw/random_source.h"
+#include "shared/draw/random_source.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "report_rows.h"
+#include "bench/report_rows.h"
 
 namespace vocab::bench {
 namespace {

@@ -1,6 +1,6 @@
-#include "run_directory.h"
+#include "bench/run_directory.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QDir>
 #include <QFile>

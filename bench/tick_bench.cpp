@@ -1,15 +1,15 @@
 // The strips' tick at 10,000 to 10,000,000 records, beside raw SQLite doing the least
 // that a tick needs: count(*) and one OFFSET read in Npp order.
 
-#include "bench_bases.h"
-#include "raw_tick.h"
-#include "run_benchmarks.h"
+#include "bench/bench_bases.h"
+#include "bench/raw_tick.h"
+#include "bench/run_benchmarks.h"
 
-#include "draw/random_source.h"
-#include "draw/word_draw.h"
-#include "frame/main_window.h"
-#include "frame/timer.h"
-#include "store/table.h"
+#include "shared/draw/random_source.h"
+#include "shared/draw/word_draw.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/timer.h"
+#include "shared/store/table.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,16 +6,16 @@
 // SQLite's page cache keeps them, so the cache holds the whole 10,000-record table only after
 // hundreds of ticks; Qt fills its caches (fonts, pixmaps) in the same time.
 
-#include "bench_bases.h"
-#include "flash_window.h"
-#include "proc_status.h"
-#include "raw_tick.h"
-#include "run_benchmarks.h"
-#include "run_directory.h"
-#include "strip_window.h"
+#include "bench/bench_bases.h"
+#include "flash_strip/flash_window.h"
+#include "bench/proc_status.h"
+#include "bench/raw_tick.h"
+#include "bench/run_benchmarks.h"
+#include "bench/run_directory.h"
+#include "picture_strip/strip_window.h"
 
 
-#include "frame/main_window.h"
+#include "shared/frame/main_window.h"
 
 #include <QApplication>
 #include <QDir>

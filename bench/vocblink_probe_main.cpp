@@ -1,12 +1,12 @@
 // vocblink_probe: vocblink's start-up under the FirstPaintProbe, its help window placed as
 // vocblink places it.
 
-#include "probed_program.h"
+#include "bench/probed_program.h"
 
-#include "flash_window.h"
-#include "program_windows.h"
+#include "flash_strip/flash_window.h"
+#include "flash_strip/program_windows.h"
 
-#include "frame/help_window.h"
+#include "shared/frame/help_window.h"
 
 int main(int argc, char **argv)
 {

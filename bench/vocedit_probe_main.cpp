@@ -1,11 +1,11 @@
 // vocedit_probe: vocedit's start-up under the FirstPaintProbe.
 
-#include "probed_program.h"
+#include "bench/probed_program.h"
 
-#include "editor_window.h"
-#include "forms.h"
+#include "editor/editor_window.h"
+#include "editor/forms.h"
 
-#include "frame/help_window.h"
+#include "shared/frame/help_window.h"
 
 int main(int argc, char **argv)
 {

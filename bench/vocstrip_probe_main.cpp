@@ -1,11 +1,11 @@
 // vocstrip_probe: vocstrip's start-up under the FirstPaintProbe.
 
-#include "probed_program.h"
+#include "bench/probed_program.h"
 
-#include "program_windows.h"
-#include "strip_window.h"
+#include "picture_strip/program_windows.h"
+#include "picture_strip/strip_window.h"
 
-#include "frame/help_window.h"
+#include "shared/frame/help_window.h"
 
 int main(int argc, char **argv)
 {

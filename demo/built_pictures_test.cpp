@@ -1,10 +1,10 @@
 // What the build leaves for the picture strip: shapes/0.jpg to shapes/31.jpg and the default
 // picture, both as files and as the Qt resource the strip embeds.
 
-#include "default_picture.h"
-#include "picture/jpeg_picture.h"
-#include "shape_pictures.h"
-#include "testing/picture_measures.h"
+#include "demo/default_picture.h"
+#include "shared/picture/jpeg_picture.h"
+#include "demo/shape_pictures.h"
+#include "demo/testing/picture_measures.h"
 
 #include <gtest/gtest.h>
 

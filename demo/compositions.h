@@ -2,8 +2,8 @@
 // The geometric compositions of the background pictures. Each one covers the whole canvas,
 // including its top rows, which are all the strip shows at its designed size.
 
-#include "pastel_palette.h"
-#include "picture_random.h"
+#include "demo/pastel_palette.h"
+#include "demo/picture_random.h"
 
 #include <QPainter>
 #include <QSizeF>

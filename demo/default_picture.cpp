@@ -1,6 +1,6 @@
-#include "default_picture.h"
+#include "demo/default_picture.h"
 
-#include "picture_random.h"
+#include "demo/picture_random.h"
 
 #include <QLinearGradient>
 #include <QPainter>

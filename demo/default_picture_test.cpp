@@ -1,7 +1,7 @@
 // The picture strip's default picture: 500 x 120, the same on every run, light.
 
-#include "default_picture.h"
-#include "testing/picture_measures.h"
+#include "demo/default_picture.h"
+#include "demo/testing/picture_measures.h"
 
 #include <gtest/gtest.h>
 

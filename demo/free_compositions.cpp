@@ -1,6 +1,6 @@
 // Free arrangements: seeded positions, sizes and counts rather than a repeating tile.
 
-#include "compositions.h"
+#include "demo/compositions.h"
 
 #include <QPolygonF>
 

@@ -1,6 +1,6 @@
-#include "jpeg_file.h"
+#include "demo/jpeg_file.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QDir>
 #include <QFileInfo>

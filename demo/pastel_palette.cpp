@@ -1,4 +1,4 @@
-#include "pastel_palette.h"
+#include "demo/pastel_palette.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "shape_pictures.h"
+#include "demo/shape_pictures.h"
 
-#include "compositions.h"
+#include "demo/compositions.h"
 
 #include <array>
 #include <cmath>

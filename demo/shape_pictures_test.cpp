@@ -1,8 +1,8 @@
 // The background pictures: the right size, the same on every run, all different, and light
 // enough that navy and maroon words stay the strongest thing on the strip.
 
-#include "shape_pictures.h"
-#include "testing/picture_measures.h"
+#include "demo/shape_pictures.h"
+#include "demo/testing/picture_measures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Regular tilings: the pattern repeats over the canvas with seeded sizes, angles and colours.
 
-#include "compositions.h"
+#include "demo/compositions.h"
 
 #include <QPolygonF>
 

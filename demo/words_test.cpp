@@ -1,7 +1,7 @@
 // The sample word base words.tsv: UTF-8 lines of Npp, English, Russian and transcription,
 // separated by tabs, numbered from 1 without a gap.
 
-#include "testing/windows1251.h"
+#include "demo/testing/windows1251.h"
 
 #include <gtest/gtest.h>
 

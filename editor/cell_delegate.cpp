@@ -1,6 +1,6 @@
-#include "cell_delegate.h"
+#include "editor/cell_delegate.h"
 
-#include "data_source.h"
+#include "editor/data_source.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

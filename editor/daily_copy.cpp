@@ -1,8 +1,8 @@
-#include "daily_copy.h"
+#include "editor/daily_copy.h"
 
-#include "store/backup.h"
-#include "store/session.h"
-#include "store/table.h"
+#include "shared/store/backup.h"
+#include "shared/store/session.h"
+#include "shared/store/table.h"
 
 #include <QDateTime>
 

@@ -1,8 +1,8 @@
 // The rolling copy the editor keeps when input mode begins.
 
-#include "testing/editor_rig.h"
+#include "editor/testing/editor_rig.h"
 
-#include "store/backup.h"
+#include "shared/store/backup.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -1,14 +1,14 @@
-#include "data_grid.h"
+#include "editor/data_grid.h"
 
-#include "cell_delegate.h"
-#include "data_source.h"
-#include "delete_confirmation.h"
-#include "design_look.h"
-#include "grid_columns.h"
-#include "grid_header.h"
+#include "editor/cell_delegate.h"
+#include "editor/data_source.h"
+#include "editor/delete_confirmation.h"
+#include "editor/design_look.h"
+#include "editor/grid_columns.h"
+#include "editor/grid_header.h"
 
-#include "frame/handler.h"
-#include "store/table.h"
+#include "shared/frame/handler.h"
+#include "shared/store/table.h"
 
 #include <QApplication>
 #include <QKeyEvent>

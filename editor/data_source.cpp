@@ -1,9 +1,9 @@
-#include "data_source.h"
+#include "editor/data_source.h"
 
-#include "grid_columns.h"
+#include "editor/grid_columns.h"
 
-#include "store/table.h"
-#include "store/table_observer.h"
+#include "shared/store/table.h"
+#include "shared/store/table_observer.h"
 
 #include <QScopedValueRollback>
 

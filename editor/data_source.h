@@ -9,9 +9,9 @@
 // its place while one is being inserted. An open table without records shows one blank row, the
 // place where typing starts the first record; a closed table shows none.
 
-#include "row_cache.h"
+#include "editor/row_cache.h"
 
-#include "store/ordered_rows.h"
+#include "shared/store/ordered_rows.h"
 
 #include <QAbstractTableModel>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "delete_confirmation.h"
+#include "editor/delete_confirmation.h"
 
-#include "data_source.h"
+#include "editor/data_source.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "design_look.h"
+#include "editor/design_look.h"
 
 #include <QApplication>
 #include <QPalette>

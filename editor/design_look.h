@@ -2,7 +2,7 @@
 // The design's look where it names system things: the "MS Sans Serif" font at its pixel sizes
 // (the kit's one font lookup) and the system colours clBtnFace, clWindow.
 
-#include "frame/design_font.h"
+#include "shared/frame/design_font.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "docked_layout.h"
+#include "editor/docked_layout.h"
 
 #include <algorithm>
 

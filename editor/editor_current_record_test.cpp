@@ -2,13 +2,13 @@
 // after a new record is dropped, after typing in browse mode, and after the wheel or the scroll
 // bar has taken the view away from it.
 
-#include "data_grid.h"
-#include "data_source.h"
-#include "navigator_bar.h"
-#include "testing/editor_rig.h"
+#include "editor/data_grid.h"
+#include "editor/data_source.h"
+#include "editor/navigator_bar.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "store/table.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/store/table.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 // Failures the editor meets: a closed table, a reopen that fails, a record the store refuses and
 // a write-protected table file. (A record another program is changing: editor_process_test.)
 
-#include "data_grid.h"
-#include "design_look.h"
-#include "testing/editor_rig.h"
+#include "editor/data_grid.h"
+#include "editor/design_look.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "store/sqlite.h"
-#include "store/table.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/table.h"
 
 #include <QDir>
 #include <QFile>

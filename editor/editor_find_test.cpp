@@ -2,14 +2,14 @@
 // each of the four orders, the next and previous record holding the text with wrap-around, a
 // search that finds nothing, and the pending record settled before a move.
 
-#include "data_grid.h"
-#include "data_source.h"
-#include "find_box.h"
-#include "find_controller.h"
-#include "testing/editor_rig.h"
+#include "editor/data_grid.h"
+#include "editor/data_source.h"
+#include "editor/find_box.h"
+#include "editor/find_controller.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "store/table.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/store/table.h"
 
 #include <QLineEdit>
 #include <QPushButton>

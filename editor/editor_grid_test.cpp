@@ -1,12 +1,12 @@
 // The grid in both modes: opening cells, the first change, saving and dropping the pending
 // record by keys, clicks and focus, and what browse mode refuses.
 
-#include "data_grid.h"
-#include "data_source.h"
-#include "testing/editor_rig.h"
+#include "editor/data_grid.h"
+#include "editor/data_source.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "store/table.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/store/table.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

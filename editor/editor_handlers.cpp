@@ -1,16 +1,16 @@
 // The handlers of TForm1: each runs its steps in order and stops at the first failure, which
 // the handler wrapper shows; the steps done stay done.
 
-#include "editor_window.h"
+#include "editor/editor_window.h"
 
-#include "daily_copy.h"
-#include "data_grid.h"
-#include "design_look.h"
-#include "forms.h"
+#include "editor/daily_copy.h"
+#include "editor/data_grid.h"
+#include "editor/design_look.h"
+#include "editor/forms.h"
 
-#include "frame/binding.h"
-#include "frame/help_window.h"
-#include "frame/message_box.h"
+#include "shared/frame/binding.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/message_box.h"
 
 #include <QPushButton>
 

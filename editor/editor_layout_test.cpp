@@ -1,10 +1,10 @@
 // The window's geometry as the user changes it: the splitter's drag and its limits, the size
 // limits, and the tab order of the buttons.
 
-#include "testing/editor_rig.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "frame/splitter_bar.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/frame/splitter_bar.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,13 +1,13 @@
 // The editor's modes and its buttons: "Input Dates", "End Input", the four orders, "EXIT",
 // "Переконнект", "Help" and the close box.
 
-#include "data_grid.h"
-#include "design_look.h"
-#include "testing/editor_rig.h"
+#include "editor/data_grid.h"
+#include "editor/design_look.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "frame/help_window.h"
-#include "frame/main_window.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/main_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

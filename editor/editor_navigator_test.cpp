@@ -1,12 +1,12 @@
 // The navigator bar: which buttons are usable in which state, what each does, the repeat of
 // Prior and Next, and the question before a deletion.
 
-#include "data_grid.h"
-#include "navigator_bar.h"
-#include "testing/editor_rig.h"
+#include "editor/data_grid.h"
+#include "editor/navigator_bar.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "store/table.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/store/table.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,12 +3,12 @@
 // program deleted or renumbered after the grid showed it is never changed or deleted in its
 // place: the grid shows the table as it is now and the user hears why.
 
-#include "data_grid.h"
-#include "navigator_bar.h"
-#include "testing/editor_rig.h"
+#include "editor/data_grid.h"
+#include "editor/navigator_bar.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "store/table.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/store/table.h"
 
 #include <QLineEdit>
 #include <QProcess>

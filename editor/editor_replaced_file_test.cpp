@@ -2,11 +2,11 @@
 // while the editor holds the table open: the reconnect shows the file that is there now, and a
 // save goes only to the file at the path.
 
-#include "testing/editor_rig.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "store/table.h"
-#include "store/testing/word_base.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QPushButton>
 

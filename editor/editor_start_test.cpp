@@ -1,13 +1,13 @@
 // The editor as it starts: its design, browse mode on the first record, an empty table, a
 // start-up that fails.
 
-#include "data_grid.h"
-#include "design_look.h"
-#include "navigator_bar.h"
-#include "testing/editor_rig.h"
+#include "editor/data_grid.h"
+#include "editor/design_look.h"
+#include "editor/navigator_bar.h"
+#include "editor/testing/editor_rig.h"
 
-#include "draw/testing/qt_print.h"
-#include "frame/memo.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/frame/memo.h"
 
 #include <QApplication>
 #include <QDir>

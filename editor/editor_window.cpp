@@ -1,16 +1,16 @@
-#include "editor_window.h"
+#include "editor/editor_window.h"
 
-#include "data_grid.h"
-#include "design_look.h"
-#include "docked_layout.h"
-#include "find_controller.h"
-#include "navigator_bar.h"
-#include "one_button_per_key.h"
-#include "splitter_rule.h"
+#include "editor/data_grid.h"
+#include "editor/design_look.h"
+#include "editor/docked_layout.h"
+#include "editor/find_controller.h"
+#include "editor/navigator_bar.h"
+#include "editor/one_button_per_key.h"
+#include "editor/splitter_rule.h"
 
-#include "frame/handler.h"
-#include "frame/memo.h"
-#include "frame/splitter_bar.h"
+#include "shared/frame/handler.h"
+#include "shared/frame/memo.h"
+#include "shared/frame/splitter_bar.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -5,10 +5,10 @@
 // own: the mode is the read-only flags of Table1 and DBGrid1, the enabled states of "Input
 // Dates", "End Input" and "EXIT", and the grid's colour.
 
-#include "data_source.h"
+#include "editor/data_source.h"
 
-#include "frame/main_window.h"
-#include "store/table.h"
+#include "shared/frame/main_window.h"
+#include "shared/store/table.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "find_box.h"
+#include "editor/find_box.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
-#include "find_controller.h"
+#include "editor/find_controller.h"
 
-#include "data_grid.h"
-#include "data_source.h"
-#include "find_box.h"
-#include "grid_columns.h"
+#include "editor/data_grid.h"
+#include "editor/data_source.h"
+#include "editor/find_box.h"
+#include "editor/grid_columns.h"
 
-#include "frame/handler.h"
-#include "store/table.h"
+#include "shared/frame/handler.h"
+#include "shared/store/table.h"
 
 #include <QShortcut>
 #include <QStringList>

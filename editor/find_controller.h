@@ -8,7 +8,7 @@
 // change of the table. Every move goes the way an arrow key goes: a pending record is settled
 // (saved when changed, dropped when untouched) before the move.
 
-#include "find_box.h"
+#include "editor/find_box.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "forms.h"
+#include "editor/forms.h"
 
 namespace vocedit {
 

@@ -1,6 +1,6 @@
-#include "grid_header.h"
+#include "editor/grid_header.h"
 
-#include "data_source.h"
+#include "editor/data_source.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,10 +1,10 @@
 // vocedit: the editor of the word table.
 
-#include "editor_window.h"
-#include "forms.h"
+#include "editor/editor_window.h"
+#include "editor/forms.h"
 
-#include "frame/help_window.h"
-#include "frame/startup.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/startup.h"
 
 int main(int argc, char **argv)
 {

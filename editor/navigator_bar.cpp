@@ -1,11 +1,11 @@
-#include "navigator_bar.h"
+#include "editor/navigator_bar.h"
 
-#include "data_source.h"
-#include "delete_confirmation.h"
-#include "navigator_pictures.h"
+#include "editor/data_source.h"
+#include "editor/delete_confirmation.h"
+#include "editor/navigator_pictures.h"
 
-#include "frame/handler.h"
-#include "store/table.h"
+#include "shared/frame/handler.h"
+#include "shared/store/table.h"
 
 #include <QToolButton>
 

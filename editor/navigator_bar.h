@@ -4,7 +4,7 @@
 // allows (navigator_rules.h), re-checked at every notice of the table; Prior and Next repeat
 // while held. The bar never takes the keyboard focus.
 
-#include "navigator_rules.h"
+#include "editor/navigator_rules.h"
 
 #include <QWidget>
 

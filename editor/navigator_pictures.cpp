@@ -1,4 +1,4 @@
-#include "navigator_pictures.h"
+#include "editor/navigator_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

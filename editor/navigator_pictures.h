@@ -2,7 +2,7 @@
 // The pictures of the navigator bar's buttons, drawn rather than loaded: black shapes on a
 // transparent ground, which the style greys out on a disabled button.
 
-#include "navigator_rules.h"
+#include "editor/navigator_rules.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "navigator_rules.h"
+#include "editor/navigator_rules.h"
 
 namespace vocedit {
 

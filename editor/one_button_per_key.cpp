@@ -1,4 +1,4 @@
-#include "one_button_per_key.h"
+#include "editor/one_button_per_key.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "row_cache.h"
+#include "editor/row_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The rule of Splitter1: how far a drag may move the border between the button panel (Panel2)
 // and the grid panel (Panel1).
 
-#include "frame/splitter_bar.h"
+#include "shared/frame/splitter_bar.h"
 
 namespace vocedit {
 

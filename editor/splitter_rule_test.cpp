@@ -1,4 +1,4 @@
-#include "splitter_rule.h"
+#include "editor/splitter_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "delay.h"
+#include "flash_strip/delay.h"
 
-#include "frame/timer_seconds.h"
+#include "shared/frame/timer_seconds.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

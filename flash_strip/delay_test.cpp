@@ -1,7 +1,7 @@
-#include "delay.h"
+#include "flash_strip/delay.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

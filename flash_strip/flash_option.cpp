@@ -1,6 +1,6 @@
-#include "flash_option.h"
+#include "flash_strip/flash_option.h"
 
-#include "store/table.h"
+#include "shared/store/table.h"
 
 #include <QAction>
 

@@ -1,11 +1,11 @@
-#include "flash_option.h"
+#include "flash_strip/flash_option.h"
 
-#include "testing/flash_base.h"
+#include "flash_strip/testing/flash_base.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
-#include "frame/testing/application.h"
-#include "store/table.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/frame/testing/application.h"
+#include "shared/store/table.h"
 
 #include <QAction>
 #include <QFile>

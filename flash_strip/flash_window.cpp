@@ -1,15 +1,15 @@
-#include "flash_window.h"
+#include "flash_strip/flash_window.h"
 
-#include "delay.h"
-#include "flash_option.h"
-#include "placed_layout.h"
-#include "program_windows.h"
+#include "flash_strip/delay.h"
+#include "flash_strip/flash_option.h"
+#include "flash_strip/placed_layout.h"
+#include "flash_strip/program_windows.h"
 
-#include "frame/binding.h"
-#include "frame/design_font.h"
-#include "frame/handler.h"
-#include "frame/help_window.h"
-#include "frame/main_window.h"
+#include "shared/frame/binding.h"
+#include "shared/frame/design_font.h"
+#include "shared/frame/handler.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/main_window.h"
 
 #include <QAction>
 #include <QIcon>

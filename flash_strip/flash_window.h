@@ -4,13 +4,13 @@
 // opened by a right-button release over the black area. With the flash option on, the whole
 // strip turns green for one period of Timer2 after every tick.
 
-#include "draw/random_source.h"
-#include "draw/tick_guard.h"
-#include "draw/word_draw.h"
-#include "frame/memo.h"
-#include "frame/strip_frame.h"
-#include "frame/timer.h"
-#include "store/table.h"
+#include "shared/draw/random_source.h"
+#include "shared/draw/tick_guard.h"
+#include "shared/draw/word_draw.h"
+#include "shared/frame/memo.h"
+#include "shared/frame/strip_frame.h"
+#include "shared/frame/timer.h"
+#include "shared/store/table.h"
 
 #include <QColor>
 #include <QString>

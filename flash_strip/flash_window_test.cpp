@@ -1,17 +1,17 @@
-#include "flash_window.h"
+#include "flash_strip/flash_window.h"
 
-#include "flash_option.h"
-#include "program_windows.h"
-#include "testing/flash_base.h"
-#include "testing/input_answerer.h"
+#include "flash_strip/flash_option.h"
+#include "flash_strip/program_windows.h"
+#include "flash_strip/testing/flash_base.h"
+#include "flash_strip/testing/input_answerer.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
-#include "frame/help_window.h"
-#include "frame/main_window.h"
-#include "frame/testing/application.h"
-#include "frame/testing/box_answerer.h"
-#include "store/testing/paradox_writer.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/box_answerer.h"
+#include "shared/store/testing/paradox_writer.h"
 
 #include <QAction>
 #include <QCoreApplication>

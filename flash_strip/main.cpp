@@ -1,10 +1,10 @@
 // vocblink: the flash strip of the vocabulary kit.
 
-#include "flash_window.h"
-#include "program_windows.h"
+#include "flash_strip/flash_window.h"
+#include "flash_strip/program_windows.h"
 
-#include "frame/help_window.h"
-#include "frame/startup.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/startup.h"
 
 int main(int argc, char **argv)
 {

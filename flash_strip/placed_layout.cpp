@@ -1,4 +1,4 @@
-#include "placed_layout.h"
+#include "flash_strip/placed_layout.h"
 
 #include <QRect>
 #include <QWidgetItem>

@@ -1,4 +1,4 @@
-#include "program_windows.h"
+#include "flash_strip/program_windows.h"
 
 namespace vocblink {
 

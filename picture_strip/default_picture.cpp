@@ -1,6 +1,6 @@
-#include "default_picture.h"
+#include "picture_strip/default_picture.h"
 
-#include "picture/jpeg_picture.h"
+#include "shared/picture/jpeg_picture.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // The rule of Splitter1, the thin silver bar between the control bar and the picture area: how
 // far a drag may resize the control bar.
 
-#include "frame/splitter_bar.h"
+#include "shared/frame/splitter_bar.h"
 
 namespace vocstrip {
 

@@ -1,6 +1,6 @@
-#include "divider.h"
+#include "picture_strip/divider.h"
 
-#include "draw/testing/qt_print.h"
+#include "shared/draw/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

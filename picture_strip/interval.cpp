@@ -1,6 +1,6 @@
-#include "interval.h"
+#include "picture_strip/interval.h"
 
-#include "frame/timer_seconds.h"
+#include "shared/frame/timer_seconds.h"
 
 namespace vocstrip {
 

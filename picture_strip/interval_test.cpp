@@ -1,7 +1,7 @@
-#include "interval.h"
+#include "picture_strip/interval.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

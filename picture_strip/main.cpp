@@ -1,10 +1,10 @@
 // vocstrip: the picture strip of the vocabulary kit.
 
-#include "program_windows.h"
-#include "strip_window.h"
+#include "picture_strip/program_windows.h"
+#include "picture_strip/strip_window.h"
 
-#include "frame/help_window.h"
-#include "frame/startup.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/startup.h"
 
 int main(int argc, char **argv)
 {

@@ -1,8 +1,8 @@
-#include "picture_file.h"
+#include "picture_strip/picture_file.h"
 
-#include "core/deny_write_file.h"
-#include "core/failure.h"
-#include "picture/jpeg_picture.h"
+#include "shared/core/deny_write_file.h"
+#include "shared/core/failure.h"
+#include "shared/picture/jpeg_picture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "picture_file.h"
+#include "picture_strip/picture_file.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
-#include "frame/testing/program_directory.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/frame/testing/program_directory.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "program_windows.h"
+#include "picture_strip/program_windows.h"
 
 namespace vocstrip {
 

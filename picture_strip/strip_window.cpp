@@ -1,16 +1,16 @@
-#include "strip_window.h"
+#include "picture_strip/strip_window.h"
 
-#include "default_picture.h"
-#include "interval.h"
-#include "picture_file.h"
-#include "program_windows.h"
+#include "picture_strip/default_picture.h"
+#include "picture_strip/interval.h"
+#include "picture_strip/picture_file.h"
+#include "picture_strip/program_windows.h"
 
-#include "frame/binding.h"
-#include "frame/design_font.h"
-#include "frame/handler.h"
-#include "frame/help_window.h"
-#include "frame/main_window.h"
-#include "frame/message_box.h"
+#include "shared/frame/binding.h"
+#include "shared/frame/design_font.h"
+#include "shared/frame/handler.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/message_box.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -3,15 +3,15 @@
 // (interval, Restart, help, reconnect, Close) above a picture area that shows a random picture
 // with a random word pair on it; both change at every tick of Timer1.
 
-#include "divider.h"
+#include "picture_strip/divider.h"
 
-#include "draw/random_source.h"
-#include "draw/tick_guard.h"
-#include "draw/word_draw.h"
-#include "frame/memo.h"
-#include "frame/strip_frame.h"
-#include "frame/timer.h"
-#include "store/table.h"
+#include "shared/draw/random_source.h"
+#include "shared/draw/tick_guard.h"
+#include "shared/draw/word_draw.h"
+#include "shared/frame/memo.h"
+#include "shared/frame/strip_frame.h"
+#include "shared/frame/timer.h"
+#include "shared/store/table.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
-#include "strip_window.h"
+#include "picture_strip/strip_window.h"
 
-#include "picture_file.h"
-#include "program_windows.h"
+#include "picture_strip/picture_file.h"
+#include "picture_strip/program_windows.h"
 
-#include "draw/testing/qt_print.h"
-#include "draw/testing/word_base.h"
-#include "frame/help_window.h"
-#include "frame/main_window.h"
-#include "frame/testing/application.h"
-#include "frame/testing/box_answerer.h"
-#include "frame/testing/program_directory.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/draw/testing/word_base.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/box_answerer.h"
+#include "shared/frame/testing/program_directory.h"
 
 #include <QDir>
 #include <QFile>

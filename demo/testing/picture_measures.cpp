@@ -1,4 +1,4 @@
-#include "testing/picture_measures.h"
+#include "demo/testing/picture_measures.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "testing/windows1251.h"
+#include "demo/testing/windows1251.h"
 
 #include <iconv.h>
 

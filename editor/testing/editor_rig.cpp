@@ -1,13 +1,13 @@
-#include "testing/editor_rig.h"
+#include "editor/testing/editor_rig.h"
 
-#include "data_grid.h"
-#include "forms.h"
-#include "navigator_bar.h"
+#include "editor/data_grid.h"
+#include "editor/forms.h"
+#include "editor/navigator_bar.h"
 
-#include "frame/handler.h"
-#include "frame/help_window.h"
-#include "frame/main_window.h"
-#include "store/table.h"
+#include "shared/frame/handler.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/main_window.h"
+#include "shared/store/table.h"
 
 #include <QAbstractButton>
 #include <QApplication>

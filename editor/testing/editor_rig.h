@@ -5,13 +5,13 @@
 // it, and the rig works it as a user would (clicks, keys) on the offscreen platform. Its user
 // answers every message box (OK unless told otherwise) and remembers what they said.
 
-#include "editor_window.h"
+#include "editor/editor_window.h"
 
-#include "frame/testing/application.h"
-#include "frame/testing/box_answerer.h"
-#include "frame/testing/program_directory.h"
-#include "store/schema.h"
-#include "store/testing/word_base.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/box_answerer.h"
+#include "shared/frame/testing/program_directory.h"
+#include "shared/store/schema.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QString>
 #include <QStringList>

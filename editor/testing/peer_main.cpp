@@ -8,8 +8,8 @@
 //                                   gives that record the number NPP and prints "renumbered"
 // A failure prints the store's message and ends with status 1.
 
-#include "core/failure.h"
-#include "store/table.h"
+#include "shared/core/failure.h"
+#include "shared/store/table.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "flash_base.h"
+#include "flash_strip/testing/flash_base.h"
 
 #include <QFile>
 

@@ -5,9 +5,9 @@
 // any value of Bl, written straight into its file. The previous current directory comes back
 // at the end.
 
-#include "frame/testing/program_directory.h"
-#include "store/schema.h"
-#include "store/testing/word_base.h"
+#include "shared/frame/testing/program_directory.h"
+#include "shared/store/schema.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "input_answerer.h"
+#include "flash_strip/testing/input_answerer.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>

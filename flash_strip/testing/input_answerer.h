@@ -3,7 +3,7 @@
 // message boxes' user keeps too, it notes what each box shows, types the next prepared answer
 // and presses OK, or presses Cancel. (Message boxes are the BoxAnswerer's.)
 
-#include "frame/testing/modal_watcher.h"
+#include "shared/frame/testing/modal_watcher.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "core/deny_write_file.h"
+#include "shared/core/deny_write_file.h"
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>

@@ -1,7 +1,7 @@
-#include "core/memo_text.h"
+#include "shared/core/memo_text.h"
 
-#include "core/deny_write_file.h"
-#include "core/failure.h"
+#include "shared/core/deny_write_file.h"
+#include "shared/core/failure.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "core/memo_text.h"
+#include "shared/core/memo_text.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QByteArray>
 #include <QDir>

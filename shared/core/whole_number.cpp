@@ -1,6 +1,6 @@
-#include "core/whole_number.h"
+#include "shared/core/whole_number.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "draw/random_source.h"
+#include "shared/draw/random_source.h"
 
 #include <QDateTime>
 #include <QTime>

@@ -1,6 +1,6 @@
-#include "draw/random_source.h"
+#include "shared/draw/random_source.h"
 
-#include "draw/testing/qt_print.h"
+#include "shared/draw/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 

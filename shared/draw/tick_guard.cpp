@@ -1,7 +1,7 @@
-#include "draw/tick_guard.h"
+#include "shared/draw/tick_guard.h"
 
-#include "draw/word_draw.h"
-#include "frame/message_box.h"
+#include "shared/draw/word_draw.h"
+#include "shared/frame/message_box.h"
 
 namespace vocab::draw {
 

@@ -8,7 +8,7 @@
 // empty-store message: the program ends once it is answered, and a tick run inside it would find
 // the same open, empty table and only ask again.
 
-#include "frame/handler.h"
+#include "shared/frame/handler.h"
 
 #include <functional>
 #include <utility>

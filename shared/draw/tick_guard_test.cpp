@@ -1,10 +1,10 @@
-#include "draw/tick_guard.h"
+#include "shared/draw/tick_guard.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
-#include "draw/testing/strip_rig.h"
-#include "frame/message_box.h"
-#include "frame/testing/box_answerer.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/draw/testing/strip_rig.h"
+#include "shared/frame/message_box.h"
+#include "shared/frame/testing/box_answerer.h"
 
 #include <QLabel>
 #include <QSet>
@@ -107,12 +107,19 @@ TEST_F(TickGuardTest, ATickThatSucceedsInsideAFailedTicksBoxShowsItsPair)
 TEST_F(TickGuardTest, NestingStaysBoundedByTheNumberOfDifferentMessages)
 {
     body = [this] { throw Failure(QStringLiteral("failure %1").arg(ticksRun % 3)); };
-    answerer.setHold([&] { return ticksRun < 1000; });
+    // The timer stops when the boxes are let go: ticks every millisecond would otherwise open a
+    // box again in each wait as soon as the box above it is answered, and the boxes would never
+    // all be answered at the same time.
+    answerer.setHold([&] {
+        if (ticksRun < 1000)
+            return true;
+        rig.Timer1.setEnabled(false);
+        return false;
+    });
     rig.Timer1.setInterval(1);
     rig.Timer1.setEnabled(true);
     ASSERT_TRUE(waitFor([&] { return answerer.seen().size() >= 3 && guard.ticksRunning() == 0; }))
         << ticksRun << " ticks ran, " << answerer.seen().size() << " boxes answered";
-    rig.Timer1.setEnabled(false);
     EXPECT_GE(ticksRun, 1000);
     EXPECT_EQ(answerer.mostOpenAtOnce(), 3);
     EXPECT_EQ(deepest, 4); // three ticks in their boxes, one more running inside the newest

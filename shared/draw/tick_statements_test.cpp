@@ -1,10 +1,10 @@
 // What a tick asks of SQLite: the statements of every connection the store opens are watched
 // through SQLite's trace hook.
 
-#include "draw/testing/strip_rig.h"
-#include "draw/word_draw.h"
-#include "frame/testing/box_answerer.h"
-#include "store/schema.h"
+#include "shared/draw/testing/strip_rig.h"
+#include "shared/draw/word_draw.h"
+#include "shared/frame/testing/box_answerer.h"
+#include "shared/store/schema.h"
 
 #include <QString>
 

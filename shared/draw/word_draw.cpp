@@ -1,12 +1,12 @@
-#include "draw/word_draw.h"
+#include "shared/draw/word_draw.h"
 
-#include "core/whole_number.h"
-#include "draw/random_source.h"
-#include "frame/main_window.h"
-#include "frame/message_box.h"
-#include "frame/timer.h"
-#include "store/sqlite.h"
-#include "store/table.h"
+#include "shared/core/whole_number.h"
+#include "shared/draw/random_source.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/message_box.h"
+#include "shared/frame/timer.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/table.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "draw/word_draw.h"
+#include "shared/draw/word_draw.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
-#include "draw/testing/strip_rig.h"
-#include "frame/main_window.h"
-#include "frame/testing/box_answerer.h"
-#include "store/testing/word_base.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/draw/testing/strip_rig.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/testing/box_answerer.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "frame/binding.h"
+#include "shared/frame/binding.h"
 
-#include "store/database_name.h"
-#include "store/table.h"
+#include "shared/store/database_name.h"
+#include "shared/store/table.h"
 
 namespace vocab::frame {
 

@@ -2,7 +2,7 @@
 // The start-up binding, the first steps of every main window's creation handler: the locator
 // file names the database of every table of the program.
 
-#include "frame/memo.h"
+#include "shared/frame/memo.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "frame/binding.h"
+#include "shared/frame/binding.h"
 
-#include "core/failure.h"
-#include "frame/testing/application.h"
-#include "frame/testing/program_directory.h"
-#include "store/table.h"
+#include "shared/core/failure.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/program_directory.h"
+#include "shared/store/table.h"
 
 #include <gtest/gtest.h>
 

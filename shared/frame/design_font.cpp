@@ -1,4 +1,4 @@
-#include "frame/design_font.h"
+#include "shared/frame/design_font.h"
 
 #include <QStringList>
 

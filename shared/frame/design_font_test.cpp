@@ -1,6 +1,6 @@
-#include "frame/design_font.h"
+#include "shared/frame/design_font.h"
 
-#include "frame/testing/application.h"
+#include "shared/frame/testing/application.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "frame/fullscreen_watcher.h"
+#include "shared/frame/fullscreen_watcher.h"
 
 #include <QGuiApplication>
 

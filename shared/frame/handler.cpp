@@ -1,8 +1,8 @@
-#include "frame/handler.h"
+#include "shared/frame/handler.h"
 
-#include "core/failure.h"
-#include "frame/main_window.h"
-#include "frame/message_box.h"
+#include "shared/core/failure.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/message_box.h"
 
 #include <QMessageBox>
 

@@ -1,9 +1,9 @@
-#include "frame/handler.h"
+#include "shared/frame/handler.h"
 
-#include "core/failure.h"
-#include "frame/message_box.h"
-#include "frame/testing/application.h"
-#include "frame/testing/box_answerer.h"
+#include "shared/core/failure.h"
+#include "shared/frame/message_box.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/box_answerer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "frame/help_window.h"
+#include "shared/frame/help_window.h"
 
-#include "frame/design_font.h"
+#include "shared/frame/design_font.h"
 
 #include <QColor>
 #include <QPalette>

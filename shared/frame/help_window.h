@@ -3,7 +3,7 @@
 // loaded once at creation, aqua on navy, read-only; the help command shows it without blocking
 // the main window, and closing it only hides it.
 
-#include "frame/memo.h"
+#include "shared/frame/memo.h"
 
 #include <QPoint>
 #include <QString>

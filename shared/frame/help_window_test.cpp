@@ -1,9 +1,9 @@
-#include "frame/help_window.h"
+#include "shared/frame/help_window.h"
 
-#include "frame/handler.h"
-#include "frame/testing/application.h"
-#include "frame/testing/box_answerer.h"
-#include "frame/testing/program_directory.h"
+#include "shared/frame/handler.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/box_answerer.h"
+#include "shared/frame/testing/program_directory.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "frame/main_window.h"
+#include "shared/frame/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "frame/memo.h"
+#include "shared/frame/memo.h"
 
-#include "core/failure.h"
-#include "core/memo_text.h"
+#include "shared/core/failure.h"
+#include "shared/core/memo_text.h"
 
 namespace vocab::frame {
 

@@ -1,6 +1,6 @@
-#include "frame/memo.h"
+#include "shared/frame/memo.h"
 
-#include "frame/testing/application.h"
+#include "shared/frame/testing/application.h"
 
 #include <QTest>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
-#include "frame/message_box.h"
+#include "shared/frame/message_box.h"
 
-#include "frame/main_window.h"
+#include "shared/frame/main_window.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "frame/message_box.h"
+#include "shared/frame/message_box.h"
 
-#include "frame/handler.h"
-#include "frame/testing/application.h"
-#include "frame/testing/box_answerer.h"
+#include "shared/frame/handler.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/box_answerer.h"
 
 #include <QGuiApplication>
 #include <QScreen>

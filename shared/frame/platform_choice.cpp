@@ -1,4 +1,4 @@
-#include "frame/platform_choice.h"
+#include "shared/frame/platform_choice.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "splitter_bar.h"
+#include "shared/frame/splitter_bar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

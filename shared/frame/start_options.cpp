@@ -1,9 +1,9 @@
-#include "frame/start_options.h"
+#include "shared/frame/start_options.h"
 
-#include "core/failure.h"
-#include "frame/handler.h"
-#include "kit/user_kit.h"
-#include "kit/working_directory.h"
+#include "shared/core/failure.h"
+#include "shared/frame/handler.h"
+#include "shared/kit/user_kit.h"
+#include "shared/kit/working_directory.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

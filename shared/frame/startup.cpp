@@ -1,4 +1,4 @@
-#include "frame/startup.h"
+#include "shared/frame/startup.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -3,10 +3,10 @@
 // Form2 and run its creation handler, run Form1's show handler where it has one, show Form1,
 // serve events until the end is requested, destroy both windows.
 
-#include "frame/handler.h"
-#include "frame/main_window.h"
-#include "frame/platform_choice.h"
-#include "frame/start_options.h"
+#include "shared/frame/handler.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/platform_choice.h"
+#include "shared/frame/start_options.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
-#include "frame/startup.h"
+#include "shared/frame/startup.h"
 
-#include "core/failure.h"
-#include "frame/message_box.h"
-#include "frame/testing/application.h"
-#include "frame/testing/box_answerer.h"
+#include "shared/core/failure.h"
+#include "shared/frame/message_box.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/box_answerer.h"
 
 #include <QShowEvent>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "frame/strip_frame.h"
+#include "shared/frame/strip_frame.h"
 
-#include "frame/fullscreen_watcher.h"
-#include "frame/platform_choice.h"
-#include "frame/strip_settings.h"
-#include "store/table.h"
+#include "shared/frame/fullscreen_watcher.h"
+#include "shared/frame/platform_choice.h"
+#include "shared/frame/strip_settings.h"
+#include "shared/store/table.h"
 
 #include <QCoreApplication>
 #include <QWindow>

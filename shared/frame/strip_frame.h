@@ -4,7 +4,7 @@
 // border moves it (Windows) and no border resizes it. Where its user has asked for it in the
 // settings file, it steps out of the "above" state while a fullscreen window has the focus.
 
-#include "frame/main_window.h"
+#include "shared/frame/main_window.h"
 
 #include <QPoint>
 #include <QSize>

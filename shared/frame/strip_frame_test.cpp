@@ -1,10 +1,10 @@
-#include "frame/strip_frame.h"
+#include "shared/frame/strip_frame.h"
 
-#include "core/failure.h"
-#include "frame/testing/application.h"
-#include "frame/testing/config_home.h"
-#include "store/table.h"
-#include "store/testing/word_base.h"
+#include "shared/core/failure.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/config_home.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QTest>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "frame/strip_settings.h"
+#include "shared/frame/strip_settings.h"
 
 #include <QSettings>
 #include <QStandardPaths>

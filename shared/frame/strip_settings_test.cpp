@@ -1,6 +1,6 @@
-#include "frame/strip_settings.h"
+#include "shared/frame/strip_settings.h"
 
-#include "frame/testing/config_home.h"
+#include "shared/frame/testing/config_home.h"
 
 #include <gtest/gtest.h>
 

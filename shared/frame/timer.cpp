@@ -1,4 +1,4 @@
-#include "frame/timer.h"
+#include "shared/frame/timer.h"
 
 #include <algorithm>
 #include <limits>

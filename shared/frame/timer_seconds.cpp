@@ -1,7 +1,7 @@
-#include "frame/timer_seconds.h"
+#include "shared/frame/timer_seconds.h"
 
-#include "core/failure.h"
-#include "core/whole_number.h"
+#include "shared/core/failure.h"
+#include "shared/core/whole_number.h"
 
 namespace vocab::frame {
 

@@ -1,6 +1,6 @@
-#include "frame/timer.h"
+#include "shared/frame/timer.h"
 
-#include "frame/testing/application.h"
+#include "shared/frame/testing/application.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>

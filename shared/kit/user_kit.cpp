@@ -1,7 +1,7 @@
-#include "kit/user_kit.h"
+#include "shared/kit/user_kit.h"
 
-#include "core/failure.h"
-#include "kit/working_directory.h"
+#include "shared/core/failure.h"
+#include "shared/kit/working_directory.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The per-user working directory: where it is, made whole on first use, never changed after.
 
-#include "kit/user_kit.h"
+#include "shared/kit/user_kit.h"
 
-#include "core/failure.h"
-#include "kit/testing/installed_data.h"
+#include "shared/core/failure.h"
+#include "shared/kit/testing/installed_data.h"
 
 #include <QDir>
 #include <QFileInfo>

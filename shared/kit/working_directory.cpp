@@ -1,9 +1,9 @@
-#include "kit/working_directory.h"
+#include "shared/kit/working_directory.h"
 
-#include "core/failure.h"
-#include "store/schema.h"
-#include "word_list/list_encoding.h"
-#include "word_list/word_list.h"
+#include "shared/core/failure.h"
+#include "shared/store/schema.h"
+#include "shared/word_list/list_encoding.h"
+#include "shared/word_list/word_list.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // Laying out a working directory: everything a program reads from it, and nothing of a user's
 // own replaced.
 
-#include "kit/working_directory.h"
+#include "shared/kit/working_directory.h"
 
-#include "core/failure.h"
-#include "core/memo_text.h"
-#include "kit/testing/installed_data.h"
-#include "store/database_name.h"
-#include "store/testing/word_base.h"
+#include "shared/core/failure.h"
+#include "shared/core/memo_text.h"
+#include "shared/kit/testing/installed_data.h"
+#include "shared/store/database_name.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "picture/jpeg_picture.h"
+#include "shared/picture/jpeg_picture.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QBuffer>
 

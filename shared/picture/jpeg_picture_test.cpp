@@ -1,7 +1,7 @@
-#include "picture/jpeg_picture.h"
+#include "shared/picture/jpeg_picture.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
 
 #include <QBuffer>
 #include <QColor>

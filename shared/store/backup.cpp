@@ -1,7 +1,7 @@
-#include "store/backup.h"
+#include "shared/store/backup.h"
 
-#include "core/failure.h"
-#include "store/sqlite.h"
+#include "shared/core/failure.h"
+#include "shared/store/sqlite.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

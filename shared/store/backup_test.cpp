@@ -1,8 +1,8 @@
-#include "store/backup.h"
+#include "shared/store/backup.h"
 
-#include "core/failure.h"
-#include "store/sqlite.h"
-#include "store/testing/word_base.h"
+#include "shared/core/failure.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // indexes: `.load vocab_collation` in the shell. It goes through the host's SQLite, as an
 // extension must, and registers the same order the kit registers on its own connections.
 
-#include "store/collation.h"
+#include "shared/store/collation.h"
 
 #include <sqlite3ext.h>
 SQLITE_EXTENSION_INIT1

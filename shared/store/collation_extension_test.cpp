@@ -1,6 +1,6 @@
 // The collation extension in the sqlite3 shell, as a user of another SQLite tool loads it.
 
-#include "store/testing/word_base.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QProcess>
 #include <QStandardPaths>

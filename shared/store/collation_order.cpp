@@ -1,7 +1,7 @@
 // The kit's order of words, apart from SQLite's glue so that the loadable extension that other
 // SQLite tools use is built from this very code.
 
-#include "store/collation.h"
+#include "shared/store/collation.h"
 
 namespace vocab::store {
 

@@ -1,6 +1,6 @@
-#include "store/database_name.h"
+#include "shared/store/database_name.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QDir>
 #include <QFile>

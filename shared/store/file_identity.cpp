@@ -1,4 +1,4 @@
-#include "store/file_identity.h"
+#include "shared/store/file_identity.h"
 
 #include <QFile>
 

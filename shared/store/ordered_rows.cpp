@@ -1,6 +1,6 @@
-#include "store/ordered_rows.h"
+#include "shared/store/ordered_rows.h"
 
-#include "store/collation.h"
+#include "shared/store/collation.h"
 
 #include <QStringList>
 

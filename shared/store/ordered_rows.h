@@ -3,7 +3,7 @@
 // position without reading the rows in front. A step to a neighbour seeks by key from a row
 // already read; a far jump counts from the nearer end. Readers hold no transaction between calls.
 
-#include "store/table_file.h"
+#include "shared/store/table_file.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
-#include "store/table.h"
+#include "shared/store/table.h"
 
-#include "core/failure.h"
-#include "store/testing/paradox_writer.h"
+#include "shared/core/failure.h"
+#include "shared/store/testing/paradox_writer.h"
 
 #include <QDir>
 #include <QTemporaryDir>

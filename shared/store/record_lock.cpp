@@ -1,6 +1,6 @@
-#include "store/record_lock.h"
+#include "shared/store/record_lock.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "store/record_lock.h"
+#include "shared/store/record_lock.h"
 
-#include "core/failure.h"
-#include "store/testing/word_base.h"
+#include "shared/core/failure.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
-#include "core/failure.h"
-#include "store/collation.h"
-#include "store/sqlite.h"
+#include "shared/core/failure.h"
+#include "shared/store/collation.h"
+#include "shared/store/sqlite.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "store/session.h"
+#include "shared/store/session.h"
 
-#include "store/database_name.h"
-#include "store/file_identity.h"
+#include "shared/store/database_name.h"
+#include "shared/store/file_identity.h"
 
 #include <map>
 #include <utility>

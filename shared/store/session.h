@@ -4,7 +4,7 @@
 // file keeps one SQLite connection for all the tables that use it, for as long as the file at
 // its path is the one the connection has seen.
 
-#include "store/sqlite.h"
+#include "shared/store/sqlite.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "store/sqlite.h"
+#include "shared/store/sqlite.h"
 
-#include "core/failure.h"
-#include "store/collation.h"
+#include "shared/core/failure.h"
+#include "shared/store/collation.h"
 
 #include <sqlite3.h>
 

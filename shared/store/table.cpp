@@ -1,13 +1,13 @@
-#include "store/table.h"
+#include "shared/store/table.h"
 
-#include "core/failure.h"
-#include "core/whole_number.h"
-#include "store/collation.h"
-#include "store/ordered_rows.h"
-#include "store/record_lock.h"
-#include "store/session.h"
-#include "store/table_file.h"
-#include "store/table_observer.h"
+#include "shared/core/failure.h"
+#include "shared/core/whole_number.h"
+#include "shared/store/collation.h"
+#include "shared/store/ordered_rows.h"
+#include "shared/store/record_lock.h"
+#include "shared/store/session.h"
+#include "shared/store/table_file.h"
+#include "shared/store/table_observer.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "store/table_file.h"
+#include "shared/store/table_file.h"
 
-#include "core/failure.h"
-#include "store/session.h"
+#include "shared/core/failure.h"
+#include "shared/store/session.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // with their types and widths, and the column an index orders by. All of it is read from the
 // file itself, so the engine knows no table by heart.
 
-#include "store/sqlite.h"
+#include "shared/store/sqlite.h"
 
 #include <QString>
 

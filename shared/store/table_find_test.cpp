@@ -1,8 +1,8 @@
 // Finding records: the prefix seek on the current index in each of the four orders, and the
 // contains-search over a run of records in either direction.
 
-#include "store/table.h"
-#include "store/testing/word_base.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "store/table.h"
+#include "shared/store/table.h"
 
-#include "core/failure.h"
-#include "store/sqlite.h"
-#include "store/table_observer.h"
-#include "store/testing/failure_of.h"
-#include "store/testing/word_base.h"
+#include "shared/core/failure.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/table_observer.h"
+#include "shared/store/testing/failure_of.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QFile>
 

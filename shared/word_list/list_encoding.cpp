@@ -1,6 +1,6 @@
-#include "word_list/list_encoding.h"
+#include "shared/word_list/list_encoding.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QList>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "word_list/word_list.h"
+#include "shared/word_list/word_list.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QHash>
 #include <QRegularExpression>

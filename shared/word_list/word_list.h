@@ -4,7 +4,7 @@
 // transcription), three (no transcription) or two (English, Russian: numbered on import).
 // Flashcard programs' exports with their "#key:value" header lines are read too.
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QChar>
 #include <QString>

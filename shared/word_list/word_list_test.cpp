@@ -1,7 +1,7 @@
-#include "word_list/list_encoding.h"
-#include "word_list/word_list.h"
+#include "shared/word_list/list_encoding.h"
+#include "shared/word_list/word_list.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QStringEncoder>
 

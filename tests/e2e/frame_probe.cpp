@@ -3,9 +3,9 @@
 // button ("Помощь") that shows the help window. Started with "--end-at-show" its show handler
 // closes the main window, as the show-time check does on an empty word table.
 
-#include "frame/help_window.h"
-#include "frame/startup.h"
-#include "frame/strip_frame.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/startup.h"
+#include "shared/frame/strip_frame.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // up to a byte limit. The loader reads a named file, so each input is written to a scratch file,
 // in memory (/dev/shm) where there is one.
 
-#include "core/memo_text.h"
-#include "fuzz_check.h"
+#include "shared/core/memo_text.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <QDir>
 #include <QTemporaryFile>

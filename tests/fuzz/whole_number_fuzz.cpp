@@ -1,9 +1,9 @@
 // Fuzzes the whole-number reading with any text a user could type, and checks every answer
 // against the standard library's own number parser.
 
-#include "core/failure.h"
-#include "core/whole_number.h"
-#include "fuzz_check.h"
+#include "shared/core/failure.h"
+#include "shared/core/whole_number.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "actor.h"
+#include "tests/reliability/actor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "actor_io.h"
+#include "tests/reliability/actor_io.h"
 
 #include <poll.h>
 

@@ -1,6 +1,6 @@
 // reliability_actor: one program of a multi-process test, in the role its first argument names.
 
-#include "actor_roles.h"
+#include "tests/reliability/actor_roles.h"
 
 #include <QCoreApplication>
 

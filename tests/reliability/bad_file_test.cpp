@@ -1,10 +1,10 @@
 // Damaged and foreign table files: every one gives a clear message through the store's table,
 // and no program crashes on it. Each case runs in a program of its own, so a crash shows as one.
 
-#include "actor.h"
+#include "tests/reliability/actor.h"
 
-#include "store/sqlite.h"
-#include "store/testing/word_base.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDir>
 #include <QFile>

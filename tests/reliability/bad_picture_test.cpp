@@ -1,15 +1,15 @@
 // Damaged and foreign background pictures: each one is decoded or refused with a clear message,
 // never a crash, and a huge picture costs no more than the corner of it that shows.
 
-#include "file_lock_holder.h"
-#include "file_maker.h"
-#include "jpeg_maker.h"
+#include "tests/reliability/file_lock_holder.h"
+#include "tests/reliability/file_maker.h"
+#include "tests/reliability/jpeg_maker.h"
 
-#include "picture_file.h"
+#include "picture_strip/picture_file.h"
 
-#include "core/failure.h"
-#include "draw/testing/qt_print.h"
-#include "frame/testing/program_directory.h"
+#include "shared/core/failure.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/frame/testing/program_directory.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,19 +3,19 @@
 // message in the error box, never a crash or a hang, and a failed load leaves every table and
 // text box as it was.
 
-#include "file_lock_holder.h"
-#include "file_maker.h"
+#include "tests/reliability/file_lock_holder.h"
+#include "tests/reliability/file_maker.h"
 
-#include "draw/testing/qt_print.h"
-#include "frame/binding.h"
-#include "frame/handler.h"
-#include "frame/help_window.h"
-#include "frame/memo.h"
-#include "frame/testing/application.h"
-#include "frame/testing/box_answerer.h"
-#include "frame/testing/program_directory.h"
-#include "store/table.h"
-#include "store/testing/word_base.h"
+#include "shared/draw/testing/qt_print.h"
+#include "shared/frame/binding.h"
+#include "shared/frame/handler.h"
+#include "shared/frame/help_window.h"
+#include "shared/frame/memo.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/box_answerer.h"
+#include "shared/frame/testing/program_directory.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDir>
 #include <QProcess>

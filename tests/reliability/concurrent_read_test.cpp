@@ -1,10 +1,10 @@
 // A strip-like reader ticking every few milliseconds beside a writer that posts 10,000 changes:
 // neither sees an error, and every posted change is in the file at the end.
 
-#include "actor.h"
-#include "word_table.h"
+#include "tests/reliability/actor.h"
+#include "tests/reliability/word_table.h"
 
-#include "store/testing/word_base.h"
+#include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // A writer killed at random moments while it posts, 200 times: after each kill the file is
 // sound, every change whose post returned is in it, and no lock is left behind.
 
-#include "actor.h"
-#include "word_table.h"
+#include "tests/reliability/actor.h"
+#include "tests/reliability/word_table.h"
 
-#include "store/testing/word_base.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -3,10 +3,10 @@
 // programs runs into this every few seconds; today the read fails with "Invalid variant type
 // conversion", which a strip shows in an error box.
 
-#include "word_table.h"
+#include "tests/reliability/word_table.h"
 
-#include "store/sqlite.h"
-#include "store/testing/word_base.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "file_lock_holder.h"
+#include "tests/reliability/file_lock_holder.h"
 
 #include <QStringList>
 

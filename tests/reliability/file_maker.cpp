@@ -1,4 +1,4 @@
-#include "file_maker.h"
+#include "tests/reliability/file_maker.h"
 
 #include <QFile>
 

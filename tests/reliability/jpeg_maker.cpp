@@ -1,4 +1,4 @@
-#include "jpeg_maker.h"
+#include "tests/reliability/jpeg_maker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // A record being changed by one program is locked against every other, and the lock goes when
 // its holder posts or dies.
 
-#include "actor.h"
-#include "word_table.h"
+#include "tests/reliability/actor.h"
+#include "tests/reliability/word_table.h"
 
-#include "core/failure.h"
-#include "store/sqlite.h"
-#include "store/testing/word_base.h"
+#include "shared/core/failure.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
 

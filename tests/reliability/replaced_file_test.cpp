@@ -3,11 +3,11 @@
 // the path now, and the editor's save must never go to a file that is gone from the path nor
 // build on pages cached from the old one.
 
-#include "word_table.h"
+#include "tests/reliability/word_table.h"
 
-#include "core/failure.h"
-#include "store/sqlite.h"
-#include "store/testing/word_base.h"
+#include "shared/core/failure.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // reads a record the writer deleted after the strip had counted it reports that apart
 // (deleted_record_test.cpp holds that case).
 
-#include "actor.h"
-#include "word_table.h"
+#include "tests/reliability/actor.h"
+#include "tests/reliability/word_table.h"
 
-#include "store/table.h"
-#include "store/testing/word_base.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDir>
 

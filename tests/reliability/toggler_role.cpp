@@ -1,8 +1,8 @@
-#include "actor_io.h"
-#include "actor_roles.h"
+#include "tests/reliability/actor_io.h"
+#include "tests/reliability/actor_roles.h"
 
-#include "core/failure.h"
-#include "store/table.h"
+#include "shared/core/failure.h"
+#include "shared/store/table.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "word_changes.h"
+#include "tests/reliability/word_changes.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "word_table.h"
+#include "tests/reliability/word_table.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QDir>
 

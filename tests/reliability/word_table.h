@@ -1,9 +1,9 @@
 #pragma once
 // The word table as the test programs open it: the store's own Table, by directory path.
 
-#include "word_changes.h"
+#include "tests/reliability/word_changes.h"
 
-#include "store/table.h"
+#include "shared/store/table.h"
 
 namespace reliability {
 

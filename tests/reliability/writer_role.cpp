@@ -1,8 +1,8 @@
-#include "actor_io.h"
-#include "actor_roles.h"
-#include "word_table.h"
+#include "tests/reliability/actor_io.h"
+#include "tests/reliability/actor_roles.h"
+#include "tests/reliability/word_table.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <iterator>
 #include <random>

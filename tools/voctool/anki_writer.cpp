@@ -1,8 +1,8 @@
-#include "anki_writer.h"
+#include "tools/voctool/anki_writer.h"
 
-#include "word_export.h"
+#include "tools/voctool/word_export.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 namespace voctool {
 

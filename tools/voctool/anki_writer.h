@@ -3,7 +3,7 @@
 // header lines that tell the importer the separator, that the fields are plain text, and what
 // the columns are.
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QIODevice>
 

@@ -1,11 +1,11 @@
 // voctool autostart on|off [vocstrip|vocblink]: starts the strips, or no longer, when the user
 // logs in, through XDG autostart entries.
 
-#include "command.h"
-#include "standard_streams.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
 
-#include "core/failure.h"
-#include "kit/user_kit.h"
+#include "shared/core/failure.h"
+#include "shared/kit/user_kit.h"
 
 #include <QCoreApplication>
 #include <QDir>

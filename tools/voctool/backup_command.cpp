@@ -1,13 +1,13 @@
 // voctool backup DIR [FILE] and voctool restore DIR FILE: copies of the word table, safe while
 // the programs run.
 
-#include "base_check.h"
-#include "command.h"
-#include "standard_streams.h"
-#include "word_base_directory.h"
+#include "tools/voctool/base_check.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
+#include "tools/voctool/word_base_directory.h"
 
-#include "core/failure.h"
-#include "store/backup.h"
+#include "shared/core/failure.h"
+#include "shared/store/backup.h"
 
 #include <QDateTime>
 #include <QDir>

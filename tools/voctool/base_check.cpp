@@ -1,8 +1,8 @@
-#include "base_check.h"
+#include "tools/voctool/base_check.h"
 
-#include "core/failure.h"
-#include "store/collation.h"
-#include "store/sqlite.h"
+#include "shared/core/failure.h"
+#include "shared/store/collation.h"
+#include "shared/store/sqlite.h"
 
 #include <QDir>
 #include <QFileInfo>

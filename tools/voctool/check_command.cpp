@@ -1,8 +1,8 @@
 // voctool check DIR: is the word base sound, as SQLite and the programs see it?
 
-#include "base_check.h"
-#include "command.h"
-#include "standard_streams.h"
+#include "tools/voctool/base_check.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
 
 namespace {
 

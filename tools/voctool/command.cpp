@@ -1,4 +1,4 @@
-#include "command.h"
+#include "tools/voctool/command.h"
 
 #include <algorithm>
 

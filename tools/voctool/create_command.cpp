@@ -1,10 +1,10 @@
 // voctool create DIR: an empty word base.
 
-#include "command.h"
-#include "standard_streams.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
 
-#include "core/failure.h"
-#include "store/schema.h"
+#include "shared/core/failure.h"
+#include "shared/store/schema.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // voctool export DIR [FILE] [--format FORMAT]: the word table as a list that import reads back.
 
-#include "command.h"
-#include "standard_streams.h"
-#include "word_base_directory.h"
-#include "word_export.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
+#include "tools/voctool/word_base_directory.h"
+#include "tools/voctool/word_export.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,15 +1,15 @@
 // voctool import DIR FILE: adds a word list to the word table, all of it or none.
 
-#include "command.h"
-#include "standard_streams.h"
-#include "word_base_directory.h"
-#include "word_file.h"
-#include "word_update.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
+#include "tools/voctool/word_base_directory.h"
+#include "tools/voctool/word_file.h"
+#include "tools/voctool/word_update.h"
 
-#include "core/failure.h"
-#include "word_list/list_encoding.h"
-#include "word_list/word_list.h"
-#include "store/schema.h"
+#include "shared/core/failure.h"
+#include "shared/word_list/list_encoding.h"
+#include "shared/word_list/word_list.h"
+#include "shared/store/schema.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // voctool setup and voctool autostart as a user runs them: a copy of the built program in the
 // bin/ folder of a scratch prefix, with the kit's data in share/vocab beside it.
 
-#include "kit/testing/installed_data.h"
-#include "store/testing/word_base.h"
+#include "shared/kit/testing/installed_data.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDir>
 #include <QFile>

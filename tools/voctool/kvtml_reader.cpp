@@ -1,6 +1,6 @@
-#include "kvtml_reader.h"
+#include "tools/voctool/kvtml_reader.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QHash>
 #include <QXmlStreamReader>

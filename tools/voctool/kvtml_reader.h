@@ -1,7 +1,7 @@
 #pragma once
 // Reading KDE Parley's vocabulary documents (KVTML 2) into word records.
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "kvtml_writer.h"
+#include "tools/voctool/kvtml_writer.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QDate>
 #include <QXmlStreamWriter>

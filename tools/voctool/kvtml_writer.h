@@ -1,7 +1,7 @@
 #pragma once
 // Word records as a KDE Parley vocabulary document (KVTML 2).
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QIODevice>
 #include <QString>

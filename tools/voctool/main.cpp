@@ -3,8 +3,8 @@
 // The commands register themselves (command.h); this file parses, dispatches and exits by the
 // one rule below.
 
-#include "command.h"
-#include "standard_streams.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

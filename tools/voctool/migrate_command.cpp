@@ -1,9 +1,9 @@
 // voctool migrate OLD_DIR NEW_DIR [--skip-bad]: a word base made from the Paradox tables of the
 // store the kit replaces.
 
-#include "command.h"
-#include "paradox_migration.h"
-#include "standard_streams.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/paradox_migration.h"
+#include "tools/voctool/standard_streams.h"
 
 namespace {
 

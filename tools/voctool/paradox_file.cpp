@@ -1,6 +1,6 @@
-#include "paradox_file.h"
+#include "tools/voctool/paradox_file.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QFile>
 #include <QFileInfo>

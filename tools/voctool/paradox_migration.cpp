@@ -1,9 +1,9 @@
-#include "paradox_migration.h"
+#include "tools/voctool/paradox_migration.h"
 
-#include "core/failure.h"
-#include "store/schema.h"
-#include "store/table.h"
-#include "store/table_file.h"
+#include "shared/core/failure.h"
+#include "shared/store/schema.h"
+#include "shared/store/table.h"
+#include "shared/store/table_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // voctool migrate: a new word base of the kit made from the Paradox word store it replaces.
 
-#include "paradox_reader.h"
+#include "tools/voctool/paradox_reader.h"
 
 #include <QString>
 

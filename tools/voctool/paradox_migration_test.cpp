@@ -1,8 +1,8 @@
-#include "paradox_migration.h"
+#include "tools/voctool/paradox_migration.h"
 
-#include "store/table.h"
-#include "store/testing/failure_of.h"
-#include "store/testing/paradox_writer.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/failure_of.h"
+#include "shared/store/testing/paradox_writer.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "paradox_reader.h"
+#include "tools/voctool/paradox_reader.h"
 
-#include "paradox_file.h"
+#include "tools/voctool/paradox_file.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // Reading the word table and the flash option table of a Paradox word store, the store the kit
 // replaces, into the records the kit's own store takes.
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QString>
 

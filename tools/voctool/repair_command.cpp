@@ -1,15 +1,15 @@
 // voctool repair DIR: rebuilds the word table's indexes and the lock side files, keeping a copy
 // of the table first.
 
-#include "base_check.h"
-#include "command.h"
-#include "standard_streams.h"
-#include "word_base_directory.h"
+#include "tools/voctool/base_check.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
+#include "tools/voctool/word_base_directory.h"
 
-#include "core/failure.h"
-#include "store/backup.h"
-#include "store/record_lock.h"
-#include "store/schema.h"
+#include "shared/core/failure.h"
+#include "shared/store/backup.h"
+#include "shared/store/record_lock.h"
+#include "shared/store/schema.h"
 
 #include <QDateTime>
 #include <QDir>

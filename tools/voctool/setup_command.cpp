@@ -1,10 +1,10 @@
 // voctool setup [DIR] [--base BASE]: lays out a working directory for the programs by hand.
 
-#include "command.h"
-#include "standard_streams.h"
+#include "tools/voctool/command.h"
+#include "tools/voctool/standard_streams.h"
 
-#include "kit/user_kit.h"
-#include "kit/working_directory.h"
+#include "shared/kit/user_kit.h"
+#include "shared/kit/working_directory.h"
 
 #include <QDir>
 

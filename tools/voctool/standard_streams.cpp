@@ -1,6 +1,6 @@
-#include "standard_streams.h"
+#include "tools/voctool/standard_streams.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QFile>
 

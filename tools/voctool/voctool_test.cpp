@@ -1,9 +1,9 @@
 // voctool as a user runs it: the built program, started as a process.
 
-#include "store/sqlite.h"
-#include "store/testing/paradox_writer.h"
-#include "store/table.h"
-#include "store/testing/word_base.h"
+#include "shared/store/sqlite.h"
+#include "shared/store/testing/paradox_writer.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

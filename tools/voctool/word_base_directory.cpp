@@ -1,6 +1,6 @@
-#include "word_base_directory.h"
+#include "tools/voctool/word_base_directory.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "word_export.h"
+#include "tools/voctool/word_export.h"
 
-#include "anki_writer.h"
-#include "kvtml_writer.h"
+#include "tools/voctool/anki_writer.h"
+#include "tools/voctool/kvtml_writer.h"
 
-#include "core/failure.h"
-#include "store/table.h"
+#include "shared/core/failure.h"
+#include "shared/store/table.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // `voctool import` reads back), as a KVTML document for KDE Parley, or as a flashcard
 // program's text import file.
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QIODevice>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "word_file.h"
+#include "tools/voctool/word_file.h"
 
-#include "kvtml_reader.h"
-#include "paradox_reader.h"
+#include "tools/voctool/kvtml_reader.h"
+#include "tools/voctool/paradox_reader.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QFile>
 

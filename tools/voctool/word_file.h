@@ -3,7 +3,7 @@
 // Paradox word table (.db) and a KVTML document (.kvtml). Any other file is a text word list
 // (word_list/word_list.h).
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QString>
 

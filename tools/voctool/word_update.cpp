@@ -1,7 +1,7 @@
-#include "word_update.h"
+#include "tools/voctool/word_update.h"
 
-#include "store/collation.h"
-#include "store/sqlite.h"
+#include "shared/store/collation.h"
+#include "shared/store/sqlite.h"
 
 #include <QDir>
 

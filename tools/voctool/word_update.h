@@ -3,9 +3,9 @@
 // as the store's indexes compare (case-blind, Ё after Е), so that importing a list again
 // changes what changed instead of doubling every record.
 
-#include "word_list/word_list.h"
+#include "shared/word_list/word_list.h"
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QString>
 

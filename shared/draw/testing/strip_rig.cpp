@@ -1,4 +1,4 @@
-#include "draw/testing/strip_rig.h"
+#include "shared/draw/testing/strip_rig.h"
 
 namespace vocab::draw::testing {
 

@@ -3,13 +3,13 @@
 // a random source whose clock the test sets: pinned to a reading, or moving on one millisecond
 // at every reading.
 
-#include "draw/random_source.h"
-#include "draw/testing/word_base.h"
-#include "draw/word_draw.h"
-#include "frame/main_window.h"
-#include "frame/testing/application.h"
-#include "frame/timer.h"
-#include "store/table.h"
+#include "shared/draw/random_source.h"
+#include "shared/draw/testing/word_base.h"
+#include "shared/draw/word_draw.h"
+#include "shared/frame/main_window.h"
+#include "shared/frame/testing/application.h"
+#include "shared/frame/timer.h"
+#include "shared/store/table.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "draw/testing/word_base.h"
+#include "shared/draw/testing/word_base.h"
 
-#include "store/schema.h"
-#include "store/table.h"
+#include "shared/store/schema.h"
+#include "shared/store/table.h"
 
 namespace vocab::draw::testing {
 

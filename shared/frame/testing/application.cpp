@@ -1,4 +1,4 @@
-#include "frame/testing/application.h"
+#include "shared/frame/testing/application.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "frame/testing/box_answerer.h"
+#include "shared/frame/testing/box_answerer.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

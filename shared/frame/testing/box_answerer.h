@@ -3,7 +3,7 @@
 // with the planned answer (OK when nothing is planned), once the test lets the box go, noting
 // what each box showed.
 
-#include "frame/testing/modal_watcher.h"
+#include "shared/frame/testing/modal_watcher.h"
 
 #include <QList>
 #include <QMessageBox>

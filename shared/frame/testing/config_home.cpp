@@ -1,4 +1,4 @@
-#include "frame/testing/config_home.h"
+#include "shared/frame/testing/config_home.h"
 
 #include <QDir>
 #include <QFile>

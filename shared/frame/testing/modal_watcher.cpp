@@ -1,4 +1,4 @@
-#include "frame/testing/modal_watcher.h"
+#include "shared/frame/testing/modal_watcher.h"
 
 namespace vocab::frame::testing {
 

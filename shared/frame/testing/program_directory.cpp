@@ -1,4 +1,4 @@
-#include "frame/testing/program_directory.h"
+#include "shared/frame/testing/program_directory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "kit/testing/installed_data.h"
+#include "shared/kit/testing/installed_data.h"
 
-#include "word_export.h"
+#include "tools/voctool/word_export.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "store/server/pg_connection.h"
+#include "shared/store/server/pg_connection.h"
 
 #include <libpq-fe.h>
 

@@ -4,7 +4,7 @@
 // text. Errors become ServerFailure with the server's own message, prefixed by what was being
 // done.
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "store/server/pg_connection.h"
+#include "shared/store/server/pg_connection.h"
 
-#include "store/testing/failure_of.h"
-#include "store/testing/pg_test_server.h"
+#include "shared/store/testing/failure_of.h"
+#include "shared/store/testing/pg_test_server.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "store/server/server_access.h"
+#include "shared/store/server/server_access.h"
 
-#include "core/failure.h"
-#include "store/server/pg_connection.h"
+#include "shared/core/failure.h"
+#include "shared/store/server/pg_connection.h"
 
 namespace vocab::store::pg {
 

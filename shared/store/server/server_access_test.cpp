@@ -1,9 +1,9 @@
-#include "store/server/server_access.h"
+#include "shared/store/server/server_access.h"
 
-#include "store/server/pg_connection.h"
-#include "store/server/server_schema.h"
-#include "store/testing/failure_of.h"
-#include "store/testing/pg_test_server.h"
+#include "shared/store/server/pg_connection.h"
+#include "shared/store/server/server_schema.h"
+#include "shared/store/testing/failure_of.h"
+#include "shared/store/testing/pg_test_server.h"
 
 #include <gtest/gtest.h>
 

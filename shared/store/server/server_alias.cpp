@@ -1,6 +1,6 @@
-#include "store/server/server_alias.h"
+#include "shared/store/server/server_alias.h"
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QUrl>
 

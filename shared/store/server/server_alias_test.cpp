@@ -1,7 +1,7 @@
-#include "store/server/server_alias.h"
+#include "shared/store/server/server_alias.h"
 
-#include "store/database_name.h"
-#include "store/testing/failure_of.h"
+#include "shared/store/database_name.h"
+#include "shared/store/testing/failure_of.h"
 
 #include <gtest/gtest.h>
 

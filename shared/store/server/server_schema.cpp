@@ -1,6 +1,6 @@
-#include "store/server/server_schema.h"
+#include "shared/store/server/server_schema.h"
 
-#include "store/server/pg_connection.h"
+#include "shared/store/server/pg_connection.h"
 
 #include <functional>
 

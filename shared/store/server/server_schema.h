@@ -5,7 +5,7 @@
 // Each table has an identity column "id" that plays the rowid: the table's own order and the
 // tie-break inside every index.
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "store/server/server_schema.h"
+#include "shared/store/server/server_schema.h"
 
-#include "store/server/pg_connection.h"
-#include "store/table.h"
-#include "store/testing/failure_of.h"
-#include "store/testing/pg_test_server.h"
-#include "store/testing/word_base.h"
+#include "shared/store/server/pg_connection.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/failure_of.h"
+#include "shared/store/testing/pg_test_server.h"
+#include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
 

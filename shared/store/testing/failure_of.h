@@ -1,7 +1,7 @@
 #pragma once
 // Test helper: the message of the failure an action raises.
 
-#include "core/failure.h"
+#include "shared/core/failure.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "store/testing/paradox_writer.h"
+#include "shared/store/testing/paradox_writer.h"
 
 #include <QFile>
 #include <QStringEncoder>

@@ -1,7 +1,7 @@
 #pragma once
 // Test helper: Paradox tables like those of the store the kit replaces, written with pxlib.
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QByteArray>
 #include <QString>

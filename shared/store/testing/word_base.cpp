@@ -1,4 +1,4 @@
-#include "store/testing/word_base.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,7 +2,7 @@
 // A word base in a temporary directory, for tests: the word table with the given records and
 // an empty option table. The directory goes away with the object.
 
-#include "store/schema.h"
+#include "shared/store/schema.h"
 
 #include <QTemporaryDir>
 
