@@ -55,9 +55,9 @@ double peakMiB()
 }
 
 // The editor as the start-up leaves it, in the directory whose alias.dat names the base.
-std::unique_ptr<vocedit::TForm1> startedEditor()
+std::unique_ptr<vocab::vocedit::TForm1> startedEditor()
 {
-    auto form = std::make_unique<vocedit::TForm1>();
+    auto form = std::make_unique<vocab::vocedit::TForm1>();
     form->FormCreate();
     form->show();
     form->activateWindow();
@@ -67,12 +67,12 @@ std::unique_ptr<vocedit::TForm1> startedEditor()
 }
 
 // The grid painted now, as the window system would ask for it.
-void paintGrid(vocedit::TForm1 &form)
+void paintGrid(vocab::vocedit::TForm1 &form)
 {
     form.DBGrid1->viewport()->repaint();
 }
 
-void keyToGrid(vocedit::TForm1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void keyToGrid(vocab::vocedit::TForm1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(form.DBGrid1, key, modifiers);
     paintGrid(form);
@@ -81,7 +81,7 @@ void keyToGrid(vocedit::TForm1 &form, Qt::Key key, Qt::KeyboardModifiers modifie
 void editorFirstScreen(benchmark::State &state)
 {
     for (auto _ : state) {
-        std::unique_ptr<vocedit::TForm1> form = startedEditor();
+        std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
         paintGrid(*form);
         state.PauseTiming();
         form.reset();
@@ -92,7 +92,7 @@ void editorFirstScreen(benchmark::State &state)
 
 void editorSortOrder(benchmark::State &state)
 {
-    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
     QPushButton *const buttons[] = {form->Button3, form->Button4, form->Button5, form->Button6};
     QPushButton *target = buttons[state.range(0)];
     QPushButton *other = buttons[(state.range(0) + 1) % 4];
@@ -107,7 +107,7 @@ void editorSortOrder(benchmark::State &state)
 }
 
 // Stops the run when a step did not reach the record it should have.
-void expectCurrentRow(const vocedit::TForm1 &form, int row)
+void expectCurrentRow(const vocab::vocedit::TForm1 &form, int row)
 {
     if (form.DataSource1.currentRow() != row)
         throw std::runtime_error("the grid is not on the expected record");
@@ -115,7 +115,7 @@ void expectCurrentRow(const vocedit::TForm1 &form, int row)
 
 void editorJumpToLast(benchmark::State &state)
 {
-    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
     keyToGrid(*form, Qt::Key_End, Qt::ControlModifier);
     expectCurrentRow(*form, kRecords - 1);
     for (auto _ : state) {
@@ -129,7 +129,7 @@ void editorJumpToLast(benchmark::State &state)
 
 void editorPageDown(benchmark::State &state)
 {
-    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
     keyToGrid(*form, Qt::Key_PageDown);
     if (form->DataSource1.currentRow() == 0)
         throw std::runtime_error("Page Down did not move");
@@ -140,10 +140,10 @@ void editorPageDown(benchmark::State &state)
 
 void editorPost(benchmark::State &state)
 {
-    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     keyToGrid(*form, Qt::Key_PageDown); // a record in the middle of the first screens
-    QToolButton *post = form->DBNavigator1->button(vocedit::NavigateButton::Post);
+    QToolButton *post = form->DBNavigator1->button(vocab::vocedit::NavigateButton::Post);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -159,9 +159,9 @@ void editorPost(benchmark::State &state)
     state.counters["peak_MiB"] = peakMiB();
 }
 
-vocedit::FindController &finder(const vocedit::TForm1 &form)
+vocab::vocedit::FindController &finder(const vocab::vocedit::TForm1 &form)
 {
-    return *form.DBGrid1->findChild<vocedit::FindController *>();
+    return *form.DBGrid1->findChild<vocab::vocedit::FindController *>();
 }
 
 // Two words of each order far apart, so that every round crosses the table.
@@ -177,7 +177,7 @@ const char *const kFarWords[4][2] = {
 // along the new order.
 void editorFindPrefix(benchmark::State &state, bool afresh)
 {
-    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
     QPushButton *const buttons[] = {form->Button3, form->Button4, form->Button5, form->Button6};
     QPushButton *order = buttons[state.range(0)];
     QTest::mouseClick(order, Qt::LeftButton);
@@ -201,9 +201,9 @@ void editorFindPrefix(benchmark::State &state, bool afresh)
 
 void editorFindContains(benchmark::State &state)
 {
-    std::unique_ptr<vocedit::TForm1> form = startedEditor();
+    std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
     QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
-    vocedit::FindBox *box = finder(*form).box();
+    vocab::vocedit::FindBox *box = finder(*form).box();
     box->textBox()->setText(QStringLiteral("zzz"));
     bool progressShown = false;
     for (auto _ : state) {

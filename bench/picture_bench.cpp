@@ -87,7 +87,7 @@ void makePhotographs(const QString &folder, QSize size)
         throw std::runtime_error("cannot make " + shapes.path().toStdString());
     const QString first = shapes.filePath(QStringLiteral("0.jpg"));
     writePhotograph(first, size);
-    for (quint32 number = 1; number < vocstrip::kPictureCount; ++number) {
+    for (quint32 number = 1; number < vocab::vocstrip::kPictureCount; ++number) {
         if (!QFile::link(first, shapes.filePath(QString::number(number) + QStringLiteral(".jpg"))))
             throw std::runtime_error("cannot link the photographs in " + shapes.path().toStdString());
     }
@@ -99,7 +99,7 @@ void pictureStep(benchmark::State &state, const QString &folder)
     quint32 number = 0;
     for (auto _ : state) {
         const QImage picture =
-            vocstrip::loadPictureFile(vocstrip::pictureFileName(number++ % vocstrip::kPictureCount));
+            vocab::vocstrip::loadPictureFile(vocab::vocstrip::pictureFileName(number++ % vocab::vocstrip::kPictureCount));
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -133,13 +133,13 @@ void rawJpegDecode(benchmark::State &state)
 {
     QDir::setCurrent(g_smallPictures);
     std::vector<QByteArray> fileNames;
-    for (quint32 number = 0; number < vocstrip::kPictureCount; ++number)
-        fileNames.push_back(vocstrip::pictureFileName(number).toLocal8Bit());
+    for (quint32 number = 0; number < vocab::vocstrip::kPictureCount; ++number)
+        fileNames.push_back(vocab::vocstrip::pictureFileName(number).toLocal8Bit());
     quint32 number = 0;
     for (auto _ : state) {
         // A fresh buffer each time, as the loader makes a fresh picture.
         std::vector<JSAMPLE> pixels;
-        decodeFile(fileNames[number++ % vocstrip::kPictureCount].constData(), pixels);
+        decodeFile(fileNames[number++ % vocab::vocstrip::kPictureCount].constData(), pixels);
         benchmark::DoNotOptimize(pixels.data());
     }
 }
@@ -155,11 +155,11 @@ void rawJpegDecode(benchmark::State &state)
     QDir::setCurrent(folder);
     qint64 peakKiB = -1;
     try {
-        vocstrip::TForm1 form;
+        vocab::vocstrip::TForm1 form;
         form.show();
-        for (quint32 number = 0; number < 2 * vocstrip::kPictureCount; ++number) {
-            const QImage picture = vocstrip::loadPictureFile(
-                vocstrip::pictureFileName(number % vocstrip::kPictureCount));
+        for (quint32 number = 0; number < 2 * vocab::vocstrip::kPictureCount; ++number) {
+            const QImage picture = vocab::vocstrip::loadPictureFile(
+                vocab::vocstrip::pictureFileName(number % vocab::vocstrip::kPictureCount));
             form.Image1->setPixmap(QPixmap::fromImage(picture));
             QCoreApplication::processEvents();
         }

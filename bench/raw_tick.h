@@ -5,7 +5,7 @@
 // the nearer end that skips over the index alone, each statement prepared anew as a table open
 // does.
 
-#include "shared/draw/random_source.h"
+#include "shared/strip_tick/random_source.h"
 
 #include <QString>
 
@@ -36,7 +36,7 @@ public:
 
 private:
     sqlite3 *m_db = nullptr;
-    vocab::draw::RandomSource m_random{SteppingClock{}};
+    vocab::strip_tick::RandomSource m_random{SteppingClock{}};
 };
 
 } // namespace vocab::bench

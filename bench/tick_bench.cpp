@@ -5,8 +5,8 @@
 #include "bench/raw_tick.h"
 #include "bench/run_benchmarks.h"
 
-#include "shared/draw/random_source.h"
-#include "shared/draw/word_draw.h"
+#include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/timer.h"
 #include "shared/store/table.h"
@@ -22,7 +22,7 @@ namespace {
 
 const int kSizes[] = {10000, 100000, 1000000, 10000000};
 
-// The real tick of both strips (vocab::draw::tick) on the controls it works on.
+// The real tick of both strips (vocab::strip_tick::tick) on the controls it works on.
 void stripTick(benchmark::State &state)
 {
     const QString base = vocab::bench::benchBase(int(state.range(0)));
@@ -34,13 +34,13 @@ void stripTick(benchmark::State &state)
     QLabel Label2(QStringLiteral("Label2"));
     vocab::frame::Timer Timer1;
     vocab::frame::MainWindow form1;
-    vocab::draw::RandomSource random(vocab::bench::SteppingClock{});
-    vocab::draw::StripWords words{Table1, EDPrev, Label1, Label2, Timer1, form1, random};
+    vocab::strip_tick::RandomSource random(vocab::bench::SteppingClock{});
+    vocab::strip_tick::StripWords words{Table1, EDPrev, Label1, Label2, Timer1, form1, random};
     // As at start-up: the database gets connected and EDPrev holds a position.
-    vocab::draw::startupDraw(words);
+    vocab::strip_tick::startupDraw(words);
     Timer1.setEnabled(false);
     for (auto _ : state)
-        vocab::draw::tick(words);
+        vocab::strip_tick::tick(words);
 }
 
 // The baseline: raw SQLite doing the least a tick needs.

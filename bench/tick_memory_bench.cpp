@@ -29,10 +29,10 @@
 
 // The two strips' program_windows.h share a file name, so one of them could not be included
 // here; these are the references they declare.
-namespace vocblink {
+namespace vocab::vocblink {
 extern TForm1 *Form1;
 }
-namespace vocstrip {
+namespace vocab::vocstrip {
 extern TForm1 *Form1;
 }
 
@@ -95,22 +95,22 @@ std::unique_ptr<TForm1> startedWindow(TForm1 *&global)
 
 void vocstripTicks(benchmark::State &state)
 {
-    const std::unique_ptr<vocstrip::TForm1> form = startedWindow(vocstrip::Form1);
+    const std::unique_ptr<vocab::vocstrip::TForm1> form = startedWindow(vocab::vocstrip::Form1);
     measureGrowth(state, [&form] { served([&form] { form->Timer1Timer(); }); });
-    vocstrip::Form1 = nullptr;
+    vocab::vocstrip::Form1 = nullptr;
 }
 
 // With the flash option on: each tick turns the strip green, and the flash's end (Timer2)
 // turns it black again, as between two ticks of the running program.
 void vocblinkTicks(benchmark::State &state)
 {
-    const std::unique_ptr<vocblink::TForm1> form = startedWindow(vocblink::Form1);
+    const std::unique_ptr<vocab::vocblink::TForm1> form = startedWindow(vocab::vocblink::Form1);
     form->N2Click();
     measureGrowth(state, [&form] {
         served([&form] { form->Timer1Timer(); });
         served([&form] { form->Timer2Timer(); });
     });
-    vocblink::Form1 = nullptr;
+    vocab::vocblink::Form1 = nullptr;
 }
 
 void rawSqliteTicks(benchmark::State &state)

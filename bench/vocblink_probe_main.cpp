@@ -10,6 +10,6 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::bench::runProbedProgram(argc, argv, vocblink::Form1, vocblink::Form2,
+    return vocab::bench::runProbedProgram(argc, argv, vocab::vocblink::Form1, vocab::vocblink::Form2,
                                           QPoint(213, 153));
 }

@@ -9,5 +9,5 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::bench::runProbedProgram(argc, argv, vocedit::Form1, vocedit::Form2);
+    return vocab::bench::runProbedProgram(argc, argv, vocab::vocedit::Form1, vocab::vocedit::Form2);
 }

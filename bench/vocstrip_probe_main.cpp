@@ -9,5 +9,5 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::bench::runProbedProgram(argc, argv, vocstrip::Form1, vocstrip::Form2);
+    return vocab::bench::runProbedProgram(argc, argv, vocab::vocstrip::Form1, vocab::vocstrip::Form2);
 }

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool CellDelegate::eventFilter(QObject *object, QEvent *event)
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

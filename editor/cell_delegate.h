@@ -10,7 +10,7 @@
 class QAbstractItemView;
 class QLineEdit;
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     QAbstractItemView &m_view;
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -6,7 +6,7 @@
 
 #include <QDateTime>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 void keepDailyCopy(const vocab::store::Table &table)
 {
@@ -14,4 +14,4 @@ void keepDailyCopy(const vocab::store::Table &table)
                                   vocab::store::rollingBackupFolder(), QDateTime::currentDateTime());
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -6,10 +6,10 @@ namespace vocab::store {
 class Table;
 }
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 // Copies the open TABLE's word table into the rolling copies' folder unless today's copy is
 // there already, keeping the last seven. A failure is the store's, with its message.
 void keepDailyCopy(const vocab::store::Table &table);
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -32,4 +32,4 @@ TEST(DailyCopyTest, TheFirstInputModeOfADayCopiesTheBaseAndTheNextOnesDoNot)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

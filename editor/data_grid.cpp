@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 namespace {
 constexpr int kIndicatorWidth = 12;
@@ -460,4 +460,4 @@ void DataGrid::readRows(int first, int last)
     }
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -12,7 +12,7 @@
 
 class QLineEdit;
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class DataSource;
 
@@ -86,4 +86,4 @@ private:
     bool m_pressedOnCurrent = false; // the left button went down on the current cell
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

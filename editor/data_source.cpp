@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 using vocab::store::Table;
 
@@ -346,4 +346,4 @@ void DataSource::setPendingInput(std::function<void()> commit)
     m_pendingInput = std::move(commit);
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -24,7 +24,7 @@ namespace vocab::store {
 class Table;
 }
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 // headerData(row, Qt::Vertical, kRecordMarkRole): the RecordMark the indicator column shows.
 inline constexpr int kRecordMarkRole = Qt::UserRole + 1;
@@ -128,4 +128,4 @@ private:
     RowCache<Row> m_cache;
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

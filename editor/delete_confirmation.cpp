@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 void deleteWithConfirmation(DataSource &source)
 {
@@ -16,4 +16,4 @@ void deleteWithConfirmation(DataSource &source)
         source.removeCurrent();
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -2,7 +2,7 @@
 // The question before a record is deleted, asked alike by the navigator's Delete and the grid's
 // Ctrl+Delete.
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class DataSource;
 
@@ -11,4 +11,4 @@ class DataSource;
 // Esc and closing the box keep it.
 void deleteWithConfirmation(DataSource &source);
 
-} // namespace vocedit
+} // namespace vocab::vocedit

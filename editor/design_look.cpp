@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 QColor clBtnFace()
 {
@@ -15,4 +15,4 @@ QColor clWindow()
     return QApplication::palette().color(QPalette::Base);
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -6,7 +6,7 @@
 
 #include <QColor>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 inline constexpr int kWindowFontPixels = 11; // 8 points at 96 dpi
 inline constexpr int kBoldFontPixels = 13;   // 10 points
@@ -16,4 +16,4 @@ using vocab::frame::designFont;
 QColor clBtnFace();
 QColor clWindow();
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 DockedLayout::DockedLayout(QWidget *parent)
     : QLayout(parent)
@@ -71,4 +71,4 @@ void DockedLayout::setGeometry(const QRect &rect)
     }
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <QList>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class DockedLayout : public QLayout {
 public:
@@ -29,4 +29,4 @@ private:
     QList<QLayoutItem *> m_items;
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

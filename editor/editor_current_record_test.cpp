@@ -7,7 +7,7 @@
 #include "editor/navigator_bar.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
 
 #include <QLineEdit>
@@ -20,7 +20,7 @@
 
 #include <functional>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -160,4 +160,4 @@ TEST(EditorCurrentRecordTest, NoKeyChangesARecordScrolledOutOfView)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

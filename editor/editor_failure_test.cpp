@@ -5,7 +5,7 @@
 #include "editor/design_look.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/sqlite.h"
 #include "shared/store/table.h"
 
@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -133,4 +133,4 @@ TEST(EditorFailureTest, AWriteProtectedTableTurnsWhiteInInputModeButTakesNoChang
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

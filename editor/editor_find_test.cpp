@@ -8,7 +8,7 @@
 #include "editor/find_controller.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
 
 #include <QLineEdit>
@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -212,4 +212,4 @@ TEST_F(EditorFindTest, APendingRecordIsSettledBeforeTheMoveAsAnArrowKeySettlesIt
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -5,7 +5,7 @@
 #include "editor/data_source.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
 
 #include <QHeaderView>
@@ -16,7 +16,7 @@
 
 #include <exception>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -304,4 +304,4 @@ TEST(EditorGridEmptyTest, TypingInAnEmptyTableStartsTheFirstRecord)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -14,7 +14,7 @@
 
 #include <QPushButton>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 void TForm1::FormCreate()
 {
@@ -96,4 +96,4 @@ void TForm1::sortBy(const QString &indexName)
     Table1.open();
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

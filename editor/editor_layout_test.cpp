@@ -3,7 +3,7 @@
 
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/splitter_bar.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 
 #include <optional>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -136,4 +136,4 @@ TEST_F(EditorLayoutTest, TabCyclesThroughTheEnabledButtonsInDesignOrder)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

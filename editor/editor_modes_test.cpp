@@ -5,7 +5,7 @@
 #include "editor/design_look.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 
@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -230,4 +230,4 @@ TEST(EditorModesTest, HelpShowsTheHelpWindowAndChangesNothing)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -5,7 +5,7 @@
 #include "editor/navigator_bar.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
 
 #include <QLineEdit>
@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -150,4 +150,4 @@ TEST_F(EditorNavigatorTest, DeletingAPendingNewRecordOnlyDropsIt)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

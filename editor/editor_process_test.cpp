@@ -7,7 +7,7 @@
 #include "editor/navigator_bar.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
 
 #include <QLineEdit>
@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -178,4 +178,4 @@ TEST(EditorProcessTest, DeletingARecordAnotherProgramDeletedOrRenumberedDeletesN
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

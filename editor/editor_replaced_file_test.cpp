@@ -4,7 +4,7 @@
 
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/word_base.h"
 
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -89,4 +89,4 @@ INSTANTIATE_TEST_SUITE_P(By, EditorReplacedFileTest, ::testing::Values(Replace::
                          });
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

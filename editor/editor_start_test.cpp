@@ -6,7 +6,7 @@
 #include "editor/navigator_bar.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/memo.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 using testing::EditorRig;
@@ -174,4 +174,4 @@ TEST(EditorStartTest, AFailedCreationLeavesTheDeclaredState)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

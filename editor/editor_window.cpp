@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 namespace {
 
@@ -160,4 +160,4 @@ void TForm1::connectHandlers()
     on(Button9, &TForm1::Button9Click);
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

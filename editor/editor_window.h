@@ -21,7 +21,7 @@ class Memo;
 class SplitterBar;
 }
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class DataGrid;
 class NavigatorBar;
@@ -79,4 +79,4 @@ private:
     int m_panelHeightAtPress = 0; // Panel2's height when the drag of Splitter1 began
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 namespace {
 constexpr int kWidth = 320;
@@ -99,4 +99,4 @@ void FindBox::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

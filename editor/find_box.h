@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class FindBox : public QFrame {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     QLabel *m_status = nullptr;
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -11,7 +11,7 @@
 #include <QShortcut>
 #include <QStringList>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 namespace {
 
@@ -174,4 +174,4 @@ void FindController::moveTo(std::int64_t position)
         m_grid.scrollTo(current, QAbstractItemView::PositionAtCenter);
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

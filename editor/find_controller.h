@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class DataGrid;
 class DataSource;
@@ -61,4 +61,4 @@ private:
     Scan m_scan;
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

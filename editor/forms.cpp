@@ -1,8 +1,8 @@
 #include "editor/forms.h"
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 TForm1 *Form1 = nullptr;
 vocab::frame::TForm2 *Form2 = nullptr;
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -6,11 +6,11 @@ namespace vocab::frame {
 class TForm2;
 }
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class TForm1;
 
 extern TForm1 *Form1;
 extern vocab::frame::TForm2 *Form2;
 
-} // namespace vocedit
+} // namespace vocab::vocedit

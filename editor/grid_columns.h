@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 struct GridColumn {
     const char *field;
@@ -19,4 +19,4 @@ inline constexpr std::array<GridColumn, 4> kGridColumns = {{
     {"Trans", "Транскрипция", 95},
 }};
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 GridHeader::GridHeader(Qt::Orientation orientation, QWidget *parent)
     : QHeaderView(orientation, parent)
@@ -61,4 +61,4 @@ void GridHeader::paintMark(QPainter &painter, const QRect &rect, int mark) const
     }
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

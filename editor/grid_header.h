@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QHeaderView>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 inline const QColor kSkyBlue{166, 202, 240}; // clSkyBlue
 
@@ -22,4 +22,4 @@ private:
     void paintMark(QPainter &painter, const QRect &rect, int mark) const;
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

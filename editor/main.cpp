@@ -8,5 +8,5 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::frame::runProgram(argc, argv, vocedit::Form1, vocedit::Form2);
+    return vocab::frame::runProgram(argc, argv, vocab::vocedit::Form1, vocab::vocedit::Form2);
 }

@@ -9,7 +9,7 @@
 
 #include <QToolButton>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 namespace {
 constexpr int kButtonWidth = 24;
@@ -76,4 +76,4 @@ void NavigatorBar::updateButtons()
         m_buttons[std::size_t(i)]->setEnabled(usable[std::size_t(i)]);
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

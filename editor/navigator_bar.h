@@ -12,7 +12,7 @@
 
 class QToolButton;
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class DataSource;
 
@@ -31,4 +31,4 @@ private:
     std::array<QToolButton *, kNavigateButtonCount> m_buttons{};
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

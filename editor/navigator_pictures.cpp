@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QPolygon>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 namespace {
 
@@ -80,4 +80,4 @@ QIcon navigatorPicture(NavigateButton button)
     return QIcon(picture);
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -6,8 +6,8 @@
 
 #include <QIcon>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 QIcon navigatorPicture(NavigateButton button);
 
-} // namespace vocedit
+} // namespace vocab::vocedit

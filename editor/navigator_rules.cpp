@@ -1,6 +1,6 @@
 #include "editor/navigator_rules.h"
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 std::array<bool, kNavigateButtonCount> usableButtons(const NavigatorInputs &in)
 {
@@ -16,4 +16,4 @@ std::array<bool, kNavigateButtonCount> usableButtons(const NavigatorInputs &in)
             change};                  // Refresh
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 enum class NavigateButton { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
 inline constexpr int kNavigateButtonCount = 10;
@@ -21,4 +21,4 @@ struct NavigatorInputs {
 // Usable flags in NavigateButton order.
 std::array<bool, kNavigateButtonCount> usableButtons(const NavigatorInputs &in);
 
-} // namespace vocedit
+} // namespace vocab::vocedit

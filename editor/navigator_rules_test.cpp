@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 // One letter per button, First to Refresh: the usable ones in capitals ("FPNLIDEOCR").
@@ -42,4 +42,4 @@ TEST(NavigatorRulesTest, UsableButtonsByTableState)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

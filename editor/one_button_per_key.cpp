@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 OneButtonPerKey::OneButtonPerKey(QObject *parent)
     : QObject(parent)
@@ -26,4 +26,4 @@ bool OneButtonPerKey::eventFilter(QObject *watched, QEvent *event)
     return repeated;
 }
 
-} // namespace vocedit
+} // namespace vocab::vocedit

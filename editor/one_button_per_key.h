@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 class OneButtonPerKey : public QObject {
 public:
@@ -21,4 +21,4 @@ private:
     quint64 m_releaseTime = 0;
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 template <class Row>
 class RowCache {
@@ -90,4 +90,4 @@ private:
     std::list<Chunk> m_chunks; // most recently used first
 };
 
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 // Rows are their own positions, so a cached row tells where it was read from.
@@ -101,4 +101,4 @@ TEST(RowCacheTest, AFailedFetchAddsNothingAndClearForgetsAll)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -4,7 +4,7 @@
 
 #include "shared/frame/splitter_bar.h"
 
-namespace vocedit {
+namespace vocab::vocedit {
 
 inline constexpr int kTopPanelMinHeight = 85;   // Panel2's minimum height
 inline constexpr int kSplitterHeight = 3;
@@ -15,4 +15,4 @@ inline constexpr int kSplitterMinSize = 100;    // neither panel is left at or b
 inline constexpr vocab::frame::SplitterRule kSplitter1Rule{kSplitterHeight, kSplitterMinSize,
                                                            kTopPanelMinHeight};
 
-} // namespace vocedit
+} // namespace vocab::vocedit

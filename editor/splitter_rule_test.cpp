@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vocedit {
+namespace vocab::vocedit {
 namespace {
 
 TEST(SplitterRuleTest, PanelHeightAfterADrag)
@@ -28,4 +28,4 @@ TEST(SplitterRuleTest, PanelHeightAfterADrag)
 }
 
 } // namespace
-} // namespace vocedit
+} // namespace vocab::vocedit

@@ -5,7 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-namespace vocblink {
+namespace vocab::vocblink {
 
 QString askDelay(QWidget *parent)
 {
@@ -27,4 +27,4 @@ quint32 delayMilliseconds(const QString &answer)
         answer, QStringLiteral("Задержка должна быть от 0 до %1 секунд").arg(kMaxTimerSeconds));
 }
 
-} // namespace vocblink
+} // namespace vocab::vocblink

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace vocblink {
+namespace vocab::vocblink {
 
 // The modal input box "Задержка" with the prompt "Введите задержку (в сек.)", an empty default
 // and at most 255 characters. Returns the text on OK; Cancel or closing the box gives the
@@ -19,4 +19,4 @@ QString askDelay(QWidget *parent);
 // до 4294967 секунд" for a negative delay or one beyond vocab::frame::kMaxTimerSeconds.
 quint32 delayMilliseconds(const QString &answer);
 
-} // namespace vocblink
+} // namespace vocab::vocblink

@@ -1,13 +1,13 @@
 #include "flash_strip/delay.h"
 
 #include "shared/core/failure.h"
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-namespace vocblink {
+namespace vocab::vocblink {
 namespace {
 
 struct DelayCase {
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(
                       DelayCase{"2147483647", std::nullopt, kOutOfRange}));
 
 } // namespace
-} // namespace vocblink
+} // namespace vocab::vocblink

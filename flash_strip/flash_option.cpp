@@ -6,7 +6,7 @@
 
 #include <exception>
 
-namespace vocblink {
+namespace vocab::vocblink {
 namespace {
 
 const QString kFieldName = QStringLiteral("Bl");
@@ -67,4 +67,4 @@ void toggleFlashOption(vocab::store::Table &optionTable, QAction &N2)
     optionTable.close();
 }
 
-} // namespace vocblink
+} // namespace vocab::vocblink

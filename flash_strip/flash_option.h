@@ -11,7 +11,7 @@ namespace vocab::store {
 class Table;
 }
 
-namespace vocblink {
+namespace vocab::vocblink {
 
 // N2's caption while the flash is on ("remove the flicker") and while it is off.
 inline const QString kFlashOnCaption = QStringLiteral("Убрать мерцание");
@@ -29,4 +29,4 @@ void readFlashOption(vocab::store::Table &optionTable, QAction &N2);
 // written does N2's caption follow it. Decides from the stored value, not from the caption.
 void toggleFlashOption(vocab::store::Table &optionTable, QAction &N2);
 
-} // namespace vocblink
+} // namespace vocab::vocblink

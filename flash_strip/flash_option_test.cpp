@@ -3,7 +3,7 @@
 #include "flash_strip/testing/flash_base.h"
 
 #include "shared/core/failure.h"
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/testing/application.h"
 #include "shared/store/table.h"
 
@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace vocblink {
+namespace vocab::vocblink {
 namespace {
 
 using Records = testing::OptionRecords;
@@ -173,4 +173,4 @@ TEST_F(FlashOptionToggle, MissingTableFailsBothOperationsAndChangesNothing)
 }
 
 } // namespace
-} // namespace vocblink
+} // namespace vocab::vocblink

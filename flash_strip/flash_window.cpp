@@ -21,7 +21,7 @@
 
 #include <utility>
 
-namespace vocblink {
+namespace vocab::vocblink {
 namespace {
 
 vocab::frame::StripDesign flashStripDesign()
@@ -56,7 +56,7 @@ Widget *makeHidden(QWidget *form, const QRect &designGeometry)
 
 } // namespace
 
-TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
+TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     : StripFrame(flashStripDesign())
     , Label1(makeWordLabel(this, QStringLiteral("Label1")))
     , Label2(makeWordLabel(this, QStringLiteral("Label2")))
@@ -107,7 +107,7 @@ void TForm1::FormCreate()
                               {&Table2, QStringLiteral("blum.db")}});
     readFlashOption(Table2, *N2);
     Timer1->setInterval(10000);
-    vocab::draw::startupDraw(m_words);
+    vocab::strip_tick::startupDraw(m_words);
 }
 
 void TForm1::FormShow()
@@ -158,7 +158,7 @@ void TForm1::N3Click()
 
 void TForm1::Timer1Timer()
 {
-    vocab::draw::tick(m_words);
+    vocab::strip_tick::tick(m_words);
     if (flashOn(N2->text())) {
         setWindowColour(clGreen);
         Timer2->setEnabled(true);
@@ -183,4 +183,4 @@ void TForm1::setWindowColour(const QColor &colour)
     setPalette(windowPalette);
 }
 
-} // namespace vocblink
+} // namespace vocab::vocblink

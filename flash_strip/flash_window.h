@@ -4,9 +4,9 @@
 // opened by a right-button release over the black area. With the flash option on, the whole
 // strip turns green for one period of Timer2 after every tick.
 
-#include "shared/draw/random_source.h"
-#include "shared/draw/tick_guard.h"
-#include "shared/draw/word_draw.h"
+#include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/tick_guard.h"
+#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/memo.h"
 #include "shared/frame/strip_frame.h"
 #include "shared/frame/timer.h"
@@ -21,7 +21,7 @@ class QLineEdit;
 class QMenu;
 class QMouseEvent;
 
-namespace vocblink {
+namespace vocab::vocblink {
 
 // The strip's colours: the window (black, green during a flash) and the letters.
 inline const QColor clBlack{0, 0, 0};
@@ -32,7 +32,7 @@ class TForm1 : public vocab::frame::StripFrame {
     Q_OBJECT
 public:
     // Builds the window from its design; no table is touched until FormCreate.
-    explicit TForm1(vocab::draw::RandomSource::Clock clock = vocab::draw::utcMillisecondOfDay);
+    explicit TForm1(vocab::strip_tick::RandomSource::Clock clock = vocab::strip_tick::utcMillisecondOfDay);
 
     // Start-up: binds both tables to the locator file's database, reads the flash option,
     // sets the delay to 10 s and makes the start-up draw.
@@ -81,9 +81,9 @@ private:
     void setWindowColour(const QColor &colour);
     void connectHandlers();
 
-    vocab::draw::RandomSource m_random;
-    vocab::draw::StripWords m_words;
-    vocab::draw::TickGuard m_tickGuard;
+    vocab::strip_tick::RandomSource m_random;
+    vocab::strip_tick::StripWords m_words;
+    vocab::strip_tick::TickGuard m_tickGuard;
 };
 
-} // namespace vocblink
+} // namespace vocab::vocblink

@@ -6,7 +6,7 @@
 #include "flash_strip/testing/input_answerer.h"
 
 #include "shared/core/failure.h"
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/application.h"
@@ -29,7 +29,7 @@
 #include <memory>
 #include <optional>
 
-namespace vocblink {
+namespace vocab::vocblink {
 namespace {
 
 using vocab::store::WordRecord;
@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QCoreApplication::sendPostedEvents(); // lays the labels out to their texts
     }
-    void tick() { emit form->Timer1->timeout(); }
+    void tick() { Q_EMIT form->Timer1->timeout(); }
     QColor pixel(QPoint point) const { return form->grab().toImage().pixelColor(point); }
     // A point of the black area, below the words, and a corner inside each word label where
     // no letter reaches: all three show the window's colour.
@@ -423,14 +423,14 @@ TEST_F(FlashWindow, TwoCopiesNoticeEachOthersToggleOnlyAtTheirOwn)
     EXPECT_EQ(copyA.N2->text(), kFlashOnCaption);
     EXPECT_EQ(base.optionRecords(), testing::OptionRecords{"Y"});
     EXPECT_EQ(copyB.N2->text(), kFlashOffCaption);
-    emit copyB.Timer1->timeout();
+    Q_EMIT copyB.Timer1->timeout();
     EXPECT_EQ(copyB.windowColour(), clBlack);
 
     copyB.N2->trigger(); // reads "Y", writes "N", and shows what it wrote
     EXPECT_EQ(base.optionRecords(), testing::OptionRecords{"N"});
     EXPECT_EQ(copyB.N2->text(), kFlashOffCaption);
     EXPECT_EQ(copyA.N2->text(), kFlashOnCaption);
-    emit copyB.Timer1->timeout();
+    Q_EMIT copyB.Timer1->timeout();
     EXPECT_EQ(copyB.windowColour(), clBlack);
     tick();
     expectStripColour(clGreen);
@@ -451,4 +451,4 @@ TEST_F(FlashWindow, HelpShowsTheHelpWindowAndCloseEndsTheProgram)
 }
 
 } // namespace
-} // namespace vocblink
+} // namespace vocab::vocblink

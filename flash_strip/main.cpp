@@ -8,6 +8,6 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::frame::runProgram(argc, argv, vocblink::Form1, vocblink::Form2,
+    return vocab::frame::runProgram(argc, argv, vocab::vocblink::Form1, vocab::vocblink::Form2,
                                     QPoint(213, 153));
 }

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QWidgetItem>
 
-namespace vocblink {
+namespace vocab::vocblink {
 
 PlacedLayout::PlacedLayout(QWidget *parent)
     : QLayout(parent)
@@ -73,4 +73,4 @@ void PlacedLayout::setGeometry(const QRect &rect)
         item->setGeometry(QRect(rect.topLeft() + place, item->sizeHint()));
 }
 
-} // namespace vocblink
+} // namespace vocab::vocblink

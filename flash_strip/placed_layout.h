@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace vocblink {
+namespace vocab::vocblink {
 
 class PlacedLayout : public QLayout {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     std::vector<std::pair<QLayoutItem *, QPoint>> m_items;
 };
 
-} // namespace vocblink
+} // namespace vocab::vocblink

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 
 QImage defaultPicture()
 {
@@ -13,4 +13,4 @@ QImage defaultPicture()
     return vocab::picture::decodeJpeg(resource.readAll(), kDefaultPictureSize);
 }
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 
 inline constexpr QSize kDefaultPictureSize(500, 120);
 inline const QString kDefaultPictureResource = QStringLiteral(":/vocstrip/default_picture.jpg");
@@ -14,4 +14,4 @@ inline const QString kDefaultPictureResource = QStringLiteral(":/vocstrip/defaul
 // The whole built-in picture, kDefaultPictureSize.
 QImage defaultPicture();
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -4,7 +4,7 @@
 
 #include "shared/frame/splitter_bar.h"
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 
 // The control bar's smallest height, which the divider collapses it to.
 inline constexpr int kCollapsedBarHeight = 2;
@@ -17,4 +17,4 @@ inline constexpr int kSmallestPane = 10;
 inline constexpr vocab::frame::SplitterRule kSplitter1Rule{kDividerHeight, kSmallestPane,
                                                            kCollapsedBarHeight};
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

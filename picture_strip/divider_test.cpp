@@ -1,12 +1,12 @@
 #include "picture_strip/divider.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 namespace {
 
 struct DragCase {
@@ -36,4 +36,4 @@ INSTANTIATE_TEST_SUITE_P(DesignedClientHeight, BarHeightTest,
                                            DragCase{2, 9, 11}, DragCase{59, -1, 58}));
 
 } // namespace
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -2,7 +2,7 @@
 
 #include "shared/frame/timer_seconds.h"
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 
 quint32 intervalMilliseconds(const QString &text)
 {
@@ -11,4 +11,4 @@ quint32 intervalMilliseconds(const QString &text)
         text, QStringLiteral("Интервал должен быть от 0 до %1 секунд").arg(kMaxTimerSeconds));
 }
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

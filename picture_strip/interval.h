@@ -4,11 +4,11 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 
 // TEXT read as whole seconds times 1000 (vocab::frame::secondsAsInterval). A text that is no
 // whole number throws the reading's own failure; a negative interval or one beyond
 // vocab::frame::kMaxTimerSeconds throws "Интервал должен быть от 0 до 4294967 секунд".
 quint32 intervalMilliseconds(const QString &text);
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -1,14 +1,14 @@
 #include "picture_strip/interval.h"
 
 #include "shared/core/failure.h"
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 namespace {
 
 struct IntervalCase {
@@ -54,4 +54,4 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{"$FFFFFFFF", std::nullopt, kOutOfRange}));
 
 } // namespace
-} // namespace vocstrip
+} // namespace vocab::vocstrip

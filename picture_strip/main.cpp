@@ -8,5 +8,5 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::frame::runProgram(argc, argv, vocstrip::Form1, vocstrip::Form2);
+    return vocab::frame::runProgram(argc, argv, vocab::vocstrip::Form1, vocab::vocstrip::Form2);
 }

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 namespace {
 
 // The whole of FILE, a pipe or device that may give its bytes in parts, but no more than one
@@ -63,4 +63,4 @@ QImage loadPictureFile(const QString &fileName)
     return vocab::picture::decodeJpeg(*content, kLargestPictureArea);
 }
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

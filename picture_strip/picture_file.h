@@ -7,7 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 
 // How many pictures the strip draws among: 0.jpg to 31.jpg.
 inline constexpr quint32 kPictureCount = 32;
@@ -30,4 +30,4 @@ inline constexpr QSize kLargestPictureArea(498, 65);
 // names it.
 QImage loadPictureFile(const QString &fileName);
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -1,7 +1,7 @@
 #include "picture_strip/picture_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/testing/program_directory.h"
 
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 namespace {
 
 class PictureFileTest : public ::testing::Test {
@@ -71,4 +71,4 @@ TEST_F(PictureFileTest, FileBeingWrittenCannotBeOpened)
 }
 
 } // namespace
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -6,11 +6,11 @@ namespace vocab::frame {
 class TForm2;
 }
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 
 class TForm1;
 
 extern TForm1 *Form1;
 extern vocab::frame::TForm2 *Form2;
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 namespace {
 
 using vocab::frame::designFont;
@@ -94,7 +94,7 @@ QLabel *makeImage(QWidget *parent)
 
 } // namespace
 
-TForm1::TForm1(vocab::draw::RandomSource::Clock clock)
+TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     : StripFrame(pictureStripDesign())
     , Panel2(place(makePanel(this, QFrame::Box), QRect(0, 0, 500, kDesignedBarHeight)))
     , Label3(place(new QLabel(QStringLiteral("Интервал"), Panel2), QRect(8, 4, 58, 13)))
@@ -156,7 +156,7 @@ void TForm1::FormCreate()
     vocab::frame::bindTables(*Memo1, OpenDialog1FileName, {{&Table1, QStringLiteral("enru.db")}});
     Timer1->setInterval(intervalMilliseconds(Edit1->text()));
     loadRandomPicture();
-    vocab::draw::startupDraw(m_words);
+    vocab::strip_tick::startupDraw(m_words);
 }
 
 void TForm1::FormShow()
@@ -167,7 +167,7 @@ void TForm1::FormShow()
 void TForm1::Timer1Timer()
 {
     loadRandomPicture();
-    vocab::draw::tick(m_words);
+    vocab::strip_tick::tick(m_words);
 }
 
 void TForm1::Button1Click()
@@ -227,4 +227,4 @@ void TForm1::setBarHeight(int barHeight)
     Image1->setGeometry(Panel1->contentsRect());
 }
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -5,9 +5,9 @@
 
 #include "picture_strip/divider.h"
 
-#include "shared/draw/random_source.h"
-#include "shared/draw/tick_guard.h"
-#include "shared/draw/word_draw.h"
+#include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/tick_guard.h"
+#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/memo.h"
 #include "shared/frame/strip_frame.h"
 #include "shared/frame/timer.h"
@@ -22,14 +22,14 @@ class QLineEdit;
 class QPushButton;
 class QResizeEvent;
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 
 class TForm1 : public vocab::frame::StripFrame {
     Q_OBJECT
 public:
     // Builds the window from its design with the default picture; no table or picture file is
     // touched until FormCreate. CLOCK is the random source's (tests pin it).
-    explicit TForm1(vocab::draw::RandomSource::Clock clock = vocab::draw::utcMillisecondOfDay);
+    explicit TForm1(vocab::strip_tick::RandomSource::Clock clock = vocab::strip_tick::utcMillisecondOfDay);
 
     // Start-up: binds the word table to the locator file's database, sets the interval from
     // Edit1, loads a random picture and makes the start-up draw.
@@ -77,11 +77,11 @@ private:
     // the rest of the client area.
     void setBarHeight(int barHeight);
 
-    vocab::draw::RandomSource m_random;
-    vocab::draw::StripWords m_words;
-    vocab::draw::TickGuard m_tickGuard;
+    vocab::strip_tick::RandomSource m_random;
+    vocab::strip_tick::StripWords m_words;
+    vocab::strip_tick::TickGuard m_tickGuard;
     int m_barHeight = 27;
     int m_barHeightAtPress = 27;
 };
 
-} // namespace vocstrip
+} // namespace vocab::vocstrip

@@ -3,8 +3,8 @@
 #include "picture_strip/picture_file.h"
 #include "picture_strip/program_windows.h"
 
-#include "shared/draw/testing/qt_print.h"
-#include "shared/draw/testing/word_base.h"
+#include "shared/strip_tick/testing/qt_print.h"
+#include "shared/strip_tick/testing/word_base.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/application.h"
@@ -27,11 +27,11 @@
 #include <ostream>
 #include <set>
 
-namespace vocstrip {
+namespace vocab::vocstrip {
 namespace {
 
-using vocab::draw::testing::englishWord;
-using vocab::draw::testing::russianWord;
+using vocab::strip_tick::testing::englishWord;
+using vocab::strip_tick::testing::russianWord;
 
 // Picture N is (100 + N) x 50 pixels, so its size tells which one Image1 shows.
 QSize pictureSize(int number)
@@ -72,7 +72,7 @@ protected:
     }
 
     // A tick as Timer1 delivers it, through the window's tick guard.
-    void tick() { emit form->Timer1->timeout(); }
+    void tick() { Q_EMIT form->Timer1->timeout(); }
 
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -84,7 +84,7 @@ protected:
 
     QSize shownPicture() const { return form->Image1->pixmap().size(); }
 
-    vocab::draw::testing::WordBase base;
+    vocab::strip_tick::testing::WordBase base;
     vocab::frame::testing::BoxAnswerer answerer;
     std::unique_ptr<TForm1> form;
     quint32 reading = 7;
@@ -581,4 +581,4 @@ TEST_F(DividerDragTest, EscapeEndsTheDragWhereItIs)
 }
 
 } // namespace
-} // namespace vocstrip
+} // namespace vocab::vocstrip

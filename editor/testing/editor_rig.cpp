@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace vocedit::testing {
+namespace vocab::vocedit::testing {
 
 std::vector<vocab::store::WordRecord> numberedWords(int count)
 {
@@ -162,4 +162,4 @@ QString EditorRig::usableNavigatorButtons() const
     return usable.join(QLatin1Char(' '));
 }
 
-} // namespace vocedit::testing
+} // namespace vocab::vocedit::testing

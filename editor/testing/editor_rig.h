@@ -27,7 +27,7 @@ namespace vocab::frame {
 class TForm2;
 }
 
-namespace vocedit::testing {
+namespace vocab::vocedit::testing {
 
 class EditorRig : private vocab::frame::testing::WithApplication {
 public:
@@ -79,4 +79,4 @@ private:
 // Word records numbered 1..COUNT: "word<i>", "слово<i>", "[w<i>]".
 std::vector<vocab::store::WordRecord> numberedWords(int count);
 
-} // namespace vocedit::testing
+} // namespace vocab::vocedit::testing

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace vocblink::testing {
+namespace vocab::vocblink::testing {
 namespace {
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
@@ -74,4 +74,4 @@ void FlashBase::removeOptionTable()
     EXPECT_TRUE(QFile::remove(m_base.optionFile()));
 }
 
-} // namespace vocblink::testing
+} // namespace vocab::vocblink::testing

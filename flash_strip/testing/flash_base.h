@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace vocblink::testing {
+namespace vocab::vocblink::testing {
 
 // Bl of each record of the option table; nullopt for a field without value.
 using OptionRecords = std::vector<std::optional<QString>>;
@@ -40,4 +40,4 @@ private:
     vocab::frame::testing::ProgramDirectory m_program{m_base.directory()};
 };
 
-} // namespace vocblink::testing
+} // namespace vocab::vocblink::testing

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace vocblink::testing {
+namespace vocab::vocblink::testing {
 
 void InputAnswerer::willAnswer(std::optional<QString> answer)
 {
@@ -37,4 +37,4 @@ void InputAnswerer::look()
                       Qt::LeftButton);
 }
 
-} // namespace vocblink::testing
+} // namespace vocab::vocblink::testing

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace vocblink::testing {
+namespace vocab::vocblink::testing {
 
 class InputAnswerer : public vocab::frame::testing::ModalWatcher {
 public:
@@ -35,4 +35,4 @@ private:
     std::vector<Seen> m_seen;
 };
 
-} // namespace vocblink::testing
+} // namespace vocab::vocblink::testing

@@ -179,7 +179,7 @@ void FullscreenWatcher::update(bool fullscreen)
     if (fullscreen == m_activeIsFullscreen)
         return;
     m_activeIsFullscreen = fullscreen;
-    emit activeIsFullscreenChanged(fullscreen);
+    Q_EMIT activeIsFullscreenChanged(fullscreen);
 }
 
 } // namespace vocab::frame

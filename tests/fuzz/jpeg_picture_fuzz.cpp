@@ -51,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray file =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     try {
-        const QImage image = vocab::picture::decodeJpeg(file, vocstrip::kLargestPictureArea);
+        const QImage image = vocab::picture::decodeJpeg(file, vocab::vocstrip::kLargestPictureArea);
         require(!image.isNull(), "a decoded picture has pixels");
-        require(image.width() <= vocstrip::kLargestPictureArea.width()
-                    && image.height() <= vocstrip::kLargestPictureArea.height(),
+        require(image.width() <= vocab::vocstrip::kLargestPictureArea.width()
+                    && image.height() <= vocab::vocstrip::kLargestPictureArea.height(),
                 "a decoded picture is no larger than the corner that shows");
         countDecoded(image);
     } catch (const vocab::Failure &failure) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace reliability {
+namespace vocab::reliability {
 
 namespace {
 
@@ -94,4 +94,4 @@ QString Actor::errors()
     return QString::fromUtf8(m_errors);
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

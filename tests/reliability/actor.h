@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace reliability {
+namespace vocab::reliability {
 
 class Actor {
 public:
@@ -42,4 +42,4 @@ private:
     qsizetype m_scanned = 0;  // where waitForLine goes on looking
 };
 
-} // namespace reliability
+} // namespace vocab::reliability

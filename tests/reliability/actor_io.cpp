@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-namespace reliability {
+namespace vocab::reliability {
 
 void say(const QString &line)
 {
@@ -29,4 +29,4 @@ QString readCommand()
     return QString::fromStdString(line);
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

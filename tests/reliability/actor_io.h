@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace reliability {
+namespace vocab::reliability {
 
 // Writes LINE and a line end to the standard output and flushes it.
 void say(const QString &line);
@@ -17,4 +17,4 @@ bool stopRequested(int waitMs);
 // The next line of the standard input without its line end; empty at its end.
 QString readCommand();
 
-} // namespace reliability
+} // namespace vocab::reliability

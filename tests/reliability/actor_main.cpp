@@ -14,9 +14,9 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList &)>> roles{
-        {QStringLiteral("writer"), reliability::runWriter},   {QStringLiteral("reader"), reliability::runReader},
-        {QStringLiteral("toggler"), reliability::runToggler}, {QStringLiteral("locker"), reliability::runLocker},
-        {QStringLiteral("opener"), reliability::runOpener},
+        {QStringLiteral("writer"), vocab::reliability::runWriter},   {QStringLiteral("reader"), vocab::reliability::runReader},
+        {QStringLiteral("toggler"), vocab::reliability::runToggler}, {QStringLiteral("locker"), vocab::reliability::runLocker},
+        {QStringLiteral("opener"), vocab::reliability::runOpener},
     };
     const auto role = arguments.isEmpty() ? roles.end() : roles.find(arguments.first());
     if (role == roles.end()) {

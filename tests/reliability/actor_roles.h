@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace reliability {
+namespace vocab::reliability {
 
 // writer DIR SEED COUNT MIX: makes COUNT changes to the word table (0: until told to stop),
 // "changes" of English words only, "grow" (inserts and changes in turn) or a "mixed" run of
@@ -28,4 +28,4 @@ int runLocker(const QStringList &args);
 // --as-nobody, run as root, it first becomes the user nobody, for whom permissions hold.
 int runOpener(const QStringList &args);
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -14,7 +14,7 @@
 #include <functional>
 #include <unistd.h>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 using vocab::store::testing::WordBase;
@@ -124,4 +124,4 @@ TEST(LockFileThatCannotBeMade, GivesAClearMessage)
 }
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

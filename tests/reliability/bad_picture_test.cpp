@@ -8,7 +8,7 @@
 #include "picture_strip/picture_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/testing/program_directory.h"
 
 #include <QBuffer>
@@ -23,7 +23,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 const QColor kTeal(0, 128, 128);
@@ -46,7 +46,7 @@ QString jpegError(int msgCode)
 
 QString tooLarge()
 {
-    return QStringLiteral("Picture file too large: %1 (more than 64 MB)").arg(vocstrip::pictureFileName(3));
+    return QStringLiteral("Picture file too large: %1 (more than 64 MB)").arg(vocab::vocstrip::pictureFileName(3));
 }
 
 struct PictureCase {
@@ -68,7 +68,7 @@ protected:
     static QImage load(QString &message)
     {
         try {
-            return vocstrip::loadPictureFile(vocstrip::pictureFileName(3));
+            return vocab::vocstrip::loadPictureFile(vocab::vocstrip::pictureFileName(3));
         } catch (const vocab::Failure &failure) {
             message = failure.message();
         }
@@ -84,7 +84,7 @@ class BadPictureTest : public ShapesFolder, public testing::WithParamInterface<P
 TEST_P(BadPictureTest, IsDecodedOrRefusedClearly)
 {
     const PictureCase &c = GetParam();
-    c.make(vocstrip::pictureFileName(3));
+    c.make(vocab::vocstrip::pictureFileName(3));
     QString message;
     const QImage picture = load(message);
     EXPECT_EQ(message, c.message);
@@ -136,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 20000 x 20000 would take 1.6 GB decoded whole: only the corner that shows is decoded,
         // and the pixels the file lacks are padded as for a file cut short.
         PictureCase{"HugeFrame", contentOf(withFrameSize(makeJpeg({}), 20000, 20000)),
-                    vocstrip::kLargestPictureArea, Qt::red, {}},
+                    vocab::vocstrip::kLargestPictureArea, Qt::red, {}},
         PictureCase{"TwelveBitSamples", contentOf(withPrecision(makeJpeg({}), 12)), {}, {},
                     jpegError(JERR_BAD_PRECISION)},
         // A device without end, and a file one byte beyond the limit, are refused once one byte
         // more than allowed has been read.
         PictureCase{"EndlessFile", linkTo("/dev/zero"), {}, {}, tooLarge()},
-        PictureCase{"BeyondTheFileSizeLimit", holeOf(vocstrip::kMaxPictureFileSize + 1), {}, {}, tooLarge()},
-        PictureCase{"AtTheFileSizeLimit", holeOf(vocstrip::kMaxPictureFileSize), {}, {},
+        PictureCase{"BeyondTheFileSizeLimit", holeOf(vocab::vocstrip::kMaxPictureFileSize + 1), {}, {}, tooLarge()},
+        PictureCase{"AtTheFileSizeLimit", holeOf(vocab::vocstrip::kMaxPictureFileSize), {}, {},
                     jpegError(JERR_NO_SOI)},
         PictureCase{"PngFile", contentOf(pngFile()), {}, {}, jpegError(JERR_NO_SOI)},
         PictureCase{"Text", contentOf(QByteArray("Not a picture at all.\r\n").repeated(50)), {}, {},
@@ -152,12 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShapesFolder, APictureAnotherProgramWritesCannotBeOpenedUntilItLetsGo)
 {
-    writeFile(vocstrip::pictureFileName(3), baseline());
-    const QString expected = "Cannot open file " + vocstrip::pictureFileName(3);
+    writeFile(vocab::vocstrip::pictureFileName(3), baseline());
+    const QString expected = "Cannot open file " + vocab::vocstrip::pictureFileName(3);
     for (const auto kind : {FileLockHolder::Kind::OfdWrite, FileLockHolder::Kind::PosixWrite}) {
         QString message;
         {
-            const FileLockHolder writer(vocstrip::pictureFileName(3), kind);
+            const FileLockHolder writer(vocab::vocstrip::pictureFileName(3), kind);
             ASSERT_TRUE(writer.held()) << writer.answer().toStdString();
             EXPECT_TRUE(load(message).isNull());
             EXPECT_EQ(message, expected);
@@ -168,4 +168,4 @@ TEST_F(ShapesFolder, APictureAnotherProgramWritesCannotBeOpenedUntilItLetsGo)
 }
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

@@ -6,7 +6,7 @@
 #include "tests/reliability/file_lock_holder.h"
 #include "tests/reliability/file_maker.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/binding.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
@@ -27,7 +27,7 @@
 
 #include <sys/stat.h>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 using vocab::frame::kMemoCapacity;
@@ -279,4 +279,4 @@ TEST_F(TextFileFolder, AnEmptyLocatorFileOpensTheWordTableOfTheCurrentDirectory)
 }
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 using vocab::store::testing::WordBase;
@@ -41,4 +41,4 @@ TEST(ReaderBesideAWriter, SeesNoErrorWhileTenThousandChangesArePosted)
 }
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

@@ -14,7 +14,7 @@
 
 #include <random>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 using vocab::store::Table;
@@ -91,4 +91,4 @@ TEST(WriterKilledWhilePosting, LosesNoReturnedPostAndLeavesNoLock)
 }
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 using vocab::store::testing::WordBase;
@@ -34,4 +34,4 @@ TEST(ReadAfterAnotherProgramDeletes, StillGivesAWordPair)
 }
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 // Long enough for the sanitizer build on a busy machine; reached only when something hangs.
@@ -47,4 +47,4 @@ FileLockHolder::~FileLockHolder()
     }
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QString>
 
-namespace reliability {
+namespace vocab::reliability {
 
 class FileLockHolder {
 public:
@@ -28,4 +28,4 @@ private:
     bool m_held = false;
 };
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace reliability {
+namespace vocab::reliability {
 
 void writeFile(const QString &fileName, const QByteArray &content)
 {
@@ -37,4 +37,4 @@ FileMaker nothing()
     return [](const QString &) {};
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace reliability {
+namespace vocab::reliability {
 
 // Makes the file FILENAME (relative to the current directory) as a case wants it.
 using FileMaker = std::function<void(const QString &fileName)>;
@@ -23,4 +23,4 @@ FileMaker holeOf(qint64 size);
 // No file at all.
 FileMaker nothing();
 
-} // namespace reliability
+} // namespace vocab::reliability

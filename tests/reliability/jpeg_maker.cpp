@@ -8,7 +8,7 @@
 
 #include <jpeglib.h>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 // The pixel of SHAPE as the compressor takes it. Adobe CMYK is stored inverted (0 = full ink).
@@ -86,4 +86,4 @@ QByteArray withPrecision(QByteArray data, quint8 bits)
     return data;
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

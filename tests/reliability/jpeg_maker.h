@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QColor>
 
-namespace reliability {
+namespace vocab::reliability {
 
 struct JpegShape {
     int width = 16;
@@ -25,4 +25,4 @@ QByteArray withFrameSize(QByteArray data, quint16 width, quint16 height);
 // DATA with its sample precision (bits per sample, 8 in every picture made here) set to BITS.
 QByteArray withPrecision(QByteArray data, quint8 bits);
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -4,7 +4,7 @@
 
 #include "shared/core/failure.h"
 
-namespace reliability {
+namespace vocab::reliability {
 
 int runLocker(const QStringList &args)
 {
@@ -25,4 +25,4 @@ int runLocker(const QStringList &args)
     return 0;
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

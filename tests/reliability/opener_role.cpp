@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-namespace reliability {
+namespace vocab::reliability {
 
 namespace {
 
@@ -50,4 +50,4 @@ int runOpener(const QStringList &given)
     return 0;
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -6,7 +6,7 @@
 
 #include <random>
 
-namespace reliability {
+namespace vocab::reliability {
 
 namespace {
 
@@ -58,4 +58,4 @@ int runReader(const QStringList &args)
     return 0;
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

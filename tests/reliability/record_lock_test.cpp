@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 using vocab::store::Table;
@@ -112,4 +112,4 @@ TEST(RecordLockOfAnyRowid, KeepsOthersOffThatRecordOnlyAcrossProcesses)
 }
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 using vocab::store::Table;
@@ -105,4 +105,4 @@ INSTANTIATE_TEST_SUITE_P(By, ReplacedTableFile, testing::Values(Replace::Rename,
                          });
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

@@ -17,7 +17,7 @@
 #include <chrono>
 #include <thread>
 
-namespace reliability {
+namespace vocab::reliability {
 namespace {
 
 using vocab::store::testing::WordBase;
@@ -79,4 +79,4 @@ TEST(FourProgramsAtOnce, RunWithoutErrorAndEndAsRecorded)
 }
 
 } // namespace
-} // namespace reliability
+} // namespace vocab::reliability

@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-namespace reliability {
+namespace vocab::reliability {
 
 int runToggler(const QStringList &args)
 {
@@ -33,4 +33,4 @@ int runToggler(const QStringList &args)
     return 0;
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

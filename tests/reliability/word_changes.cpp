@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace reliability {
+namespace vocab::reliability {
 
 namespace {
 
@@ -72,4 +72,4 @@ WriterLog parseWriterLog(const QString &output)
     return log;
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace reliability {
+namespace vocab::reliability {
 
 // The words of a word table as the tests follow them: Npp -> English word.
 using WordState = std::map<int, QString>;
@@ -38,4 +38,4 @@ struct WriterLog {
 };
 WriterLog parseWriterLog(const QString &output);
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-namespace reliability {
+namespace vocab::reliability {
 
 void openWordTable(vocab::store::Table &table, const QString &directory)
 {
@@ -38,4 +38,4 @@ WordState readWordState(const QString &directory)
     return readWordState(table);
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -5,7 +5,7 @@
 
 #include "shared/store/table.h"
 
-namespace reliability {
+namespace vocab::reliability {
 
 // Binds TABLE to the word table in DIRECTORY, in "numpp" order, and opens it.
 void openWordTable(vocab::store::Table &table, const QString &directory);
@@ -18,4 +18,4 @@ void goToNpp(vocab::store::Table &table, int npp);
 WordState readWordState(vocab::store::Table &table);
 WordState readWordState(const QString &directory);
 
-} // namespace reliability
+} // namespace vocab::reliability

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <random>
 
-namespace reliability {
+namespace vocab::reliability {
 
 namespace {
 
@@ -111,4 +111,4 @@ int runWriter(const QStringList &args)
     return 0;
 }
 
-} // namespace reliability
+} // namespace vocab::reliability

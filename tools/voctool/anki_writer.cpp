@@ -4,7 +4,7 @@
 
 #include "shared/core/failure.h"
 
-namespace voctool {
+namespace vocab::voctool {
 
 void writeAnki(const std::vector<vocab::store::WordRecord> &records, QIODevice &out)
 {
@@ -16,4 +16,4 @@ void writeAnki(const std::vector<vocab::store::WordRecord> &records, QIODevice &
     writeWordLines(records, out);
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -9,10 +9,10 @@
 
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 // Writes "#separator:tab", "#html:false" and "#columns:Npp<TAB>English<TAB>Russian<TAB>
 // Transcription", then one line a record as writeWordLines does (and fails as it does).
 void writeAnki(const std::vector<vocab::store::WordRecord> &records, QIODevice &out);
 
-} // namespace voctool
+} // namespace vocab::voctool

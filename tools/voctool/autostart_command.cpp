@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace voctool {
+namespace vocab::voctool {
 namespace {
 
 const QStringList kStrips{QStringLiteral("vocstrip"), QStringLiteral("vocblink")};
@@ -95,4 +95,4 @@ const CommandRegistration registration{{
 }};
 
 } // namespace
-} // namespace voctool
+} // namespace vocab::voctool

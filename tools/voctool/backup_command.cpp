@@ -15,39 +15,39 @@
 
 namespace {
 
-const voctool::Argument kDirectory{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")};
+const vocab::voctool::Argument kDirectory{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")};
 
 int backUp(const QStringList &args, const QCommandLineParser &)
 {
-    voctool::requireWordTable(args[0]);
+    vocab::voctool::requireWordTable(args[0]);
     const QString target = args.size() > 1
         ? args[1]
         : QDir(vocab::store::rollingBackupFolder())
               .filePath(QDateTime::currentDateTime().toString(QStringLiteral("'enru-'yyyyMMdd-HHmmss'.db'")));
     vocab::store::backUpWordTable(args[0], target);
-    voctool::out() << QStringLiteral("backed up %1 to %2\n").arg(args[0], target);
-    return voctool::kDone;
+    vocab::voctool::out() << QStringLiteral("backed up %1 to %2\n").arg(args[0], target);
+    return vocab::voctool::kDone;
 }
 
 int restore(const QStringList &args, const QCommandLineParser &)
 {
-    voctool::requireWordTable(args[0]);
+    vocab::voctool::requireWordTable(args[0]);
     // The copy is checked as a base of its own before it replaces anything.
     QTemporaryDir scratch;
     if (!scratch.isValid())
         throw vocab::Failure(QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
     if (!QFile::copy(args[1], QDir(scratch.path()).filePath(QStringLiteral("enru.db"))))
         throw vocab::Failure(QStringLiteral("Cannot open file %1").arg(args[1]));
-    QStringList problems = voctool::checkWordBase(scratch.path()).filter(QStringLiteral("enru.db"));
+    QStringList problems = vocab::voctool::checkWordBase(scratch.path()).filter(QStringLiteral("enru.db"));
     if (!problems.isEmpty())
         throw vocab::Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")
                                  .arg(args[1], problems.join(QStringLiteral("; "))));
     vocab::store::restoreWordTable(args[1], args[0]);
-    voctool::out() << QStringLiteral("restored %1 from %2\n").arg(args[0], args[1]);
-    return voctool::kDone;
+    vocab::voctool::out() << QStringLiteral("restored %1 from %2\n").arg(args[0], args[1]);
+    return vocab::voctool::kDone;
 }
 
-const voctool::CommandRegistration backupRegistration{{
+const vocab::voctool::CommandRegistration backupRegistration{{
     QStringLiteral("backup"),
     QStringLiteral("Copies the word table enru.db of DIR to FILE with SQLite's online backup, safe while the "
                    "programs run and write. Without FILE the copy goes to the folder of the rolling copies "
@@ -57,7 +57,7 @@ const voctool::CommandRegistration backupRegistration{{
     backUp,
 }};
 
-const voctool::CommandRegistration restoreRegistration{{
+const vocab::voctool::CommandRegistration restoreRegistration{{
     QStringLiteral("restore"),
     QStringLiteral("Replaces the word table enru.db of DIR with the copy FILE (made by voctool backup or the "
                    "editor's rolling copy), after checking it."),

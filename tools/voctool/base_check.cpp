@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 namespace sql = vocab::store::sql;
 
@@ -216,4 +216,4 @@ QStringList findUnshowableRecords(const QString &directory)
     return warnings;
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace voctool {
+namespace vocab::voctool {
 
 // The problems found in the word base in DIRECTORY, each a sentence naming its file; empty when
 // the base is sound. The word table enru.db must pass SQLite's integrity check and hold the
@@ -19,4 +19,4 @@ QStringList checkWordBase(const QString &directory);
 // record by its Npp and words: a blank English or Russian word fails every tick that draws it.
 QStringList findUnshowableRecords(const QString &directory);
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -8,24 +8,24 @@ namespace {
 
 int check(const QStringList &args, const QCommandLineParser &)
 {
-    const QStringList problems = voctool::checkWordBase(args[0]);
+    const QStringList problems = vocab::voctool::checkWordBase(args[0]);
     for (const QString &problem : problems)
-        voctool::err() << problem << '\n';
+        vocab::voctool::err() << problem << '\n';
     if (!problems.isEmpty())
-        return voctool::kFailed;
-    const QStringList warnings = voctool::findUnshowableRecords(args[0]);
+        return vocab::voctool::kFailed;
+    const QStringList warnings = vocab::voctool::findUnshowableRecords(args[0]);
     for (const QString &warning : warnings)
-        voctool::err() << QStringLiteral("warning: ") << warning << '\n';
+        vocab::voctool::err() << QStringLiteral("warning: ") << warning << '\n';
     if (!warnings.isEmpty()) {
-        voctool::out() << QStringLiteral("%1: the word base is undamaged, but %2 records cannot be shown\n")
+        vocab::voctool::out() << QStringLiteral("%1: the word base is undamaged, but %2 records cannot be shown\n")
                               .arg(args[0]).arg(warnings.size());
-        return voctool::kWarnings;
+        return vocab::voctool::kWarnings;
     }
-    voctool::out() << QStringLiteral("%1: the word base is sound\n").arg(args[0]);
-    return voctool::kDone;
+    vocab::voctool::out() << QStringLiteral("%1: the word base is sound\n").arg(args[0]);
+    return vocab::voctool::kDone;
 }
 
-const voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("check"),
     QStringLiteral("Checks the integrity of the table files and the tables, fields and indexes the programs rely on,\n"
                    "and warns (exit status 3) of records with a blank English or Russian word, which the strips "

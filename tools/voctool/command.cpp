@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace voctool {
+namespace vocab::voctool {
 
 namespace {
 
@@ -29,4 +29,4 @@ const std::vector<Command> &registeredCommands()
     return registry();
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

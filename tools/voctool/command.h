@@ -1,7 +1,7 @@
 #pragma once
 // How a voctool subcommand is declared and found. Each subcommand lives in a file of its own
 // and registers itself with one line at namespace scope:
-//     const voctool::CommandRegistration registration{{"name", "summary", {arguments}, {options}, run}};
+//     const vocab::voctool::CommandRegistration registration{{"name", "summary", {arguments}, {options}, run}};
 // main.cpp knows no command by name: it dispatches, prints help and applies the exit-code rule.
 
 #include <QCommandLineOption>
@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 // The exit-code rule of every command, shown by `voctool --help`.
 enum ExitCode : int {
@@ -56,4 +56,4 @@ public:
 // Every registered command, ordered by name.
 const std::vector<Command> &registeredCommands();
 
-} // namespace voctool
+} // namespace vocab::voctool

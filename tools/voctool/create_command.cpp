@@ -31,11 +31,11 @@ int create(const QStringList &args, const QCommandLineParser &)
         QFile::remove(dir.filePath(QStringLiteral("enru.db")));
         throw;
     }
-    voctool::out() << QStringLiteral("created an empty word base in %1\n").arg(directory);
-    return voctool::kDone;
+    vocab::voctool::out() << QStringLiteral("created an empty word base in %1\n").arg(directory);
+    return vocab::voctool::kDone;
 }
 
-const voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("create"),
     QStringLiteral("Makes an empty word table enru.db and option table blum.db in DIR (made if missing)."),
     {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")}},

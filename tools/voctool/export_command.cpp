@@ -20,41 +20,41 @@ const QCommandLineOption kFormat(QStringLiteral("format"), QStringLiteral("text 
                                  QStringLiteral("FORMAT"), QStringLiteral("text"));
 
 // The format --format names; any other name is a wrong command line.
-voctool::ExportFormat formatNamed(const QString &name)
+vocab::voctool::ExportFormat formatNamed(const QString &name)
 {
     if (name == u"text")
-        return voctool::ExportFormat::Text;
+        return vocab::voctool::ExportFormat::Text;
     if (name == u"kvtml")
-        return voctool::ExportFormat::Kvtml;
+        return vocab::voctool::ExportFormat::Kvtml;
     if (name == u"anki")
-        return voctool::ExportFormat::Anki;
-    throw voctool::UsageError(QStringLiteral("unknown format '%1' (text, kvtml or anki)").arg(name));
+        return vocab::voctool::ExportFormat::Anki;
+    throw vocab::voctool::UsageError(QStringLiteral("unknown format '%1' (text, kvtml or anki)").arg(name));
 }
 
 int exportTo(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
-    const voctool::ExportFormat format = formatNamed(parser.value(kFormat));
-    voctool::requireWordTable(directory);
-    if (args.size() < 2 || voctool::isStandardStream(args[1])) {
+    const vocab::voctool::ExportFormat format = formatNamed(parser.value(kFormat));
+    vocab::voctool::requireWordTable(directory);
+    if (args.size() < 2 || vocab::voctool::isStandardStream(args[1])) {
         QFile standardOutput;
         if (!standardOutput.open(stdout, QIODevice::WriteOnly))
             throw Failure(QStringLiteral("cannot write to the standard output"));
-        voctool::exportWords(directory, standardOutput, format);
-        return voctool::kDone;
+        vocab::voctool::exportWords(directory, standardOutput, format);
+        return vocab::voctool::kDone;
     }
     // The file appears whole or not at all.
     QSaveFile file(args[1]);
     if (!file.open(QIODevice::WriteOnly))
         throw Failure(QStringLiteral("Cannot write file %1: %2").arg(args[1], file.errorString()));
-    const qint64 written = voctool::exportWords(directory, file, format);
+    const qint64 written = vocab::voctool::exportWords(directory, file, format);
     if (!file.commit())
         throw Failure(QStringLiteral("Cannot write file %1: %2").arg(args[1], file.errorString()));
-    voctool::out() << QStringLiteral("exported %1 records to %2\n").arg(written).arg(args[1]);
-    return voctool::kDone;
+    vocab::voctool::out() << QStringLiteral("exported %1 records to %2\n").arg(written).arg(args[1]);
+    return vocab::voctool::kDone;
 }
 
-const voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("export"),
     QStringLiteral("Writes the word table in \"numpp\" order, to FILE or to the standard output: as UTF-8 "
                    "tab-separated lines, a KVTML document or a flashcard program's text import file."),

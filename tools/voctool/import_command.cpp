@@ -43,14 +43,14 @@ vocab::words::ListOptions listOptions(const QString &directory, const QCommandLi
         else if (separator.size() == 1)
             options.separator = separator[0];
         else
-            throw voctool::UsageError(QStringLiteral("--separator takes one character or \\t, not '%1'").arg(separator));
+            throw vocab::voctool::UsageError(QStringLiteral("--separator takes one character or \\t, not '%1'").arg(separator));
     }
     options.header = parser.isSet(kHeader);
     if (parser.isSet(kNumberFrom)) {
         bool isNumber = false;
         options.firstNumber = parser.value(kNumberFrom).toInt(&isNumber);
         if (!isNumber)
-            throw voctool::UsageError(QStringLiteral("--number-from takes a whole number, not '%1'")
+            throw vocab::voctool::UsageError(QStringLiteral("--number-from takes a whole number, not '%1'")
                                           .arg(parser.value(kNumberFrom)));
     } else {
         options.firstNumber = vocab::store::highestNumber(directory).value_or(0) + 1;
@@ -63,23 +63,23 @@ QString described(const vocab::store::WordRecord &record)
     return record.transcription.isEmpty() ? record.russian : record.russian + u' ' + record.transcription;
 }
 
-void printPlan(const voctool::WordUpdate &plan)
+void printPlan(const vocab::voctool::WordUpdate &plan)
 {
-    voctool::out() << QStringLiteral("would add %1, change %2, leave %3 unchanged\n")
+    vocab::voctool::out() << QStringLiteral("would add %1, change %2, leave %3 unchanged\n")
                           .arg(plan.additions.size()).arg(plan.changed.size()).arg(plan.unchanged);
-    for (const voctool::ChangedPair &pair : plan.changed)
-        voctool::out() << QStringLiteral("  %1: %2 -> %3\n").arg(pair.before.english, described(pair.before), described(pair.after));
+    for (const vocab::voctool::ChangedPair &pair : plan.changed)
+        vocab::voctool::out() << QStringLiteral("  %1: %2 -> %3\n").arg(pair.before.english, described(pair.before), described(pair.after));
 }
 
 // "records written / total" on a terminal, rewritten in place; nothing where stderr is a file.
 vocab::store::WordProgress terminalProgress()
 {
-    if (!voctool::errorIsTerminal())
+    if (!vocab::voctool::errorIsTerminal())
         return {};
     return [](std::size_t written, std::size_t total) {
-        voctool::err() << QStringLiteral("\r%1 / %2 records written").arg(written).arg(total)
+        vocab::voctool::err() << QStringLiteral("\r%1 / %2 records written").arg(written).arg(total)
                        << (written == total ? "\n" : "");
-        voctool::err().flush();
+        vocab::voctool::err().flush();
     };
 }
 
@@ -87,26 +87,26 @@ int import(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
     const QString fileName = args[1];
-    voctool::requireWordTable(directory);
+    vocab::voctool::requireWordTable(directory);
     const vocab::words::ListOptions options = listOptions(directory, parser);
     vocab::words::WordList records;
     bool ownNumbers = true;
     QString note;
-    if (voctool::isForeignWordFile(fileName)) {
-        voctool::WordFile words = voctool::readForeignWordFile(fileName);
+    if (vocab::voctool::isForeignWordFile(fileName)) {
+        vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(fileName);
         records = std::move(words.records);
         note = std::move(words.note);
     } else {
-        const QByteArray content = voctool::readWholeFile(fileName);
+        const QByteArray content = vocab::voctool::readWholeFile(fileName);
         try {
             records = vocab::words::parseWordList(vocab::words::decodeWordList(content), options, &ownNumbers);
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
         }
     }
-    voctool::WordUpdate plan;
+    vocab::voctool::WordUpdate plan;
     if (parser.isSet(kUpdate)) {
-        plan = voctool::planUpdate(directory, records);
+        plan = vocab::voctool::planUpdate(directory, records);
         // A list without numbers numbers only what it adds, so they follow on without gaps.
         for (std::size_t i = 0; !ownNumbers && i < plan.additions.size(); ++i)
             plan.additions[i].npp = options.firstNumber + std::int32_t(i);
@@ -115,7 +115,7 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     }
     if (parser.isSet(kDryRun)) {
         printPlan(plan);
-        return voctool::kDone;
+        return vocab::voctool::kDone;
     }
     try {
         vocab::store::changeWords(directory, plan.changes, plan.additions, terminalProgress());
@@ -123,16 +123,16 @@ int import(const QStringList &args, const QCommandLineParser &parser)
         throw Failure(QStringLiteral("%1; nothing was imported").arg(failure.message()));
     }
     if (parser.isSet(kUpdate))
-        voctool::out() << QStringLiteral("added %1, changed %2, left %3 unchanged in %4\n")
+        vocab::voctool::out() << QStringLiteral("added %1, changed %2, left %3 unchanged in %4\n")
                               .arg(plan.additions.size()).arg(plan.changed.size()).arg(plan.unchanged).arg(directory);
     else
-        voctool::out() << QStringLiteral("imported %1 records into %2\n").arg(plan.additions.size()).arg(directory);
+        vocab::voctool::out() << QStringLiteral("imported %1 records into %2\n").arg(plan.additions.size()).arg(directory);
     if (!note.isEmpty())
-        voctool::out() << note << '\n';
-    return voctool::kDone;
+        vocab::voctool::out() << note << '\n';
+    return vocab::voctool::kDone;
 }
 
-const voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("import"),
     QStringLiteral("Adds the records of FILE to the word table, all of them or, when a line is bad, none.\n"
                    "FILE holds one record a line: Npp, English, Russian, transcription (or Npp, English, "

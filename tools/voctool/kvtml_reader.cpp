@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace voctool {
+namespace vocab::voctool {
 
 using vocab::Failure;
 using vocab::store::WordRecord;
@@ -148,4 +148,4 @@ KvtmlWords readKvtmlWords(const QByteArray &content)
     return words;
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 struct KvtmlWords {
     std::vector<vocab::store::WordRecord> records; // in the document's order
@@ -22,4 +22,4 @@ struct KvtmlWords {
 // and when it names no English or no Russian identifier.
 KvtmlWords readKvtmlWords(const QByteArray &content);
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -7,7 +7,7 @@
 
 #include <set>
 
-namespace voctool {
+namespace vocab::voctool {
 
 using vocab::store::WordRecord;
 
@@ -95,4 +95,4 @@ void writeKvtml(const std::vector<WordRecord> &records, const QString &title, QI
         throw vocab::Failure(QStringLiteral("cannot write: %1").arg(out.errorString()));
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

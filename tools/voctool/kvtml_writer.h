@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 // Writes a KVTML 2 document titled TITLE: identifier 0 English (locale en), 1 Russian (locale
 // ru), one entry a record with the English and the Russian translation, the transcription as
@@ -17,4 +17,4 @@ namespace voctool {
 // so that readKvtmlWords gives them back; else the records' positions, 0 up.
 void writeKvtml(const std::vector<vocab::store::WordRecord> &records, const QString &title, QIODevice &out);
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -11,10 +11,10 @@
 
 namespace {
 
-using voctool::Argument;
-using voctool::Command;
-using voctool::err;
-using voctool::out;
+using vocab::voctool::Argument;
+using vocab::voctool::Command;
+using vocab::voctool::err;
+using vocab::voctool::out;
 
 const QString kExitRule = QStringLiteral(
     "Exit status: 0 done, 1 failed (nothing was changed), 2 wrong command line,\n"
@@ -36,7 +36,7 @@ QString syntaxOf(const Command &command)
 QString commandList()
 {
     QString text = QStringLiteral("Commands:\n");
-    for (const Command &command : voctool::registeredCommands())
+    for (const Command &command : vocab::voctool::registeredCommands())
         text += QStringLiteral("  voctool %1\n").arg(syntaxOf(command));
     return text + QStringLiteral("Run 'voctool <command> --help' for more on a command.");
 }
@@ -81,27 +81,27 @@ int runCommand(const Command &command, const QStringList &arguments)
         required += argument.optional ? 0 : 1;
     }
     if (!parse(parser, arguments, who))
-        return voctool::kUsage;
+        return vocab::voctool::kUsage;
     if (asksForHelp(parser, help)) {
         out() << helpText(parser);
-        return voctool::kDone;
+        return vocab::voctool::kDone;
     }
     const QStringList given = parser.positionalArguments().mid(1);
     if (given.size() < required || given.size() > qsizetype(command.arguments.size())) {
         err() << QStringLiteral("%1: expected voctool %2 (see %1 --help)\n").arg(who, syntaxOf(command));
-        return voctool::kUsage;
+        return vocab::voctool::kUsage;
     }
     try {
         const int code = command.run(given, parser);
         out().flush();
         return code;
-    } catch (const voctool::UsageError &wrong) {
+    } catch (const vocab::voctool::UsageError &wrong) {
         err() << QStringLiteral("%1: %2 (see %1 --help)\n").arg(who, QString::fromUtf8(wrong.what()));
-        return voctool::kUsage;
+        return vocab::voctool::kUsage;
     } catch (const std::exception &failure) {
         out().flush();
         err() << QStringLiteral("%1: %2\n").arg(who, QString::fromUtf8(failure.what()));
-        return voctool::kFailed;
+        return vocab::voctool::kFailed;
     }
 }
 
@@ -114,7 +114,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(VOCTOOL_VERSION));
     const QStringList arguments = QCoreApplication::arguments();
 
-    for (const Command &command : voctool::registeredCommands()) {
+    for (const Command &command : vocab::voctool::registeredCommands()) {
         if (arguments.size() > 1 && arguments[1] == command.name)
             return runCommand(command, arguments);
     }
@@ -127,19 +127,19 @@ int main(int argc, char **argv)
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run (see above)."));
     if (!parse(parser, arguments, QStringLiteral("voctool")))
-        return voctool::kUsage;
+        return vocab::voctool::kUsage;
     if (asksForHelp(parser, help)) {
         out() << helpText(parser);
-        return voctool::kDone;
+        return vocab::voctool::kDone;
     }
     if (parser.isSet(version)) {
         out() << QStringLiteral("voctool %1\n").arg(QCoreApplication::applicationVersion());
-        return voctool::kDone;
+        return vocab::voctool::kDone;
     }
     if (parser.positionalArguments().isEmpty())
         err() << QStringLiteral("voctool: no command given\n") << commandList() << '\n';
     else
         err() << QStringLiteral("voctool: unknown command '%1'\n").arg(parser.positionalArguments().first())
               << commandList() << '\n';
-    return voctool::kUsage;
+    return vocab::voctool::kUsage;
 }

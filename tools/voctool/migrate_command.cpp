@@ -12,18 +12,18 @@ const QCommandLineOption kSkipBad(QStringLiteral("skip-bad"),
 
 int migrate(const QStringList &args, const QCommandLineParser &parser)
 {
-    const voctool::Migration migration = voctool::migrateParadoxBase(args[0], args[1], parser.isSet(kSkipBad));
+    const vocab::voctool::Migration migration = vocab::voctool::migrateParadoxBase(args[0], args[1], parser.isSet(kSkipBad));
     if (!migration.skipped.empty())
-        voctool::err() << QStringLiteral("skipped %1 records that cannot be read:\n%2\n")
+        vocab::voctool::err() << QStringLiteral("skipped %1 records that cannot be read:\n%2\n")
                               .arg(migration.skipped.size())
-                              .arg(voctool::describeBadRecords(migration.skipped));
+                              .arg(vocab::voctool::describeBadRecords(migration.skipped));
     if (!migration.optionFound)
-        voctool::err() << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);
-    voctool::out() << QStringLiteral("migrated %1 records from %2 to %3\n").arg(migration.records).arg(args[0], args[1]);
-    return voctool::kDone;
+        vocab::voctool::err() << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);
+    vocab::voctool::out() << QStringLiteral("migrated %1 records from %2 to %3\n").arg(migration.records).arg(args[0], args[1]);
+    return vocab::voctool::kDone;
 }
 
-const voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("migrate"),
     QStringLiteral("Makes a word base in NEW_DIR from the Paradox tables enru.db and blum.db in OLD_DIR, which "
                    "stays as it is. When records cannot be read, nothing is written."),

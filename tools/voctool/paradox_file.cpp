@@ -14,7 +14,7 @@ extern "C" {
 #include <cstring>
 #include <mutex>
 
-namespace voctool {
+namespace vocab::voctool {
 
 using vocab::Failure;
 
@@ -175,4 +175,4 @@ void ParadoxFile::fail(const QString &what) const
     throw Failure(QStringLiteral("%1: %2").arg(m_path, what));
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

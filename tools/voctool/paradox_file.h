@@ -12,7 +12,7 @@
 
 struct px_doc;
 
-namespace voctool {
+namespace vocab::voctool {
 
 class ParadoxFile {
 public:
@@ -51,4 +51,4 @@ private:
     qint64 m_fileSize = 0;
 };
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace voctool {
+namespace vocab::voctool {
 
 using vocab::Failure;
 
@@ -83,4 +83,4 @@ Migration migrateParadoxBase(const QString &oldDir, const QString &newDir, bool 
     return {qint64(words.records.size()), std::move(words.badRecords), optionPath.has_value()};
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 struct Migration {
     qint64 records = 0;                // written to the new word table
@@ -24,4 +24,4 @@ struct Migration {
 // what was written.
 Migration migrateParadoxBase(const QString &oldDir, const QString &newDir, bool skipBad);
 
-} // namespace voctool
+} // namespace vocab::voctool

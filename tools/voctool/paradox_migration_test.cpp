@@ -15,7 +15,7 @@
 
 using vocab::store::testing::failureOf;
 using vocab::store::WordRecord;
-using voctool::migrateParadoxBase;
+using vocab::voctool::migrateParadoxBase;
 namespace paradox = vocab::store::testing;
 
 namespace {
@@ -132,7 +132,7 @@ TEST_F(Migration, KeepsEveryRecordInOrderInEitherCodePageAndFileNameCase)
         index.close();
         const QByteArray before = digestOf(oldDir());
 
-        const voctool::Migration migration = migrateParadoxBase(oldDir(), newDir(), false);
+        const vocab::voctool::Migration migration = migrateParadoxBase(oldDir(), newDir(), false);
 
         EXPECT_EQ(migration.records, qint64(c.records.size()));
         EXPECT_TRUE(migration.skipped.empty());
@@ -172,7 +172,7 @@ TEST_F(Migration, DamagedTableWritesNothingUnlessBadRecordsAreSkipped)
         EXPECT_TRUE(message.contains(QStringLiteral("\nrecord "))) << message.toStdString();
         EXPECT_FALSE(newBaseWritten());
 
-        const voctool::Migration migration = migrateParadoxBase(oldDir(), newDir(), true);
+        const vocab::voctool::Migration migration = migrateParadoxBase(oldDir(), newDir(), true);
         ASSERT_FALSE(migration.skipped.empty());
         const std::vector<WordRecord> kept = ownOrder(newDir());
         ASSERT_EQ(kept.size(), size_t(migration.records));

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace voctool {
+namespace vocab::voctool {
 
 using vocab::Failure;
 using vocab::store::WordRecord;
@@ -97,4 +97,4 @@ QString describeBadRecords(const std::vector<BadRecord> &badRecords, int limit)
     return lines.join(u'\n');
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

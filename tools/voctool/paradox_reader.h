@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 // A record of a Paradox table that could not be read: its number (1-based, in the table's
 // own order) and why.
@@ -38,4 +38,4 @@ std::optional<QString> readParadoxOption(const QString &path);
 // "record 7: <reason>" lines for at most LIMIT bad records, then how many more there are.
 QString describeBadRecords(const std::vector<BadRecord> &badRecords, int limit = 10);
 
-} // namespace voctool
+} // namespace vocab::voctool

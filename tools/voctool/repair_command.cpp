@@ -23,7 +23,7 @@ using vocab::Failure;
 // The problems that no index rebuild mends: the file is no word table, or its records are hurt.
 void refuseWhatIsNoWordTable(const QString &directory)
 {
-    for (const QString &problem : voctool::checkWordBase(directory)) {
+    for (const QString &problem : vocab::voctool::checkWordBase(directory)) {
         if (!problem.startsWith(QLatin1String("enru.db: ")))
             continue;
         const bool indexProblem = problem.contains(QLatin1String(": the index ")) ||
@@ -67,7 +67,7 @@ void rebuildSideFile(const QString &side)
 int repair(const QStringList &args, const QCommandLineParser &)
 {
     const QString directory = args[0];
-    voctool::requireWordTable(directory);
+    vocab::voctool::requireWordTable(directory);
     refuseWhatIsNoWordTable(directory);
     const QStringList sides = sideFiles(directory);
     refuseWhatIsNoSideFile(sides);
@@ -77,12 +77,12 @@ int repair(const QStringList &args, const QCommandLineParser &)
     vocab::store::rebuildWordIndexes(directory);
     for (const QString &side : sides)
         rebuildSideFile(side);
-    voctool::out() << QStringLiteral("rebuilt the indexes and lock files of %1; the table as it was is in %2\n")
+    vocab::voctool::out() << QStringLiteral("rebuilt the indexes and lock files of %1; the table as it was is in %2\n")
                           .arg(directory, copy);
-    return voctool::kDone;
+    return vocab::voctool::kDone;
 }
 
-const voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("repair"),
     QStringLiteral("Rebuilds missing or damaged indexes of the word table and the lock side files, after "
                    "keeping a copy of the table beside it. A file that is not a word table is refused."),

@@ -18,11 +18,11 @@ int setup(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args.isEmpty() ? vocab::kit::userKitDirectory() : args[0];
     vocab::kit::layOutWorkingDirectory(directory, vocab::kit::installedDataDirectory(), parser.value(kBase));
-    voctool::out() << QStringLiteral("%1 is ready: start the programs there\n").arg(QDir(directory).absolutePath());
-    return voctool::kDone;
+    vocab::voctool::out() << QStringLiteral("%1 is ready: start the programs there\n").arg(QDir(directory).absolutePath());
+    return vocab::voctool::kDone;
 }
 
-const voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("setup"),
     QStringLiteral("Lays out DIR for the programs to start in: read.me, the pictures in shapes/ and alias.dat "
                    "naming a word base made from the sample list in DIR/base, or BASE. Adds only what is "

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-namespace voctool {
+namespace vocab::voctool {
 
 QTextStream &out()
 {
@@ -53,4 +53,4 @@ QByteArray readWholeFile(const QString &fileName)
     return content;
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

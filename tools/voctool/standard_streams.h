@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTextStream>
 
-namespace voctool {
+namespace vocab::voctool {
 
 // What a command reports (stdout) and its errors and progress (stderr), both UTF-8.
 QTextStream &out();
@@ -22,4 +22,4 @@ bool isStandardStream(const QString &fileName);
 // "Cannot open file NAME: why" when it cannot be read.
 QByteArray readWholeFile(const QString &fileName);
 
-} // namespace voctool
+} // namespace vocab::voctool

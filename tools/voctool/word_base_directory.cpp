@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace voctool {
+namespace vocab::voctool {
 
 void requireDirectory(const QString &directory)
 {
@@ -21,4 +21,4 @@ void requireWordTable(const QString &directory)
             QStringLiteral("%1: no word table enru.db here (voctool create makes one)").arg(directory));
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

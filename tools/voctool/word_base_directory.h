@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace voctool {
+namespace vocab::voctool {
 
 // Fails with "DIR: no such directory" unless DIRECTORY is one.
 void requireDirectory(const QString &directory);
@@ -11,4 +11,4 @@ void requireDirectory(const QString &directory);
 // Fails unless DIRECTORY holds the word table enru.db, saying how to make one.
 void requireWordTable(const QString &directory);
 
-} // namespace voctool
+} // namespace vocab::voctool

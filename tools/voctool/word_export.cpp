@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace voctool {
+namespace vocab::voctool {
 
 using vocab::store::WordRecord;
 
@@ -116,4 +116,4 @@ qint64 exportWords(const QString &directory, QIODevice &out, ExportFormat format
     return qint64(records.size());
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

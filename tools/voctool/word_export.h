@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 enum class ExportFormat { Text, Kvtml, Anki };
 
@@ -26,4 +26,4 @@ void writeWordLines(const std::vector<vocab::store::WordRecord> &records, QIODev
 // Writes the word table in DIRECTORY to OUT in FORMAT. Returns the number of records written.
 qint64 exportWords(const QString &directory, QIODevice &out, ExportFormat format = ExportFormat::Text);
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-namespace voctool {
+namespace vocab::voctool {
 
 using vocab::Failure;
 
@@ -65,4 +65,4 @@ WordFile readForeignWordFile(const QString &fileName)
     }
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

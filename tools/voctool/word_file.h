@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 struct WordFile {
     std::vector<vocab::store::WordRecord> records;
@@ -25,4 +25,4 @@ bool isForeignWordFile(const QString &fileName);
 // REQUIRES: isForeignWordFile(fileName).
 WordFile readForeignWordFile(const QString &fileName);
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace voctool {
+namespace vocab::voctool {
 
 namespace sql = vocab::store::sql;
 
@@ -68,4 +68,4 @@ WordUpdate planUpdate(const QString &directory, const vocab::words::WordList &re
     return update;
 }
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace voctool {
+namespace vocab::voctool {
 
 struct ChangedPair {
     vocab::store::WordRecord before;  // as stored
@@ -31,4 +31,4 @@ struct WordUpdate {
 // columns have none); its Npp stays. Every other record is added.
 WordUpdate planUpdate(const QString &directory, const vocab::words::WordList &records);
 
-} // namespace voctool
+} // namespace vocab::voctool

@@ -55,7 +55,7 @@ QByteArray exportedBase(const QString &base)
         return {};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    voctool::exportWords(base, buffer);
+    vocab::voctool::exportWords(base, buffer);
     return buffer.data();
 }
 

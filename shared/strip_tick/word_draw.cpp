@@ -1,7 +1,7 @@
-#include "shared/draw/word_draw.h"
+#include "shared/strip_tick/word_draw.h"
 
 #include "shared/core/whole_number.h"
-#include "shared/draw/random_source.h"
+#include "shared/strip_tick/random_source.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/message_box.h"
 #include "shared/frame/timer.h"
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 
 namespace {
 
@@ -120,4 +120,4 @@ void tick(StripWords &w)
     w.table.close();
 }
 
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

@@ -1,8 +1,8 @@
-#include "shared/draw/word_draw.h"
+#include "shared/strip_tick/word_draw.h"
 
 #include "shared/core/failure.h"
-#include "shared/draw/testing/qt_print.h"
-#include "shared/draw/testing/strip_rig.h"
+#include "shared/strip_tick/testing/qt_print.h"
+#include "shared/strip_tick/testing/strip_rig.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/testing/word_base.h"
@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 namespace {
 
 using testing::englishWord;
@@ -262,4 +262,4 @@ TEST_F(WordDrawTest, EmptyTableAtATickEndsTheProgramAfterOk)
 }
 
 } // namespace
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace vocab::draw::testing {
+namespace vocab::strip_tick::testing {
 
 class WordBase {
 public:
@@ -32,4 +32,4 @@ private:
 QString englishWord(int position);
 QString russianWord(int position);
 
-} // namespace vocab::draw::testing
+} // namespace vocab::strip_tick::testing

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 
 // The system clock as the random source reads it: the UTC time of day in milliseconds,
 // ((hour * 60 + minute) * 60 + second) * 1000 + millisecond, from 0 to 86,399,999.
@@ -33,4 +33,4 @@ private:
     quint32 m_state = 0;
 };
 
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

@@ -1,9 +1,9 @@
-#include "shared/draw/testing/word_base.h"
+#include "shared/strip_tick/testing/word_base.h"
 
 #include "shared/store/schema.h"
 #include "shared/store/table.h"
 
-namespace vocab::draw::testing {
+namespace vocab::strip_tick::testing {
 
 namespace {
 
@@ -59,4 +59,4 @@ QString russianWord(int position)
     return QStringLiteral("слово%1").arg(position);
 }
 
-} // namespace vocab::draw::testing
+} // namespace vocab::strip_tick::testing

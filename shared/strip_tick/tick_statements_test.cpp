@@ -1,8 +1,8 @@
 // What a tick asks of SQLite: the statements of every connection the store opens are watched
 // through SQLite's trace hook.
 
-#include "shared/draw/testing/strip_rig.h"
-#include "shared/draw/word_draw.h"
+#include "shared/strip_tick/testing/strip_rig.h"
+#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/schema.h"
 
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 namespace {
 
 struct StatementCounts {
@@ -85,4 +85,4 @@ TEST(TickStatementsTest, EachTickCountsTheRecordsOnceReadsNoSchemaAndShowsTheDra
 }
 
 } // namespace
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

@@ -13,7 +13,7 @@
 #include <functional>
 #include <utility>
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 
 class TickGuard {
 public:
@@ -40,4 +40,4 @@ private:
     int m_running = 0;
 };
 
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

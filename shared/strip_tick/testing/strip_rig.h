@@ -3,9 +3,9 @@
 // a random source whose clock the test sets: pinned to a reading, or moving on one millisecond
 // at every reading.
 
-#include "shared/draw/random_source.h"
-#include "shared/draw/testing/word_base.h"
-#include "shared/draw/word_draw.h"
+#include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/testing/word_base.h"
+#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/timer.h"
@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace vocab::draw::testing {
+namespace vocab::strip_tick::testing {
 
 struct StripRig : vocab::frame::testing::WithApplication {
     StripRig();
@@ -38,4 +38,4 @@ struct StripRig : vocab::frame::testing::WithApplication {
     StripWords words{Table1, EDPrev, Label1, Label2, Timer1, form1, random};
 };
 
-} // namespace vocab::draw::testing
+} // namespace vocab::strip_tick::testing

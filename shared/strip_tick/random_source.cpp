@@ -1,11 +1,11 @@
-#include "shared/draw/random_source.h"
+#include "shared/strip_tick/random_source.h"
 
 #include <QDateTime>
 #include <QTime>
 
 #include <utility>
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 
 quint32 utcMillisecondOfDay()
 {
@@ -28,4 +28,4 @@ quint32 RandomSource::drawBelow(quint32 n)
     return static_cast<quint32>((static_cast<quint64>(m_state) * n) >> 32);
 }
 
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

@@ -1,9 +1,9 @@
-#include "shared/draw/tick_guard.h"
+#include "shared/strip_tick/tick_guard.h"
 
-#include "shared/draw/word_draw.h"
+#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/message_box.h"
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 
 void TickGuard::run(const std::function<void()> &body)
 {
@@ -17,4 +17,4 @@ void TickGuard::run(const std::function<void()> &body)
     frame::runGuarded(body);
 }
 
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

@@ -1,12 +1,12 @@
-#include "shared/draw/random_source.h"
+#include "shared/strip_tick/random_source.h"
 
-#include "shared/draw/testing/qt_print.h"
+#include "shared/strip_tick/testing/qt_print.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 namespace {
 
 struct DrawCase {
@@ -67,4 +67,4 @@ TEST(RandomSourceTest, SystemClockGivesTheMillisecondOfTheUtcDay)
 }
 
 } // namespace
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

@@ -1,8 +1,8 @@
-#include "shared/draw/tick_guard.h"
+#include "shared/strip_tick/tick_guard.h"
 
 #include "shared/core/failure.h"
-#include "shared/draw/testing/qt_print.h"
-#include "shared/draw/testing/strip_rig.h"
+#include "shared/strip_tick/testing/qt_print.h"
+#include "shared/strip_tick/testing/strip_rig.h"
 #include "shared/frame/message_box.h"
 #include "shared/frame/testing/box_answerer.h"
 
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 namespace {
 
 // Ticks of a real timer, connected through a TickGuard as the strips connect Timer1. The tick
@@ -156,4 +156,4 @@ TEST_F(TickGuardTest, TicksRunWhileABoxOfAnotherHandlerIsOpen)
 }
 
 } // namespace
-} // namespace vocab::draw
+} // namespace vocab::strip_tick

@@ -22,7 +22,7 @@ namespace vocab::frame {
 class Timer;
 }
 
-namespace vocab::draw {
+namespace vocab::strip_tick {
 
 class RandomSource;
 
@@ -59,4 +59,4 @@ std::int64_t noRepeatDraw(StripWords &w, std::int64_t count);
 // the table in both cases.
 void tick(StripWords &w);
 
-} // namespace vocab::draw
+} // namespace vocab::strip_tick
