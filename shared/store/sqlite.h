@@ -8,12 +8,15 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vocab::store::sql {
+
+class Statement;
 
 class Database {
 public:
@@ -48,12 +51,21 @@ public:
     // otherwise pass for the file SQLite has cached.
     void prepareToWrite() const;
 
+    // The statement SQL of this connection, prepared at its first use and kept while the
+    // connection lasts, so that work repeated at every open (a strip's tick) is not compiled
+    // again each time. It comes reset, with nothing bound. A user steps it and resets it before
+    // returning: whoever asks for the same text next gets the same statement.
+    Statement &prepared(const QString &sql) const;
+
 private:
-    Database() = default;
+    struct PreparedStatements;
+    Database();
     sqlite3 *m_db = nullptr;
     bool m_readOnly = false;
     QString m_path;
     mutable std::optional<FileIdentity> m_seen;
+    // Statements point back at their connection: a moved connection starts with none.
+    mutable std::unique_ptr<PreparedStatements> m_prepared;
 };
 
 class Statement {
