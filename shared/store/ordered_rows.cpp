@@ -54,6 +54,7 @@ std::int64_t OrderedRows::count() const
 {
     // A count stands while the store has not changed, so a far jump right after an open's count
     // does not count the rows again.
+    const sql::ReadTogether together(*m_file.db);
     const StoreVersion version = storeVersion();
     if (m_counted && m_counted->version == version)
         return m_counted->rows;
@@ -173,6 +174,8 @@ std::optional<Row> OrderedRows::at(std::int64_t position) const
             return std::nullopt;
         row = std::move(rows.back());
     } else {
+        // The count and the read on one lock of the file.
+        const sql::ReadTogether together(*m_file.db);
         const std::int64_t total = count();
         if (position >= total)
             return std::nullopt;

@@ -263,6 +263,24 @@ QString Statement::columnText(int index) const
     return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
 }
 
+ReadTogether::ReadTogether(const Database &db)
+{
+    if (!sqlite3_get_autocommit(db.handle()))
+        return;
+    db.prepared(QStringLiteral("BEGIN")).step();
+    m_db = &db;
+}
+
+ReadTogether::~ReadTogether()
+{
+    // The transaction only read, so ending it loses nothing; should COMMIT fail all the same,
+    // it is rolled back, so that the file's lock is not kept past the call.
+    if (!m_db || sqlite3_get_autocommit(m_db->handle()))
+        return;
+    if (sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 QString quoted(const QString &identifier)
 {
     QString escaped = identifier;

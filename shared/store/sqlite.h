@@ -96,6 +96,21 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
+// Reads made while one lives see one state of the file and lock it once, where each statement
+// on its own would take and drop the file's lock (several system calls each time). Begins a
+// transaction only where none is open, and ends it when it goes; it is for reads within one
+// call of the store: readers hold no transaction between calls.
+class ReadTogether {
+public:
+    explicit ReadTogether(const Database &db);
+    ReadTogether(const ReadTogether &) = delete;
+    ReadTogether &operator=(const ReadTogether &) = delete;
+    ~ReadTogether();
+
+private:
+    const Database *m_db = nullptr; // set while this one holds the transaction
+};
+
 // Whether connections opened from now on read their file through a memory map of the whole file
 // (as far as SQLite's build allows) instead of copying its pages into a private 2 MB page cache.
 // The strips count the word table's index at every tick: mapped, a count reads the system's
