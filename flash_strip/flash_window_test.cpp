@@ -1,7 +1,6 @@
 #include "flash_strip/flash_window.h"
 
 #include "flash_strip/flash_option.h"
-#include "flash_strip/program_windows.h"
 #include "flash_strip/testing/flash_base.h"
 #include "flash_strip/testing/input_answerer.h"
 
@@ -9,6 +8,7 @@
 #include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
+#include "shared/frame/program_windows.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/testing/paradox_writer.h"
@@ -440,10 +440,10 @@ TEST_F(FlashWindow, HelpShowsTheHelpWindowAndCloseEndsTheProgram)
 {
     start();
     vocab::frame::TForm2 help(QPoint(213, 153));
-    Form2 = &help;
+    vocab::frame::Form2 = &help;
     form->N1->trigger();
     EXPECT_TRUE(help.isVisible());
-    Form2 = nullptr;
+    vocab::frame::Form2 = nullptr;
 
     EXPECT_FALSE(vocab::frame::endRequested());
     form->N3->trigger();

@@ -3,7 +3,6 @@
 #include "picture_strip/default_picture.h"
 #include "picture_strip/interval.h"
 #include "picture_strip/picture_file.h"
-#include "picture_strip/program_windows.h"
 
 #include "shared/frame/binding.h"
 #include "shared/frame/design_font.h"
@@ -11,6 +10,7 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/message_box.h"
+#include "shared/frame/program_windows.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -191,7 +191,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    Form2->showHelp();
+    frame::Form2->showHelp();
 }
 
 void TForm1::loadRandomPicture()
