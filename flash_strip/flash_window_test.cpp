@@ -5,13 +5,13 @@
 #include "flash_strip/testing/input_answerer.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/testing/paradox_writer.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,7 +2,6 @@
 
 #include "picture_strip/picture_file.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
@@ -10,6 +9,7 @@
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/program_directory.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,9 @@
 #include "picture_strip/picture_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/testing/program_directory.h"
+#include "shared/test_support/files.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShapesFolder, APictureAnotherProgramWritesCannotBeOpenedUntilItLetsGo)
 {
-    writeFile(vocab::vocstrip::pictureFileName(3), baseline());
+    test_support::writeFile(vocab::vocstrip::pictureFileName(3), baseline());
     const QString expected = "Cannot open file " + vocab::vocstrip::pictureFileName(3);
     for (const auto kind : {FileLockHolder::Kind::OfdWrite, FileLockHolder::Kind::PosixWrite}) {
         QString message;
