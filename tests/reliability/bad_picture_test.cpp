@@ -3,12 +3,12 @@
 
 #include "tests/reliability/file_lock_holder.h"
 #include "tests/reliability/file_maker.h"
-#include "tests/reliability/jpeg_maker.h"
 
 #include "picture_strip/picture_file.h"
 
 #include "shared/core/failure.h"
 #include "shared/frame/testing/program_directory.h"
+#include "shared/picture/testing/jpeg_maker.h"
 #include "shared/test_support/files.h"
 #include "shared/test_support/qt_print.h"
 
@@ -26,6 +26,10 @@
 
 namespace vocab::reliability {
 namespace {
+
+using vocab::picture::testing::makeJpeg;
+using vocab::picture::testing::withFrameSize;
+using vocab::picture::testing::withPrecision;
 
 const QColor kTeal(0, 128, 128);
 
