@@ -9,7 +9,6 @@
 
 #include "shared/frame/binding.h"
 #include "shared/frame/help_window.h"
-#include "shared/frame/message_box.h"
 #include "shared/frame/program_windows.h"
 
 #include <QPushButton>
@@ -69,9 +68,7 @@ void TForm1::Button7Click()
 
 void TForm1::Button8Click()
 {
-    Table1.close();
-    Table1.open();
-    vocab::frame::showPlainMessage(QStringLiteral("Переконнект прошел успешно."));
+    vocab::frame::reconnect(Table1);
 }
 
 void TForm1::Button9Click()

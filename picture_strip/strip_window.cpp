@@ -9,7 +9,6 @@
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
-#include "shared/frame/message_box.h"
 #include "shared/frame/program_windows.h"
 
 #include <QFrame>
@@ -184,9 +183,7 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    Table1.close();
-    Table1.open();
-    vocab::frame::showPlainMessage(QStringLiteral("Переконнект прошел успешно."));
+    vocab::frame::reconnect(Table1);
 }
 
 void TForm1::Button4Click()
