@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,7 +42,6 @@ public:
     void forget() const;
 
 private:
-    struct Statements;
     struct StoreVersion {
         std::int64_t dataVersion = 0;
         std::int64_t ownChanges = 0;
@@ -75,7 +73,6 @@ private:
     int m_keyField;
     QString m_columns;
     QString m_key;
-    std::unique_ptr<Statements> m_sql;
     mutable std::map<std::int64_t, Row> m_anchors;  // rows read lately, by position
     mutable std::optional<Counted> m_counted;       // the last count, with the store it counted
     mutable std::vector<Milestone> m_milestones;
