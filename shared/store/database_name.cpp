@@ -40,9 +40,7 @@ QString aliasFilePath()
     return QStringLiteral("/etc/vocab/aliases.ini");
 }
 
-namespace {
-
-QString lookUpAlias(const QString &alias)
+QString aliasValue(const QString &alias)
 {
     const QString file = aliasFilePath();
     QSettings settings(file, QSettings::IniFormat);
@@ -55,11 +53,9 @@ QString lookUpAlias(const QString &alias)
     throw Failure(QStringLiteral("Unknown database alias: %1 (not defined in %2)").arg(alias, file));
 }
 
-} // namespace
-
 QString resolveDatabaseDirectory(const QString &name)
 {
-    QString directory = isDirectoryPath(name) ? name : lookUpAlias(name);
+    QString directory = isDirectoryPath(name) ? name : aliasValue(name);
 #ifndef Q_OS_WIN
     directory.replace(QLatin1Char('\\'), QLatin1Char('/'));
 #endif

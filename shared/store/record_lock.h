@@ -4,6 +4,8 @@
 // drops it when its holder closes the table or dies, and two tables of one process conflict as
 // two processes do.
 
+#include "shared/store/internal/table_source.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,10 +13,10 @@
 
 namespace vocab::store {
 
-class RecordLock {
+class RecordLock : public RowLock {
 public:
     explicit RecordLock(QString tableFilePath);
-    ~RecordLock();
+    ~RecordLock() override;
     RecordLock(const RecordLock &) = delete;
     RecordLock &operator=(const RecordLock &) = delete;
 
@@ -22,8 +24,8 @@ public:
     // holder has it. Every rowid, zero and negative ones included, has a lock of its own. One
     // record at a time: a held lock is released first. Fails with a message naming the side
     // file when it cannot be opened or made.
-    void lock(std::int64_t rowid);
-    void release();
+    void lock(std::int64_t rowid) override;
+    void release() override;
     std::optional<std::int64_t> lockedRowid() const { return m_rowid; }
 
     // The side files: lock offsets are file offsets, which cannot be negative, so rowids from 0

@@ -1,7 +1,9 @@
 #include "shared/store/session.h"
 
+#include "shared/core/failure.h"
 #include "shared/store/database_name.h"
 #include "shared/store/file_identity.h"
+#include "shared/store/server/server_alias.h"
 
 #include <map>
 #include <utility>
@@ -10,9 +12,14 @@ namespace vocab::store {
 
 namespace {
 
+struct Connected {
+    QString directory;
+    std::shared_ptr<pg::ServerBase> server;  // set for a server database
+};
+
 // One program, one user-interface thread: the session needs no locking.
 struct Session {
-    std::map<QString, QString> directories;  // folded database name -> directory
+    std::map<QString, Connected> databases;  // folded database name -> what it stands for
     std::map<std::pair<QString, bool>, std::shared_ptr<sql::Database>> connections;
 };
 
@@ -22,16 +29,39 @@ Session &session()
     return instance;
 }
 
+// Servers are reached through aliases only: a directory path never names one.
+Connected resolve(const QString &databaseName)
+{
+    if (!isDirectoryPath(databaseName)) {
+        if (const auto server = pg::serverConnectionOf(aliasValue(databaseName)))
+            return {QString(), std::make_shared<pg::ServerBase>(databaseName, *server)};
+    }
+    return {resolveDatabaseDirectory(databaseName), nullptr};
+}
+
+const Connected &connected(const QString &databaseName)
+{
+    const QString key = databaseName.toCaseFolded();
+    auto &databases = session().databases;
+    auto found = databases.find(key);
+    if (found == databases.end())
+        found = databases.emplace(key, resolve(databaseName)).first;
+    return found->second;
+}
+
 } // namespace
+
+std::shared_ptr<pg::ServerBase> connectedServer(const QString &databaseName)
+{
+    return connected(databaseName).server;
+}
 
 QString connectedDirectory(const QString &databaseName)
 {
-    const QString key = databaseName.toCaseFolded();
-    auto &directories = session().directories;
-    auto found = directories.find(key);
-    if (found == directories.end())
-        found = directories.emplace(key, resolveDatabaseDirectory(databaseName)).first;
-    return found->second;
+    const Connected &database = connected(databaseName);
+    if (database.server)
+        throw Failure(QStringLiteral("%1 names a server database, not a directory").arg(databaseName));
+    return database.directory;
 }
 
 std::shared_ptr<sql::Database> tableFileConnection(const QString &filePath, bool readOnly)

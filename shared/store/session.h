@@ -1,10 +1,12 @@
 #pragma once
 // The program's session with the store: a database name is connected at its first open and
-// stays connected until the program ends (names compare without regard to case), and each table
+// stays connected until the program ends (names compare without regard to case): a directory,
+// or a server database with one connection for all its tables. Each table
 // file keeps one SQLite connection for all the tables that use it, for as long as the file at
 // its path is the one the connection has seen.
 
 #include "shared/store/sqlite.h"
+#include "shared/store/server/server_base.h"
 
 #include <QString>
 
@@ -12,7 +14,13 @@
 
 namespace vocab::store {
 
-// The directory a database name stands for, resolved at the first call for that name.
+// The server database a database name stands for (an alias whose value is a server
+// connection), or null when the name stands for a directory. Resolved at the first call for
+// that name.
+std::shared_ptr<pg::ServerBase> connectedServer(const QString &databaseName);
+
+// The directory a database name stands for, resolved at the first call for that name. Fails for
+// a name that stands for a server database.
 QString connectedDirectory(const QString &databaseName);
 
 // The shared connection to a table file, for reading only or for reading and writing. A file

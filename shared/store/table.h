@@ -20,7 +20,7 @@
 namespace vocab::store {
 
 class TableObserver;
-struct Row;  // store/ordered_rows.h
+struct Row;  // store/internal/row_order.h
 
 class Table {
 public:

@@ -101,11 +101,7 @@ QString findTableFile(const QString &directory, const QString &tableName)
 
 int TableFile::fieldIndex(const QString &name) const
 {
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    }
-    return -1;
+    return fieldIndexIn(fields, name);
 }
 
 TableFile openTableFile(const QString &directory, const QString &tableName, bool readOnly)

@@ -3,6 +3,7 @@
 // with their types and widths, and the column an index orders by. All of it is read from the
 // file itself, so the engine knows no table by heart.
 
+#include "shared/store/internal/table_source.h"
 #include "shared/store/sqlite.h"
 
 #include <QString>
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace vocab::store {
-
-struct Field {
-    QString name;
-    bool isInteger = false;
-    int width = 0; // characters a text field holds; 0 for an integer field
-};
 
 struct TableFile {
     QString path;

@@ -36,8 +36,8 @@ QString sortKeyFunction()
 
 QString textIndex(const char *name, const char *field)
 {
-    return QStringLiteral("CREATE INDEX %1 ON enru ((vocab_sort_key(\"%2\") COLLATE \"C\") NULLS FIRST, id)")
-        .arg(QLatin1String(name), QLatin1String(field));
+    return QStringLiteral("CREATE INDEX %1 ON enru (%2 NULLS FIRST, id)")
+        .arg(QLatin1String(name), serverSortKey(QStringLiteral("\"%1\"").arg(QLatin1String(field))));
 }
 
 // Runs WORK in one transaction: all of its statements take effect or, on a failure, none.
@@ -67,6 +67,11 @@ void execAll(const Connection &connection, const QString &what, const QStringLis
 }
 
 } // namespace
+
+QString serverSortKey(const QString &sqlExpression)
+{
+    return QStringLiteral("(vocab_sort_key(%1) COLLATE \"C\")").arg(sqlExpression);
+}
 
 void createServerWordTable(const Connection &connection)
 {

@@ -28,6 +28,9 @@ void createServerOptionTable(const Connection &connection);
 // a missing Npp are stored as blank fields, as on a directory base.
 void insertServerWords(const Connection &connection, const std::vector<WordRecord> &records);
 
+// The sort key of a text, an SQL expression of SQL_EXPRESSION, as the text indexes order it.
+QString serverSortKey(const QString &sqlExpression);
+
 // The ORDER BY list that walks TABLE in the order of its index INDEX, read from the server's
 // catalog (so it holds only what the server itself wrote there). Fails with "Index not found:
 // <index>" when the table has no such index.
