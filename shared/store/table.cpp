@@ -427,6 +427,8 @@ void Table::post()
 
     // A write that fails leaves the record pending, so nothing the user typed is lost.
     if (d->state == State::Edit) {
+        if (d->lock)
+            d->lock->keep();
         if (!d->file->updateRow(d->pending.rowid, d->pending.values))
             throw Failure(recordDeleted()); // the record stays pending: the user may drop it
     } else {
@@ -473,6 +475,7 @@ void Table::remove()
         d->pending = lockCurrentAsShown();
     bool deleted = false;
     try {
+        d->lock->keep();
         deleted = d->file->deleteRow(d->pending.rowid);
     } catch (...) {
         if (d->state == State::Browse)

@@ -32,6 +32,9 @@ public:
     // holder has it. One record at a time: a held lock is released first.
     virtual void lock(std::int64_t rowid) = 0;
     virtual void release() = 0;
+    // Makes sure that the held lock still holds, right before a write under it. A lock that
+    // can go with a lost connection is taken again on the new one, failing as lock() does.
+    virtual void keep() {}
 };
 
 class TableSource {

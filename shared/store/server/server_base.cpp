@@ -19,4 +19,36 @@ std::shared_ptr<ServerConnection> ServerBase::connection()
     return m_connection;
 }
 
+ServerLink::ServerLink(ServerBase &base)
+    : m_base(base)
+    , m_opened(base.connection())
+    , m_current(m_opened)
+{
+}
+
+std::shared_ptr<ServerConnection> ServerLink::liveConnection()
+{
+    if (!m_current->link.isAlive())
+        m_current = m_base.connection();
+    return m_current;
+}
+
+Result ServerLink::read(const QString &what, const QString &sql, const QVariantList &params)
+{
+    const Connection &connection = live();
+    try {
+        return connection.exec(what, sql, params);
+    } catch (const ServerFailure &) {
+        // A server that went away and came back since the last statement is found so only now.
+        if (connection.isAlive())
+            throw;
+    }
+    return live().exec(what, sql, params);
+}
+
+Result ServerLink::write(const QString &what, const QString &sql, const QVariantList &params)
+{
+    return live().exec(what, sql, params);
+}
+
 } // namespace vocab::store::pg

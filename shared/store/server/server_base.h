@@ -44,6 +44,32 @@ private:
     std::shared_ptr<ServerConnection> m_connection;
 };
 
+// The connection that one open table's statements go through: the base's connection, taken
+// anew when the one in use is found lost, so that a table left open across a lost server goes
+// on once the server is back.
+class ServerLink {
+public:
+    explicit ServerLink(ServerBase &base);
+
+    // The connection the table was opened on, which holds what was read of its schema.
+    ServerConnection &opened() const { return *m_opened; }
+    // The connection statements go through now: connected anew when the one in use is known
+    // to be lost. Fails with the server's reason when the server cannot be reached.
+    const Connection &live() { return liveConnection()->link; }
+    std::shared_ptr<ServerConnection> liveConnection();
+    // Runs a statement that only reads. A connection found lost by it is connected anew once
+    // and the statement run again: a read has no effect to repeat.
+    Result read(const QString &what, const QString &sql, const QVariantList &params = {});
+    // Runs a statement that writes, once. A connection lost on the way leaves its outcome
+    // unknown: the failure is reported and the caller keeps what it meant to write.
+    Result write(const QString &what, const QString &sql, const QVariantList &params = {});
+
+private:
+    ServerBase &m_base;  // the session's, which lasts as long as the program
+    std::shared_ptr<ServerConnection> m_opened;
+    std::shared_ptr<ServerConnection> m_current;
+};
+
 // Opens table TABLE_NAME (its base name, without regard to case: "enru.DB" is enru) of BASE.
 std::unique_ptr<TableSource> openServerTable(ServerBase &base, const QString &tableName, bool readOnly);
 

@@ -14,9 +14,8 @@ const QString kRead = QStringLiteral("Cannot read the table on the server");
 
 } // namespace
 
-ServerOrderedRows::ServerOrderedRows(std::shared_ptr<ServerConnection> connection, const ServerTableSchema &schema,
-                                     int keyField)
-    : m_connection(std::move(connection))
+ServerOrderedRows::ServerOrderedRows(std::shared_ptr<ServerLink> link, const ServerTableSchema &schema, int keyField)
+    : m_link(std::move(link))
     , m_schema(schema)
     , m_keyField(keyField)
 {
@@ -35,7 +34,7 @@ ServerOrderedRows::ServerOrderedRows(std::shared_ptr<ServerConnection> connectio
 std::vector<Row> ServerOrderedRows::select(const QString &where, const QString &order, const QVariantList &params,
                                            int limit) const
 {
-    const Result result = m_connection->link.exec(
+    const Result result = m_link->read(
         kRead, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
                    .arg(m_columns, m_schema.sqlName, where, order)
                    .arg(limit),
@@ -61,8 +60,8 @@ std::vector<Row> ServerOrderedRows::select(const QString &where, const QString &
 
 std::int64_t ServerOrderedRows::countWhere(const QString &where, const QVariantList &params) const
 {
-    return m_connection->link
-        .exec(kRead, QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_schema.sqlName, where), params)
+    return m_link
+        ->read(kRead, QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_schema.sqlName, where), params)
         .integer(0, 0);
 }
 

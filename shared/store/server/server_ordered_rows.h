@@ -13,7 +13,7 @@ namespace vocab::store::pg {
 class ServerOrderedRows : public RowOrder {
 public:
     // KEY_FIELD: the field of SCHEMA the order follows, -1 for the table's own order (by id).
-    ServerOrderedRows(std::shared_ptr<ServerConnection> connection, const ServerTableSchema &schema, int keyField);
+    ServerOrderedRows(std::shared_ptr<ServerLink> link, const ServerTableSchema &schema, int keyField);
 
     // Counted anew at every call: the server keeps no version a reader could compare.
     std::int64_t count() const override;
@@ -30,7 +30,7 @@ private:
     std::int64_t countWhere(const QString &where, const QVariantList &params) const;
     QVariant keyOf(const Row &row) const;
 
-    std::shared_ptr<ServerConnection> m_connection;
+    std::shared_ptr<ServerLink> m_link;
     const ServerTableSchema &m_schema;
     int m_keyField;
     QString m_columns;

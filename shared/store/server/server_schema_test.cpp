@@ -2,6 +2,7 @@
 
 #include "shared/store/server/pg_connection.h"
 #include "shared/store/table.h"
+#include "shared/store/testing/any_base.h"
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
@@ -17,6 +18,8 @@ using vocab::store::pg::createServerOptionTable;
 using vocab::store::pg::createServerWordTable;
 using vocab::store::pg::insertServerWords;
 using vocab::store::pg::serverIndexOrder;
+using vocab::store::testing::AnyBase;
+using vocab::store::testing::BaseKind;
 using vocab::store::testing::failureOf;
 using vocab::store::testing::ServerTest;
 using vocab::store::testing::WordBase;
@@ -74,11 +77,11 @@ QString describe(const QVariant &npp, const QVariant &english, const QVariant &r
         .join(u'|');
 }
 
-// The records as a directory base walks them in the order of INDEX (empty: its own order).
-QStringList directoryOrder(const WordBase &base, const QString &index)
+// The records as a table walks them in the order of INDEX (empty: its own order).
+QStringList tableOrder(const QString &databaseName, const QString &index)
 {
     Table table(QStringLiteral("Table1"));
-    table.setDatabaseName(base.directory());
+    table.setDatabaseName(databaseName);
     table.setTableName(QStringLiteral("enru.db"));
     table.setIndexName(index);
     table.open();
@@ -104,15 +107,20 @@ class ServerSchema : public ServerTest {};
 
 const QString indexes[] = {"numpp", "er", "re", "transcr", ""};
 
+// The same records in the same order on both kinds: as the server's index walks them, and as
+// a table on a server alias does.
 void expectSameOrders(const Connection &connection, const std::vector<WordRecord> &records)
 {
     WordBase base(records);
     createServerWordTable(connection);
     insertServerWords(connection, records);
+    const AnyBase server(BaseKind::Server, records);
     for (const QString &index : indexes) {
-        const QStringList expected = directoryOrder(base, index);
+        const QStringList expected = tableOrder(base.directory(), index);
         ASSERT_EQ(expected.size(), qsizetype(records.size()));
         EXPECT_EQ(serverOrder(connection, index), expected) << "index " << index.toStdString();
+        EXPECT_EQ(tableOrder(server.databaseName(), index), expected) << "a table on the server, index "
+                                                                      << index.toStdString();
     }
 }
 

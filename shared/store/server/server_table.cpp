@@ -8,14 +8,16 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <limits>
+
 namespace vocab::store::pg {
 
 namespace {
 
 // A text field's width is its declared length; an integer field has none.
-std::vector<Field> readFields(const Connection &link, const QString &table)
+std::vector<Field> readFields(ServerLink &link, const QString &table)
 {
-    const Result result = link.exec(
+    const Result result = link.read(
         QStringLiteral("Cannot read the fields of %1 on the server").arg(table),
         QStringLiteral("SELECT column_name, data_type IN ('integer', 'smallint', 'bigint'),"
                        " coalesce(character_maximum_length, 0)"
@@ -33,13 +35,14 @@ std::vector<Field> readFields(const Connection &link, const QString &table)
 }
 
 // The table's schema as this connection has seen it, read at its first open on the connection.
-ServerTableSchema &schemaOf(ServerConnection &connection, const ServerBase &base, const QString &tableName)
+ServerTableSchema &schemaOf(ServerLink &link, const ServerBase &base, const QString &tableName)
 {
     const QString baseName = QFileInfo(tableName).completeBaseName();
     const QString key = baseName.toCaseFolded();
-    if (auto known = connection.tables.find(key); known != connection.tables.end())
+    auto &tables = link.opened().tables;
+    if (auto known = tables.find(key); known != tables.end())
         return known->second;
-    const Result found = connection.link.exec(
+    const Result found = link.read(
         QStringLiteral("Cannot open the table %1 on the server").arg(baseName),
         QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"
                        " AND lower(table_name) = lower($1) ORDER BY table_name = $1 DESC LIMIT 1"),
@@ -47,32 +50,31 @@ ServerTableSchema &schemaOf(ServerConnection &connection, const ServerBase &base
     if (found.rowCount() == 0)
         throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, base.name()));
     const QString name = found.text(0, 0);
-    ServerTableSchema schema{sql::quoted(name), readFields(connection.link, name), {}};
-    return connection.tables.emplace(key, std::move(schema)).first->second;
+    ServerTableSchema schema{sql::quoted(name), readFields(link, name), {}};
+    return tables.emplace(key, std::move(schema)).first->second;
 }
 
 class ServerTable : public TableSource {
 public:
-    ServerTable(std::shared_ptr<ServerConnection> connection, const ServerBase &base, const QString &tableName,
-                bool readOnly)
-        : m_connection(std::move(connection))
-        , m_schema(schemaOf(*m_connection, base, tableName))
+    ServerTable(ServerBase &base, const QString &tableName, bool readOnly)
+        : m_link(std::make_shared<ServerLink>(base))
+        , m_schema(schemaOf(*m_link, base, tableName))
         , m_where(QStringLiteral("%1 in %2").arg(m_schema.sqlName, base.name()))
     {
         m_fields = m_schema.fields;
-        m_writable = !readOnly && mayChangeTable(m_connection->link, m_schema.sqlName);
+        m_writable = !readOnly && mayChangeTable(m_link->live(), m_schema.sqlName);
     }
 
     bool writable() const override { return m_writable; }
 
     std::unique_ptr<RowOrder> order(const QString &indexName) const override
     {
-        return std::make_unique<ServerOrderedRows>(m_connection, m_schema, indexKeyField(indexName));
+        return std::make_unique<ServerOrderedRows>(m_link, m_schema, indexKeyField(indexName));
     }
 
     std::unique_ptr<RowLock> recordLock() const override
     {
-        return std::make_unique<HeldLock>(m_connection, m_schema.sqlName);
+        return std::make_unique<HeldLock>(m_link, m_schema.sqlName);
     }
 
     std::int64_t insertRow(const std::vector<QVariant> &values) override
@@ -106,20 +108,41 @@ public:
     }
 
 private:
-    // The server's record lock, with the connection it lives on kept for as long as it does.
+    // The server's record lock, on the connection in use, which it keeps for as long as it
+    // lives. The server drops the lock with a lost connection: it is taken again on the new one.
     class HeldLock : public RowLock {
     public:
-        HeldLock(std::shared_ptr<ServerConnection> connection, const QString &table)
-            : m_connection(std::move(connection))
-            , m_lock(m_connection->link, table)
+        HeldLock(std::shared_ptr<ServerLink> link, QString table)
+            : m_link(std::move(link))
+            , m_table(std::move(table))
         {
         }
-        void lock(std::int64_t rowid) override { m_lock.lock(rowid); }
-        void release() override { m_lock.release(); }
+        void lock(std::int64_t rowid) override
+        {
+            std::shared_ptr<ServerConnection> live = m_link->liveConnection();
+            if (live != m_on) {
+                m_lock.reset();  // first: a holder in this process keeps the record's key
+                m_lock = std::make_unique<ServerRecordLock>(live->link, m_table);
+                m_on = std::move(live);
+            }
+            m_lock->lock(rowid);
+        }
+        void release() override
+        {
+            if (m_lock)
+                m_lock->release();
+        }
+        void keep() override
+        {
+            if (m_lock && m_lock->lockedId() && m_link->liveConnection() != m_on)
+                lock(*m_lock->lockedId());
+        }
 
     private:
-        std::shared_ptr<ServerConnection> m_connection;
-        ServerRecordLock m_lock;
+        std::shared_ptr<ServerLink> m_link;
+        QString m_table;
+        std::shared_ptr<ServerConnection> m_on;  // declared before the lock, which lives on it
+        std::unique_ptr<ServerRecordLock> m_lock;
     };
 
     QStringList columns() const
@@ -131,13 +154,13 @@ private:
     }
 
     // One statement is one transaction on the server. A connection lost before the answer
-    // leaves the outcome unknown to us: the failure says so, and the caller keeps its record.
+    // leaves the outcome unknown: the failure is reported, and the caller keeps its record.
     Result write(const QString &statement, const std::vector<QVariant> &values, std::optional<std::int64_t> rowid)
     {
         QVariantList params(values.begin(), values.end());
         if (rowid)
             params << qlonglong(*rowid);
-        return m_connection->link.exec(QStringLiteral("Cannot write to %1").arg(m_where), statement, params);
+        return m_link->write(QStringLiteral("Cannot write to %1").arg(m_where), statement, params);
     }
 
     int indexKeyField(const QString &indexName) const
@@ -149,7 +172,7 @@ private:
             return known->second;
         // The field the index's first key orders by: a column of its own, or the one column its
         // key expression reads (the sort key of a text field).
-        const Result result = m_connection->link.exec(
+        const Result result = m_link->read(
             QStringLiteral("Cannot read the index %1 of %2").arg(indexName, m_where),
             QStringLiteral("SELECT (SELECT a.attname FROM pg_attribute a WHERE a.attrelid = i.indrelid"
                            "  AND a.attname <> 'id' AND a.attnum > 0 AND (a.attnum = i.indkey[0]"
@@ -168,32 +191,17 @@ private:
         return field;
     }
 
-    std::shared_ptr<ServerConnection> m_connection;
-    ServerTableSchema &m_schema;  // lives in the connection, which the table keeps
+    std::shared_ptr<ServerLink> m_link;
+    ServerTableSchema &m_schema;  // lives in the connection the table was opened on, kept by the link
     QString m_where;
     bool m_writable = false;
 };
-
-std::unique_ptr<TableSource> openOn(std::shared_ptr<ServerConnection> connection, ServerBase &base,
-                                    const QString &tableName, bool readOnly)
-{
-    return std::make_unique<ServerTable>(std::move(connection), base, tableName, readOnly);
-}
 
 } // namespace
 
 std::unique_ptr<TableSource> openServerTable(ServerBase &base, const QString &tableName, bool readOnly)
 {
-    std::shared_ptr<ServerConnection> connection = base.connection();
-    try {
-        return openOn(connection, base, tableName, readOnly);
-    } catch (const ServerFailure &) {
-        // A connection that was lost while the program was idle is found so only by its next
-        // statement: then it is connected anew once, and a server that is back serves this open.
-        if (connection->link.isAlive())
-            throw;
-    }
-    return openOn(base.connection(), base, tableName, readOnly);
+    return std::make_unique<ServerTable>(base, tableName, readOnly);
 }
 
 } // namespace vocab::store::pg
