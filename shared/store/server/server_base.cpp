@@ -33,19 +33,6 @@ std::shared_ptr<ServerConnection> ServerLink::liveConnection()
     return m_current;
 }
 
-Result ServerLink::read(const QString &what, const QString &sql, const QVariantList &params)
-{
-    const Connection &connection = live();
-    try {
-        return connection.exec(what, sql, params);
-    } catch (const ServerFailure &) {
-        // A server that went away and came back since the last statement is found so only now.
-        if (connection.isAlive())
-            throw;
-    }
-    return live().exec(what, sql, params);
-}
-
 Result ServerLink::write(const QString &what, const QString &sql, const QVariantList &params)
 {
     return live().exec(what, sql, params);

@@ -57,9 +57,26 @@ public:
     // to be lost. Fails with the server's reason when the server cannot be reached.
     const Connection &live() { return liveConnection()->link; }
     std::shared_ptr<ServerConnection> liveConnection();
-    // Runs a statement that only reads. A connection found lost by it is connected anew once
-    // and the statement run again: a read has no effect to repeat.
-    Result read(const QString &what, const QString &sql, const QVariantList &params = {});
+    // Runs READ, statements that only read, on the connection in use. A connection found lost
+    // by them is connected anew once and they are run again: a read has no effect to repeat.
+    template <class Read>
+    auto reading(const Read &read)
+    {
+        const Connection &connection = live();
+        try {
+            return read(connection);
+        } catch (const ServerFailure &) {
+            // A server that went away and came back since the last statement is found so only now.
+            if (connection.isAlive())
+                throw;
+        }
+        return read(live());
+    }
+    // Runs one statement that only reads, as reading() does.
+    Result read(const QString &what, const QString &sql, const QVariantList &params = {})
+    {
+        return reading([&](const Connection &connection) { return connection.exec(what, sql, params); });
+    }
     // Runs a statement that writes, once. A connection lost on the way leaves its outcome
     // unknown: the failure is reported and the caller keeps what it meant to write.
     Result write(const QString &what, const QString &sql, const QVariantList &params = {});

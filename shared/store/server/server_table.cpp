@@ -62,7 +62,9 @@ public:
         , m_where(QStringLiteral("%1 in %2").arg(m_schema.sqlName, base.name()))
     {
         m_fields = m_schema.fields;
-        m_writable = !readOnly && mayChangeTable(m_link->live(), m_schema.sqlName);
+        m_writable = !readOnly && m_link->reading([this](const Connection &connection) {
+            return mayChangeTable(connection, m_schema.sqlName);
+        });
     }
 
     bool writable() const override { return m_writable; }

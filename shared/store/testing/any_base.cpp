@@ -27,6 +27,16 @@ QString aliasFile()
 
 } // namespace
 
+QString defineAlias(const QString &value)
+{
+    static int made = 0;
+    const QString name = QStringLiteral("classroom%1").arg(++made);
+    QSettings aliases(aliasFile(), QSettings::IniFormat);
+    aliases.setValue(QStringLiteral("aliases/") + name, value);
+    aliases.sync();
+    return name;
+}
+
 std::string baseKindName(const ::testing::TestParamInfo<BaseKind> &info)
 {
     return info.param == BaseKind::Directory ? "Directory" : "Server";
@@ -45,12 +55,7 @@ AnyBase::AnyBase(BaseKind kind, const std::vector<WordRecord> &records)
     pg::createServerWordTable(connection);
     pg::createServerOptionTable(connection);
     add(records);
-    // Every base an alias of its own: the session keeps a name connected for the program's life.
-    static int made = 0;
-    m_name = QStringLiteral("classroom%1").arg(++made);
-    QSettings aliases(aliasFile(), QSettings::IniFormat);
-    aliases.setValue(QStringLiteral("aliases/") + m_name, m_server->uri());
-    aliases.sync();
+    m_name = defineAlias(uri());
 }
 
 AnyBase::~AnyBase() = default;
@@ -58,6 +63,11 @@ AnyBase::~AnyBase() = default;
 QString AnyBase::connectionString() const
 {
     return m_server->connectionString();
+}
+
+QString AnyBase::uri() const
+{
+    return m_server->uri();
 }
 
 void AnyBase::add(const std::vector<WordRecord> &records) const

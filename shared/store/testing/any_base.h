@@ -22,6 +22,10 @@ enum class BaseKind { Directory, Server };
 // The base's kind as a test name's suffix.
 std::string baseKindName(const ::testing::TestParamInfo<BaseKind> &info);
 
+// Defines a new alias for VALUE in the test process's alias file ($VOCAB_ALIASES) and gives its
+// name. Each alias is new: the session keeps a name connected for the program's life.
+QString defineAlias(const QString &value);
+
 class AnyBase {
 public:
     // A server base gets an alias of its own in the test's alias file ($VOCAB_ALIASES).
@@ -33,8 +37,10 @@ public:
     BaseKind kind() const { return m_kind; }
     // The name a program puts in its table's DatabaseName: the directory, or the alias.
     const QString &databaseName() const { return m_name; }
-    // A libpq connection string to the server database. REQUIRES: kind() == Server.
+    // A libpq connection string to the server database, and the same as a URI.
+    // REQUIRES: kind() == Server.
     QString connectionString() const;
+    QString uri() const;
     // The word table's file. REQUIRES: kind() == Directory.
     QString wordFile() const { return m_directory->wordFile(); }
     // Adds records as voctool does.
