@@ -1,6 +1,7 @@
 #include "editor/daily_copy.h"
 
 #include "shared/store/backup.h"
+#include "shared/store/database_name.h"
 #include "shared/store/session.h"
 #include "shared/store/table.h"
 
@@ -10,6 +11,9 @@ namespace vocab::vocedit {
 
 void keepDailyCopy(const vocab::store::Table &table)
 {
+    // A server database is kept by its server's own backups, which its administrator runs.
+    if (vocab::store::isServerDatabase(table.databaseName()))
+        return;
     vocab::store::makeDailyBackup(vocab::store::connectedDirectory(table.databaseName()),
                                   vocab::store::rollingBackupFolder(), QDateTime::currentDateTime());
 }

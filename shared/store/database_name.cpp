@@ -1,6 +1,7 @@
 #include "shared/store/database_name.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/server/server_alias.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +52,11 @@ QString aliasValue(const QString &alias)
             return settings.value(key).toString();
     }
     throw Failure(QStringLiteral("Unknown database alias: %1 (not defined in %2)").arg(alias, file));
+}
+
+bool isServerDatabase(const QString &name)
+{
+    return !isDirectoryPath(name) && pg::serverConnectionOf(aliasValue(name)).has_value();
 }
 
 QString resolveDatabaseDirectory(const QString &name)

@@ -21,6 +21,10 @@ QString aliasFilePath();
 // file. Fails when the alias is not defined.
 QString aliasValue(const QString &alias);
 
+// Whether NAME is an alias whose value names a server database (a libpq URI or service).
+// Fails as aliasValue() does for an alias that is not defined.
+bool isServerDatabase(const QString &name);
+
 // The directory a database name stands for. A directory path has "\" read as a separator; an
 // alias is looked up (without regard to case) in section [aliases] of the alias file. Fails
 // when the alias is not defined or the directory does not exist.
