@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace vocab::store {
 
 QString trimDatabaseName(const QString &text)
@@ -41,9 +43,10 @@ QString aliasFilePath()
     return QStringLiteral("/etc/vocab/aliases.ini");
 }
 
-QString aliasValue(const QString &alias)
+namespace {
+
+std::optional<QString> findAliasValue(const QString &alias, const QString &file)
 {
-    const QString file = aliasFilePath();
     QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("aliases"));
     const QStringList keys = settings.childKeys();
@@ -51,12 +54,25 @@ QString aliasValue(const QString &alias)
         if (key.compare(alias, Qt::CaseInsensitive) == 0)
             return settings.value(key).toString();
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString aliasValue(const QString &alias)
+{
+    const QString file = aliasFilePath();
+    if (auto value = findAliasValue(alias, file))
+        return *value;
     throw Failure(QStringLiteral("Unknown database alias: %1 (not defined in %2)").arg(alias, file));
 }
 
 bool isServerDatabase(const QString &name)
 {
-    return !isDirectoryPath(name) && pg::serverConnectionOf(aliasValue(name)).has_value();
+    if (isDirectoryPath(name))
+        return false;
+    const std::optional<QString> value = findAliasValue(name, aliasFilePath());
+    return value && pg::serverConnectionOf(*value).has_value();
 }
 
 QString resolveDatabaseDirectory(const QString &name)

@@ -21,8 +21,9 @@ QString aliasFilePath();
 // file. Fails when the alias is not defined.
 QString aliasValue(const QString &alias);
 
-// Whether NAME is an alias whose value names a server database (a libpq URI or service).
-// Fails as aliasValue() does for an alias that is not defined.
+// Whether NAME is an alias defined in the alias file whose value names a server database (a
+// libpq URI or service). Fails only for such a value that libpq cannot read or that holds a
+// password.
 bool isServerDatabase(const QString &name);
 
 // The directory a database name stands for. A directory path has "\" read as a separator; an
