@@ -2,7 +2,6 @@
 
 #include "shared/store/backup.h"
 #include "shared/store/database_name.h"
-#include "shared/store/session.h"
 #include "shared/store/table.h"
 
 #include <QDateTime>
@@ -14,7 +13,7 @@ void keepDailyCopy(const vocab::store::Table &table)
     // A server database is kept by its server's own backups, which its administrator runs.
     if (vocab::store::isServerDatabase(table.databaseName()))
         return;
-    vocab::store::makeDailyBackup(vocab::store::connectedDirectory(table.databaseName()),
+    vocab::store::makeDailyBackup(vocab::store::resolveDatabaseDirectory(table.databaseName()),
                                   vocab::store::rollingBackupFolder(), QDateTime::currentDateTime());
 }
 

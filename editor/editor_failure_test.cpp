@@ -6,7 +6,7 @@
 #include "editor/testing/editor_rig.h"
 
 #include "shared/strip_tick/testing/qt_print.h"
-#include "shared/store/sqlite.h"
+#include "shared/store/internal/sqlite.h"
 #include "shared/store/table.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "editor/testing/editor_rig.h"
 
-#include "shared/store/server/pg_connection.h"
-#include "shared/store/server/server_schema.h"
+#include "shared/store/internal/server/pg_connection.h"
+#include "shared/store/internal/server/server_schema.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/pg_test_server.h"

@@ -1,7 +1,7 @@
 #include "shared/store/database_name.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/server/server_alias.h"
+#include "shared/store/internal/server/server_alias.h"
 
 #include <QDir>
 #include <QFileInfo>

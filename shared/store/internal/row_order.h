@@ -4,6 +4,8 @@
 // read lately; a far jump counts from the nearer end. Each kind of database says how it counts,
 // seeks and skips; the walking by position is the same for all of them.
 
+#include "shared/store/row.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -14,11 +16,6 @@
 #include <vector>
 
 namespace vocab::store {
-
-struct Row {
-    std::int64_t rowid = 0;  // the row's identity in its table
-    std::vector<QVariant> values;  // one per field; an invalid QVariant is a blank field
-};
 
 class RowOrder {
 public:

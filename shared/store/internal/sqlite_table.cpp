@@ -1,8 +1,8 @@
 #include "shared/store/internal/sqlite_table.h"
 
-#include "shared/store/ordered_rows.h"
-#include "shared/store/record_lock.h"
-#include "shared/store/table_file.h"
+#include "shared/store/internal/ordered_rows.h"
+#include "shared/store/internal/record_lock.h"
+#include "shared/store/internal/table_file.h"
 
 #include <QStringList>
 

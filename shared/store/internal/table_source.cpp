@@ -1,7 +1,7 @@
 #include "shared/store/internal/table_source.h"
 
 #include "shared/store/internal/sqlite_table.h"
-#include "shared/store/session.h"
+#include "shared/store/internal/session.h"
 
 namespace vocab::store {
 

@@ -1,8 +1,8 @@
 #include "shared/store/testing/any_base.h"
 
-#include "shared/store/server/pg_connection.h"
-#include "shared/store/server/server_schema.h"
-#include "shared/store/sqlite.h"
+#include "shared/store/internal/server/pg_connection.h"
+#include "shared/store/internal/server/server_schema.h"
+#include "shared/store/internal/sqlite.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "shared/store/testing/pg_test_server.h"
 
-#include "shared/store/server/pg_connection.h"
+#include "shared/store/internal/server/pg_connection.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "shared/store/session.h"
+#include "shared/store/internal/session.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/database_name.h"
-#include "shared/store/file_identity.h"
-#include "shared/store/server/server_alias.h"
+#include "shared/store/internal/file_identity.h"
+#include "shared/store/internal/server/server_alias.h"
 
 #include <map>
 #include <utility>

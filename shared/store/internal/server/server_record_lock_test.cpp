@@ -1,7 +1,7 @@
-#include "shared/store/server/server_record_lock.h"
+#include "shared/store/internal/server/server_record_lock.h"
 
-#include "shared/store/server/pg_connection.h"
-#include "shared/store/server/server_schema.h"
+#include "shared/store/internal/server/pg_connection.h"
+#include "shared/store/internal/server/server_schema.h"
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/pg_test_server.h"
 

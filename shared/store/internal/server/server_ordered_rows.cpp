@@ -1,8 +1,8 @@
-#include "shared/store/server/server_ordered_rows.h"
+#include "shared/store/internal/server/server_ordered_rows.h"
 
 #include "shared/store/collation.h"
-#include "shared/store/server/server_schema.h"
-#include "shared/store/sqlite.h"
+#include "shared/store/internal/server/server_schema.h"
+#include "shared/store/internal/sqlite.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "shared/store/file_identity.h"
+#include "shared/store/internal/file_identity.h"
 
 #include <QFile>
 

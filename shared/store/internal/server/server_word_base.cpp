@@ -2,8 +2,8 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/schema.h"
-#include "shared/store/server/server_schema.h"
-#include "shared/store/session.h"
+#include "shared/store/internal/server/server_schema.h"
+#include "shared/store/internal/session.h"
 
 namespace vocab::store {
 

@@ -1,4 +1,4 @@
-#include "shared/store/server/server_base.h"
+#include "shared/store/internal/server/server_base.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "shared/core/failure.h"
-#include "shared/store/server/server_access.h"
-#include "shared/store/server/server_base.h"
-#include "shared/store/server/server_ordered_rows.h"
-#include "shared/store/server/server_record_lock.h"
-#include "shared/store/sqlite.h"
+#include "shared/store/internal/server/server_access.h"
+#include "shared/store/internal/server/server_base.h"
+#include "shared/store/internal/server/server_ordered_rows.h"
+#include "shared/store/internal/server/server_record_lock.h"
+#include "shared/store/internal/sqlite.h"
 
 #include <QFileInfo>
 #include <QStringList>

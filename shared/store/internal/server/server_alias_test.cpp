@@ -1,4 +1,4 @@
-#include "shared/store/server/server_alias.h"
+#include "shared/store/internal/server/server_alias.h"
 
 #include "shared/store/database_name.h"
 #include "shared/store/testing/failure_of.h"

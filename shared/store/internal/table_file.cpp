@@ -1,7 +1,7 @@
-#include "shared/store/table_file.h"
+#include "shared/store/internal/table_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/session.h"
+#include "shared/store/internal/session.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "shared/store/server/server_schema.h"
+#include "shared/store/internal/server/server_schema.h"
 
-#include "shared/store/server/pg_connection.h"
+#include "shared/store/internal/server/pg_connection.h"
 
 #include <functional>
 

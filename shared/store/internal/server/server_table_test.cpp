@@ -1,8 +1,8 @@
 // A table on a server alias where the server's own behaviour shows: a role's rights, record
 // locks between programs on separate connections, and a server that goes away and comes back.
 
-#include "shared/store/server/pg_connection.h"
-#include "shared/store/server/server_schema.h"
+#include "shared/store/internal/server/pg_connection.h"
+#include "shared/store/internal/server/server_schema.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/failure_of.h"

@@ -4,7 +4,7 @@
 // statement; nothing is held on the server between calls.
 
 #include "shared/store/internal/row_order.h"
-#include "shared/store/server/server_base.h"
+#include "shared/store/internal/server/server_base.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "shared/store/server/server_access.h"
+#include "shared/store/internal/server/server_access.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/server/pg_connection.h"
+#include "shared/store/internal/server/pg_connection.h"
 
 namespace vocab::store::pg {
 

@@ -1,4 +1,4 @@
-#include "shared/store/server/pg_connection.h"
+#include "shared/store/internal/server/pg_connection.h"
 
 #include <libpq-fe.h>
 

@@ -1,4 +1,4 @@
-#include "shared/store/server/server_alias.h"
+#include "shared/store/internal/server/server_alias.h"
 
 #include "shared/core/failure.h"
 

@@ -1,4 +1,4 @@
-#include "shared/store/ordered_rows.h"
+#include "shared/store/internal/ordered_rows.h"
 
 #include "shared/store/collation.h"
 

@@ -4,7 +4,7 @@
 // the next open, so a program goes on once the server is back without a restart.
 
 #include "shared/store/internal/table_source.h"
-#include "shared/store/server/pg_connection.h"
+#include "shared/store/internal/server/pg_connection.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "shared/store/server/server_record_lock.h"
+#include "shared/store/internal/server/server_record_lock.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/server/pg_connection.h"
-#include "shared/store/server/server_access.h"
+#include "shared/store/internal/server/pg_connection.h"
+#include "shared/store/internal/server/server_access.h"
 
 #include <limits>
 #include <mutex>
