@@ -119,7 +119,7 @@ TEST_F(EditorLayoutTest, ResizingAfterADragChangesOnlyTheGridPanel)
 
 TEST_F(EditorLayoutTest, TabCyclesThroughTheEnabledButtonsInDesignOrder)
 {
-    const auto cycle = [this] {
+    const auto cycle = [] {
         QStringList order;
         QWidget *first = QApplication::focusWidget();
         do {

@@ -20,14 +20,9 @@ struct Stage {
 
 } // namespace
 
-struct OrderedRows::Statements {
-    std::map<QString, sql::Statement> prepared;
-};
-
 OrderedRows::OrderedRows(const TableFile &file, int keyField)
     : m_file(file)
     , m_keyField(keyField)
-    , m_sql(std::make_unique<Statements>())
 {
     QStringList columns{QStringLiteral("rowid")};
     for (const Field &field : file.fields)
@@ -39,23 +34,10 @@ OrderedRows::OrderedRows(const TableFile &file, int keyField)
 
 OrderedRows::~OrderedRows() = default;
 
-namespace {
-
-sql::Statement &prepare(std::map<QString, sql::Statement> &cache, const sql::Database &db, const QString &text)
-{
-    auto found = cache.find(text);
-    if (found == cache.end())
-        found = cache.emplace(text, sql::Statement(db, text)).first;
-    found->second.reset();
-    return found->second;
-}
-
-} // namespace
-
 OrderedRows::StoreVersion OrderedRows::storeVersion() const
 {
     // data_version moves when another connection commits, total_changes when this one writes.
-    auto &statement = prepare(m_sql->prepared, *m_file.db, QStringLiteral("PRAGMA data_version"));
+    auto &statement = m_file.db->prepared(QStringLiteral("PRAGMA data_version"));
     statement.step();
     const StoreVersion version{statement.columnInt(0), m_file.db->totalChanges()};
     statement.reset();
@@ -66,10 +48,11 @@ std::int64_t OrderedRows::count() const
 {
     // A count stands while the store has not changed, so a far jump right after an open's count
     // does not count the rows again.
+    const sql::ReadTogether together(*m_file.db);
     const StoreVersion version = storeVersion();
     if (m_counted && m_counted->version == version)
         return m_counted->rows;
-    auto &statement = prepare(m_sql->prepared, *m_file.db, QStringLiteral("SELECT count(*) FROM %1").arg(m_file.sqlName));
+    auto &statement = m_file.db->prepared(QStringLiteral("SELECT count(*) FROM %1").arg(m_file.sqlName));
     statement.step();
     const std::int64_t result = statement.columnInt(0);
     statement.reset();
@@ -118,8 +101,7 @@ std::vector<Row> OrderedRows::after(const Row &anchor, int count, bool forward) 
     for (const Stage &stage : stages) {
         if (int(rows.size()) >= count)
             break;
-        auto &statement = prepare(m_sql->prepared, *m_file.db,
-                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT :n")
+        auto &statement = m_file.db->prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT :n")
                                       .arg(m_columns, m_file.sqlName, stage.where, stage.order));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(anchor.rowid)));
         statement.bind(":n", QVariant(qlonglong(count - int(rows.size()))));
@@ -137,8 +119,7 @@ std::optional<Row> OrderedRows::fromEnd(std::int64_t skip, bool forward) const
     const QString desc = forward ? QString() : QStringLiteral(" DESC");
     const QString order = m_keyField < 0 ? QStringLiteral("rowid") + desc
                                          : QStringLiteral("%1%2, rowid%2").arg(m_key, desc);
-    auto &statement = prepare(m_sql->prepared, *m_file.db,
-                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = "
+    auto &statement = m_file.db->prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = "
                                              "(SELECT rowid FROM %2 ORDER BY %3 LIMIT 1 OFFSET :skip)")
                                   .arg(m_columns, m_file.sqlName, order));
     statement.bind(":skip", QVariant(qlonglong(skip)));
@@ -149,10 +130,16 @@ std::optional<Row> OrderedRows::fromEnd(std::int64_t skip, bool forward) const
     return row;
 }
 
+std::optional<Row> OrderedRows::counted(std::int64_t position) const
+{
+    // The count and the read on one lock of the file.
+    const sql::ReadTogether together(*m_file.db);
+    return RowOrder::counted(position);
+}
+
 std::optional<Row> OrderedRows::byRowid(std::int64_t rowid) const
 {
-    auto &statement = prepare(m_sql->prepared, *m_file.db,
-                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :r").arg(m_columns, m_file.sqlName));
+    auto &statement = m_file.db->prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :r").arg(m_columns, m_file.sqlName));
     statement.bind(":r", QVariant(qlonglong(rowid)));
     std::optional<Row> row;
     if (statement.step())
@@ -175,8 +162,7 @@ std::int64_t OrderedRows::positionOf(const Row &row) const
     }
     std::int64_t position = 0;
     for (const QString &where : before) {
-        auto &statement = prepare(m_sql->prepared, *m_file.db,
-                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        auto &statement = m_file.db->prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
         statement.step();
         position += statement.columnInt(0);
@@ -187,8 +173,7 @@ std::int64_t OrderedRows::positionOf(const Row &row) const
 
 std::optional<Row> OrderedRows::firstInRange(const QString &where, const QVariant &low, const QVariant &high) const
 {
-    auto &statement = prepare(m_sql->prepared, *m_file.db,
-                              QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid LIMIT 1")
+    auto &statement = m_file.db->prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid LIMIT 1")
                                   .arg(m_columns, m_file.sqlName, where, m_key));
     statement.bind(":low", low);
     if (high.isValid())
@@ -247,8 +232,7 @@ int OrderedRows::compareKeys(const QVariant &a, const QVariant &b) const
 void OrderedRows::takeMilestones() const
 {
     m_milestones.clear();
-    auto &walk = prepare(m_sql->prepared, *m_file.db,
-                         QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(m_key, m_file.sqlName));
+    auto &walk = m_file.db->prepared(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(m_key, m_file.sqlName));
     for (std::int64_t i = 0; walk.step(); ++i) {
         if (i % kMilestoneStep == 0)
             m_milestones.push_back({walk.columnInt(0), walk.column(1)});
@@ -281,8 +265,7 @@ std::int64_t OrderedRows::positionNearMilestone(const Row &row) const
     }
     std::int64_t position = std::int64_t(std::distance(m_milestones.begin(), after) - 1) * kMilestoneStep;
     for (const QString &where : between) {
-        auto &statement = prepare(m_sql->prepared, *m_file.db,
-                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        auto &statement = m_file.db->prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
         statement.bind(":mk", from.key).bind(":mr", QVariant(qlonglong(from.rowid)));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
         statement.step();

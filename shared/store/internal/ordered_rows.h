@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,9 +31,9 @@ public:
 protected:
     std::vector<Row> after(const Row &anchor, int count, bool forward) const override;
     std::optional<Row> fromEnd(std::int64_t skip, bool forward) const override;
+    std::optional<Row> counted(std::int64_t position) const override;
 
 private:
-    struct Statements;
     struct StoreVersion {
         std::int64_t dataVersion = 0;
         std::int64_t ownChanges = 0;
@@ -63,7 +62,6 @@ private:
     int m_keyField;
     QString m_columns;
     QString m_key;
-    std::unique_ptr<Statements> m_sql;
     mutable std::optional<Counted> m_counted;       // the last count, with the store it counted
     mutable std::vector<Milestone> m_milestones;
     mutable bool m_milestonesTaken = false;

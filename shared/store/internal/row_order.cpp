@@ -59,14 +59,19 @@ std::optional<Row> RowOrder::at(std::int64_t position) const
             return std::nullopt;
         row = std::move(rows.back());
     } else {
-        const std::int64_t total = count();
-        if (position >= total)
-            return std::nullopt;
-        row = position <= total / 2 ? fromEnd(position, true) : fromEnd(total - 1 - position, false);
+        row = counted(position);
     }
     if (row)
         remember(position, *row);
     return row;
+}
+
+std::optional<Row> RowOrder::counted(std::int64_t position) const
+{
+    const std::int64_t total = count();
+    if (position >= total)
+        return std::nullopt;
+    return position <= total / 2 ? fromEnd(position, true) : fromEnd(total - 1 - position, false);
 }
 
 std::vector<Row> RowOrder::run(std::int64_t first, int count) const

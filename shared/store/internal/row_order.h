@@ -43,6 +43,9 @@ protected:
     virtual std::vector<Row> after(const Row &anchor, int count, bool forward) const = 0;
     // The row SKIP rows in from the first (FORWARD) or from the last; nothing past the end.
     virtual std::optional<Row> fromEnd(std::int64_t skip, bool forward) const = 0;
+    // The row at POSITION reached by counting the rows and skipping from the nearer end, for a
+    // position no row read lately is near to; nothing past the end.
+    virtual std::optional<Row> counted(std::int64_t position) const;
     // Keeps a row read at a position as a starting point for seeks to its neighbours.
     void remember(std::int64_t position, const Row &row) const;
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <utility>
 
 namespace vocab::store::sql {
@@ -57,10 +58,20 @@ void mapWholeFile(sqlite3 *db)
     sqlite3_exec(db, "PRAGMA mmap_size = 9223372036854775807", nullptr, nullptr, nullptr);
 }
 
+struct Database::PreparedStatements {
+    std::map<QString, Statement> byText;
+};
+
+Database::Database()
+    : m_prepared(std::make_unique<PreparedStatements>())
+{
+}
+
 // The file is looked at before it is opened: should it be replaced in between, the connection
 // finds it changed at its next use instead of taking the new file for the one it has open.
 Database::Database(const QString &path, bool readOnly)
     : m_seen(fileIdentity(path))
+    , m_prepared(std::make_unique<PreparedStatements>())
 {
     m_db = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     m_readOnly = readOnly;
@@ -77,15 +88,19 @@ Database Database::create(const QString &path)
 }
 
 Database::Database(Database &&other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr))
-    , m_readOnly(other.m_readOnly)
+    : m_readOnly(other.m_readOnly)
     , m_path(std::move(other.m_path))
     , m_seen(std::move(other.m_seen))
+    , m_prepared(std::make_unique<PreparedStatements>())
 {
+    other.m_prepared->byText.clear();
+    m_db = std::exchange(other.m_db, nullptr);
 }
 
 Database &Database::operator=(Database &&other) noexcept
 {
+    m_prepared->byText.clear();
+    other.m_prepared->byText.clear();
     std::swap(m_db, other.m_db);
     std::swap(m_readOnly, other.m_readOnly);
     std::swap(m_path, other.m_path);
@@ -95,7 +110,19 @@ Database &Database::operator=(Database &&other) noexcept
 
 Database::~Database()
 {
+    if (m_prepared)
+        m_prepared->byText.clear();
     sqlite3_close_v2(m_db);
+}
+
+Statement &Database::prepared(const QString &sql) const
+{
+    auto &byText = m_prepared->byText;
+    auto found = byText.find(sql);
+    if (found == byText.end())
+        found = byText.emplace(sql, Statement(*this, sql)).first;
+    found->second.reset();
+    return found->second;
 }
 
 void Database::exec(const QString &sql)
@@ -234,6 +261,24 @@ QString Statement::columnText(int index) const
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
     return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
+}
+
+ReadTogether::ReadTogether(const Database &db)
+{
+    if (!sqlite3_get_autocommit(db.handle()))
+        return;
+    db.prepared(QStringLiteral("BEGIN")).step();
+    m_db = &db;
+}
+
+ReadTogether::~ReadTogether()
+{
+    // The transaction only read, so ending it loses nothing; should COMMIT fail all the same,
+    // it is rolled back, so that the file's lock is not kept past the call.
+    if (!m_db || sqlite3_get_autocommit(m_db->handle()))
+        return;
+    if (sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 QString quoted(const QString &identifier)

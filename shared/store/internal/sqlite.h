@@ -8,12 +8,15 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vocab::store::sql {
+
+class Statement;
 
 class Database {
 public:
@@ -48,12 +51,21 @@ public:
     // otherwise pass for the file SQLite has cached.
     void prepareToWrite() const;
 
+    // The statement SQL of this connection, prepared at its first use and kept while the
+    // connection lasts, so that work repeated at every open (a strip's tick) is not compiled
+    // again each time. It comes reset, with nothing bound. A user steps it and resets it before
+    // returning: whoever asks for the same text next gets the same statement.
+    Statement &prepared(const QString &sql) const;
+
 private:
-    Database() = default;
+    struct PreparedStatements;
+    Database();
     sqlite3 *m_db = nullptr;
     bool m_readOnly = false;
     QString m_path;
     mutable std::optional<FileIdentity> m_seen;
+    // Statements point back at their connection: a moved connection starts with none.
+    mutable std::unique_ptr<PreparedStatements> m_prepared;
 };
 
 class Statement {
@@ -82,6 +94,21 @@ private:
     const Database *m_database = nullptr;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
+};
+
+// Reads made while one lives see one state of the file and lock it once, where each statement
+// on its own would take and drop the file's lock (several system calls each time). Begins a
+// transaction only where none is open, and ends it when it goes; it is for reads within one
+// call of the store: readers hold no transaction between calls.
+class ReadTogether {
+public:
+    explicit ReadTogether(const Database &db);
+    ReadTogether(const ReadTogether &) = delete;
+    ReadTogether &operator=(const ReadTogether &) = delete;
+    ~ReadTogether();
+
+private:
+    const Database *m_db = nullptr; // set while this one holds the transaction
 };
 
 // Whether connections opened from now on read their file through a memory map of the whole file

@@ -1,6 +1,7 @@
 #include "shared/store/internal/table_file.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/internal/file_identity.h"
 #include "shared/store/internal/session.h"
 
 #include <QDir>
@@ -62,6 +63,42 @@ bool isParadoxTable(const QString &path)
     return dataFile && blockSize && version && headerSize > 0 && headerSize % 0x800 == 0;
 }
 
+// Fails unless the file at PATH is one a table can be opened on; tells whether it may be written.
+bool checkFile(const QString &path, const QString &directory)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw Failure(QStringLiteral("Cannot open table file %1: it is a directory").arg(path));
+    if (!info.isReadable())
+        throw Failure(QStringLiteral("Cannot open table file %1: permission denied").arg(path));
+    if (isParadoxTable(path))
+        throw Failure(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR and use "
+                                     "NEW_DIR as the word base")
+                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(directory)));
+    return canWrite(info);
+}
+
+// What the checks of a file found, with how the file stood then. While it stands so, nobody
+// has replaced it, written to it or changed its permissions (each moves its identity), so the
+// checks would find the same: a strip opening its table at every tick pays one stat for them.
+struct FileChecked {
+    FileIdentity identity;
+    bool writable = false;
+};
+
+bool checkFileOnce(const QString &path, const QString &directory)
+{
+    // One program, one user-interface thread: no locking.
+    static std::map<QString, FileChecked> checked;
+    const std::optional<FileIdentity> now = fileIdentity(path);
+    if (const auto known = checked.find(path); now && known != checked.end() && known->second.identity == *now)
+        return known->second.writable;
+    const bool writable = checkFile(path, directory);
+    if (now)
+        checked[path] = FileChecked{*now, writable};
+    return writable;
+}
+
 // What a table file's schema says, read once per connection. A connection lasts only while
 // its file stays as it was (tableFileConnection opens a new one once the file is replaced or
 // written), so what was read through it holds as long as it does.
@@ -108,21 +145,13 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
 {
     TableFile file;
     file.path = findTableFile(directory, tableName);
-    const QFileInfo info(file.path);
-    if (info.isDir())
-        throw Failure(QStringLiteral("Cannot open table file %1: it is a directory").arg(file.path));
-    if (!info.isReadable())
-        throw Failure(QStringLiteral("Cannot open table file %1: permission denied").arg(file.path));
-    if (isParadoxTable(file.path))
-        throw Failure(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR and use "
-                                     "NEW_DIR as the word base")
-                          .arg(QDir::toNativeSeparators(file.path), QDir::toNativeSeparators(directory)));
-    file.writable = !readOnly && canWrite(info);
-    file.db = tableFileConnection(file.path, !canWrite(info));
+    const bool writable = checkFileOnce(file.path, directory);
+    file.writable = !readOnly && writable;
+    file.db = tableFileConnection(file.path, !writable);
 
     SchemaSeen &seen = schemaSeen(file.db);
     if (!isSeenThrough(seen, file.db)) {
-        const QString baseName = info.completeBaseName();
+        const QString baseName = QFileInfo(file.path).completeBaseName();
         try {
             sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                                          "AND name = ?1 COLLATE NOCASE"));
