@@ -23,9 +23,16 @@ std::vector<vocab::store::WordRecord> numberedWords(int count)
 }
 
 EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records)
-    : m_base(records)
+    : EditorRig(records, QString())
 {
-    m_program.writeLocator(QDir::toNativeSeparators(m_base.directory()));
+}
+
+// No database name: the rig's own base.
+EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records, const QString &databaseName)
+    : m_base(records)
+    , m_databaseName(databaseName.isEmpty() ? QDir::toNativeSeparators(m_base.directory()) : databaseName)
+{
+    m_program.writeLocator(m_databaseName);
     m_program.writeFile(QStringLiteral("read.me"), "Vocedit help\r\n");
     // Input mode keeps a rolling copy of the base: here, not in the user's own state folder.
     qputenv("XDG_STATE_HOME", m_program.filePath(QStringLiteral("state")).toUtf8());
@@ -61,7 +68,7 @@ void EditorRig::start()
 QStringList EditorRig::storedWords() const
 {
     vocab::store::Table reader(QStringLiteral("Reader"));
-    reader.setDatabaseName(m_base.directory());
+    reader.setDatabaseName(m_databaseName);
     reader.setTableName(QStringLiteral("enru.db"));
     reader.setIndexName(QStringLiteral("numpp"));
     reader.open();
