@@ -194,7 +194,7 @@ void TForm1::Button4Click()
 void TForm1::loadRandomPicture()
 {
     m_random.reseed();
-    const QImage picture = loadPictureFile(pictureFileName(m_random.drawBelow(kPictureCount)));
+    const QImage picture = loadPictureFile(pictureFileName(m_random.drawBelow(kPictureCount)), m_pictures);
     Image1->setPixmap(QPixmap::fromImage(picture));
 }
 
