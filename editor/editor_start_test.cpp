@@ -6,8 +6,8 @@
 #include "editor/navigator_bar.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/memo.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QApplication>
 #include <QDir>
