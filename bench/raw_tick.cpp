@@ -1,6 +1,8 @@
 #include "bench/raw_tick.h"
 
-#include "shared/store/sqlite.h"
+// The baseline measures raw SQLite on purpose, beside the store: it reaches into the store's
+// SQLite layer for the strips' read mode only.
+#include "shared/store/internal/sqlite.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -153,6 +153,9 @@ const ReportRow kRows[] = {
      {}, "-", true},
     {"peak memory editor, 1M", {"editor_*", "peak_MiB"}, "-", {}, "MiB", {}, 100.0, "<= 100 MiB",
      true},
+    // 80 MB, 76.3 MiB: the grid's rows must cost less than 8 bytes a record.
+    {"peak memory editor, 10M", {"vocedit_memory/10000000", "peak_MiB"}, "-", {}, "MiB", {}, 76.3,
+     "< 80 MB", true},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "editor/daily_copy.h"
 
 #include "shared/store/backup.h"
-#include "shared/store/session.h"
+#include "shared/store/database_name.h"
 #include "shared/store/table.h"
 
 #include <QDateTime>
@@ -10,7 +10,10 @@ namespace vocab::vocedit {
 
 void keepDailyCopy(const vocab::store::Table &table)
 {
-    vocab::store::makeDailyBackup(vocab::store::connectedDirectory(table.databaseName()),
+    // A server database is kept by its server's own backups, which its administrator runs.
+    if (vocab::store::isServerDatabase(table.databaseName()))
+        return;
+    vocab::store::makeDailyBackup(vocab::store::resolveDatabaseDirectory(table.databaseName()),
                                   vocab::store::rollingBackupFolder(), QDateTime::currentDateTime());
 }
 

@@ -9,7 +9,8 @@ class Table;
 namespace vocab::vocedit {
 
 // Copies the open TABLE's word table into the rolling copies' folder unless today's copy is
-// there already, keeping the last seven. A failure is the store's, with its message.
+// there already, keeping the last seven; nothing for a server base. A failure is the store's,
+// with its message.
 void keepDailyCopy(const vocab::store::Table &table);
 
 } // namespace vocab::vocedit

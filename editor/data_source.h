@@ -11,7 +11,7 @@
 
 #include "editor/row_cache.h"
 
-#include "shared/store/ordered_rows.h"
+#include "shared/store/row.h"
 
 #include <QAbstractTableModel>
 #include <QString>

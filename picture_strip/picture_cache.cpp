@@ -1,8 +1,20 @@
 #include "picture_strip/picture_cache.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace vocab::vocstrip {
+
+std::optional<PictureFileLook> lookAtPictureFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return std::nullopt;
+    return PictureFileLook{info.size(), info.lastModified().toMSecsSinceEpoch(),
+                           info.metadataChangeTime().toMSecsSinceEpoch()};
+}
 
 PictureCache::PictureCache(int maxEntries, qsizetype maxBytes)
     : m_maxEntries(maxEntries)
@@ -22,12 +34,12 @@ void PictureCache::erase(std::vector<Entry>::iterator entry)
     m_entries.erase(entry);
 }
 
-QImage PictureCache::find(const QString &fileName, const store::FileIdentity &identity)
+QImage PictureCache::find(const QString &fileName, const PictureFileLook &look)
 {
     const auto entry = entryFor(fileName);
     if (entry == m_entries.end())
         return {};
-    if (entry->identity != identity) {
+    if (entry->look != look) {
         erase(entry);
         return {};
     }
@@ -35,7 +47,7 @@ QImage PictureCache::find(const QString &fileName, const store::FileIdentity &id
     return entry->corner;
 }
 
-void PictureCache::insert(const QString &fileName, const store::FileIdentity &identity, const QImage &corner)
+void PictureCache::insert(const QString &fileName, const PictureFileLook &look, const QImage &corner)
 {
     if (const auto old = entryFor(fileName); old != m_entries.end())
         erase(old);
@@ -47,7 +59,7 @@ void PictureCache::insert(const QString &fileName, const store::FileIdentity &id
             return a.lastShown < b.lastShown;
         }));
     }
-    m_entries.push_back({fileName, identity, corner, ++m_shown});
+    m_entries.push_back({fileName, look, corner, ++m_shown});
     m_bytes += size;
 }
 

@@ -1,8 +1,8 @@
 #include "picture_strip/picture_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/testing/program_directory.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 #include "picture_strip/strip_window.h"
 
 #include "picture_strip/picture_file.h"
-#include "picture_strip/program_windows.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
-#include "shared/strip_tick/testing/word_base.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
+#include "shared/frame/program_windows.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/program_directory.h"
+#include "shared/store/testing/word_base.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +30,7 @@
 namespace vocab::vocstrip {
 namespace {
 
-using vocab::strip_tick::testing::englishWord;
-using vocab::strip_tick::testing::russianWord;
+using vocab::store::testing::WordBase;
 
 // Picture N is (100 + N) x 50 pixels, so its size tells which one Image1 shows.
 QSize pictureSize(int number)
@@ -78,13 +77,13 @@ protected:
 
     void expectPair(int position)
     {
-        EXPECT_EQ(form->Label1->text(), englishWord(position));
-        EXPECT_EQ(form->Label2->text(), russianWord(position));
+        EXPECT_EQ(form->Label1->text(), WordBase::englishWord(position + 1));
+        EXPECT_EQ(form->Label2->text(), WordBase::russianWord(position + 1));
     }
 
     QSize shownPicture() const { return form->Image1->pixmap().size(); }
 
-    vocab::strip_tick::testing::WordBase base;
+    WordBase base;
     vocab::frame::testing::BoxAnswerer answerer;
     std::unique_ptr<TForm1> form;
     quint32 reading = 7;
@@ -454,11 +453,11 @@ TEST_F(StripWindowTest, HelpShowsTheHelpWindowAndCloseEndsTheProgram)
     writePictures();
     create();
     vocab::frame::TForm2 help;
-    Form2 = &help;
+    vocab::frame::Form2 = &help;
     click(form->Button4);
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(form->Timer1->isEnabled());
-    Form2 = nullptr;
+    vocab::frame::Form2 = nullptr;
 
     click(form->Button2);
     EXPECT_TRUE(vocab::frame::endRequested());

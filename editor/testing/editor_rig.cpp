@@ -1,12 +1,12 @@
 #include "editor/testing/editor_rig.h"
 
 #include "editor/data_grid.h"
-#include "editor/forms.h"
 #include "editor/navigator_bar.h"
 
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
+#include "shared/frame/program_windows.h"
 #include "shared/store/table.h"
 
 #include <QAbstractButton>
@@ -23,15 +23,22 @@ std::vector<vocab::store::WordRecord> numberedWords(int count)
 }
 
 EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records)
-    : m_base(records)
+    : EditorRig(records, QString())
 {
-    m_program.writeLocator(QDir::toNativeSeparators(m_base.directory()));
+}
+
+// No database name: the rig's own base.
+EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records, const QString &databaseName)
+    : m_base(records)
+    , m_databaseName(databaseName.isEmpty() ? QDir::toNativeSeparators(m_base.directory()) : databaseName)
+{
+    m_program.writeLocator(m_databaseName);
     m_program.writeFile(QStringLiteral("read.me"), "Vocedit help\r\n");
     // Input mode keeps a rolling copy of the base: here, not in the user's own state folder.
     qputenv("XDG_STATE_HOME", m_program.filePath(QStringLiteral("state")).toUtf8());
     vocab::frame::clearEndRequest();
     m_form = std::make_unique<TForm1>();
-    Form1 = m_form.get();
+    vocab::frame::Form1<TForm1> = m_form.get();
 }
 
 EditorRig::~EditorRig()
@@ -44,15 +51,15 @@ void EditorRig::closeWindow()
 {
     m_help.reset();
     m_form.reset();
-    Form1 = nullptr;
-    Form2 = nullptr;
+    vocab::frame::Form1<TForm1> = nullptr;
+    vocab::frame::Form2 = nullptr;
 }
 
 void EditorRig::start()
 {
     vocab::frame::runGuarded([this] { m_form->FormCreate(); });
     m_help = std::make_unique<vocab::frame::TForm2>();
-    Form2 = m_help.get();
+    vocab::frame::Form2 = m_help.get();
     vocab::frame::runGuarded([this] { m_help->FormCreate(); });
     m_form->show();
     activate();
@@ -61,7 +68,7 @@ void EditorRig::start()
 QStringList EditorRig::storedWords() const
 {
     vocab::store::Table reader(QStringLiteral("Reader"));
-    reader.setDatabaseName(m_base.directory());
+    reader.setDatabaseName(m_databaseName);
     reader.setTableName(QStringLiteral("enru.db"));
     reader.setIndexName(QStringLiteral("numpp"));
     reader.open();

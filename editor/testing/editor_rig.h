@@ -32,6 +32,9 @@ namespace vocab::vocedit::testing {
 class EditorRig : private vocab::frame::testing::WithApplication {
 public:
     explicit EditorRig(const std::vector<vocab::store::WordRecord> &records);
+    // The same on the word base that DATABASE_NAME names (an alias of a server base, say)
+    // instead of the rig's own: the locator file names it.
+    EditorRig(const std::vector<vocab::store::WordRecord> &records, const QString &databaseName);
     ~EditorRig();
 
     // The start-up: FormCreate as the start-up runs it (a failure goes to the error box), the
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<vocab::frame::TForm2> m_help;
     vocab::frame::testing::BoxAnswerer m_user;
+    QString m_databaseName;  // what the locator file names
 };
 
 // Word records numbered 1..COUNT: "word<i>", "слово<i>", "[w<i>]".

@@ -1,11 +1,14 @@
 #include "shared/store/database_name.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/internal/server/server_alias.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace vocab::store {
 
@@ -42,9 +45,8 @@ QString aliasFilePath()
 
 namespace {
 
-QString lookUpAlias(const QString &alias)
+std::optional<QString> findAliasValue(const QString &alias, const QString &file)
 {
-    const QString file = aliasFilePath();
     QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("aliases"));
     const QStringList keys = settings.childKeys();
@@ -52,14 +54,30 @@ QString lookUpAlias(const QString &alias)
         if (key.compare(alias, Qt::CaseInsensitive) == 0)
             return settings.value(key).toString();
     }
-    throw Failure(QStringLiteral("Unknown database alias: %1 (not defined in %2)").arg(alias, file));
+    return std::nullopt;
 }
 
 } // namespace
 
+QString aliasValue(const QString &alias)
+{
+    const QString file = aliasFilePath();
+    if (auto value = findAliasValue(alias, file))
+        return *value;
+    throw Failure(QStringLiteral("Unknown database alias: %1 (not defined in %2)").arg(alias, file));
+}
+
+bool isServerDatabase(const QString &name)
+{
+    if (isDirectoryPath(name))
+        return false;
+    const std::optional<QString> value = findAliasValue(name, aliasFilePath());
+    return value && pg::serverConnectionOf(*value).has_value();
+}
+
 QString resolveDatabaseDirectory(const QString &name)
 {
-    QString directory = isDirectoryPath(name) ? name : lookUpAlias(name);
+    QString directory = isDirectoryPath(name) ? name : aliasValue(name);
 #ifndef Q_OS_WIN
     directory.replace(QLatin1Char('\\'), QLatin1Char('/'));
 #endif

@@ -17,6 +17,15 @@ bool isDirectoryPath(const QString &name);
 // ~/.config/vocab/aliases.ini) when it exists, else /etc/vocab/aliases.ini.
 QString aliasFilePath();
 
+// The value of alias ALIAS (looked up without regard to case) in section [aliases] of the alias
+// file. Fails when the alias is not defined.
+QString aliasValue(const QString &alias);
+
+// Whether NAME is an alias defined in the alias file whose value names a server database (a
+// libpq URI or service). Fails only for such a value that libpq cannot read or that holds a
+// password.
+bool isServerDatabase(const QString &name);
+
 // The directory a database name stands for. A directory path has "\" read as a separator; an
 // alias is looked up (without regard to case) in section [aliases] of the alias file. Fails
 // when the alias is not defined or the directory does not exist.

@@ -1,7 +1,9 @@
 #include "shared/store/table.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/paradox_writer.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -42,4 +44,23 @@ TEST(ParadoxTable, OpenNamesTheFileAndTheMigrateCommand)
         }
         EXPECT_FALSE(table.isOpen());
     }
+}
+
+// The checks of a file that opened once are made again when another file is put at its path.
+TEST(ParadoxTable, PutWhereAWordTableWasItIsRefusedAtTheNextOpen)
+{
+    vocab::store::testing::WordBase base(vocab::store::testing::WordBase::numbered(1));
+    vocab::store::testing::backdate(base.wordFile());
+    Table table(QStringLiteral("Table1"));
+    table.setDatabaseName(base.directory());
+    table.setTableName(QStringLiteral("enru.db"));
+    table.open();
+    table.close();
+
+    QTemporaryDir other;
+    const QString paradox = QDir(other.path()).filePath(QStringLiteral("enru.db"));
+    vocab::store::testing::writeParadoxWordTable(paradox, 1251, {{1, QStringLiteral("cat"), QStringLiteral("кот"), {}}});
+    vocab::store::testing::putFileAt(paradox, base.wordFile(), false);
+    EXPECT_TRUE(vocab::store::testing::failureOf([&] { table.open(); }).contains(QStringLiteral("is a Paradox table")));
+    EXPECT_FALSE(table.isOpen());
 }

@@ -1,4 +1,4 @@
-#include "shared/store/record_lock.h"
+#include "shared/store/internal/record_lock.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/testing/word_base.h"

@@ -2,7 +2,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
-#include "shared/store/sqlite.h"
+#include "shared/store/internal/sqlite.h"
 
 #include <QDir>
 #include <QFile>

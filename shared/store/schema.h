@@ -20,6 +20,11 @@ void createWordTable(const QString &directory);
 // dropping what stands under their names, and rebuilds every index, in one transaction.
 void rebuildWordIndexes(const QString &directory);
 
+// Creates the word table enru and the option table blum, with no record, in the server
+// database that the alias DATABASE_NAME names (see isServerDatabase), both or neither. Fails
+// when either exists.
+void createServerWordBase(const QString &databaseName);
+
 // A word record as lists carry it. A blank number (none) and empty texts are blank fields.
 struct WordRecord {
     std::optional<std::int32_t> npp;

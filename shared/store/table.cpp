@@ -3,10 +3,7 @@
 #include "shared/core/failure.h"
 #include "shared/core/whole_number.h"
 #include "shared/store/collation.h"
-#include "shared/store/ordered_rows.h"
-#include "shared/store/record_lock.h"
-#include "shared/store/session.h"
-#include "shared/store/table_file.h"
+#include "shared/store/internal/table_source.h"
 #include "shared/store/table_observer.h"
 
 #include <QStringList>
@@ -39,9 +36,10 @@ struct Table::Impl {
     bool readOnly = false;
     State state = State::Closed;
 
-    std::optional<TableFile> file;
-    std::unique_ptr<OrderedRows> rows;
-    std::unique_ptr<RecordLock> lock;
+    // Declared after the source they read from, so they go first.
+    std::unique_ptr<TableSource> file;
+    std::unique_ptr<RowOrder> rows;
+    std::unique_ptr<RowLock> lock;
 
     std::int64_t count = 0;
     std::int64_t position = -1;
@@ -72,7 +70,7 @@ struct Table::Impl {
     void requireModifiable() const
     {
         requireOpen();
-        if (!file->writable)
+        if (!file->writable())
             fail(QStringLiteral("Cannot modify a read-only dataset"));
     }
     int field(const QString &name) const
@@ -117,7 +115,7 @@ struct Table::Impl {
         if (!shown)
             throw Failure(recordDeleted());
         if (!lock)
-            lock = std::make_unique<RecordLock>(file->path);
+            lock = file->recordLock();
         lock->lock(shown->rowid);
         return *shown;
     }
@@ -151,7 +149,7 @@ const QString &Table::tableName() const { return d->tableName; }
 const QString &Table::indexName() const { return d->indexName; }
 bool Table::readOnly() const { return d->readOnly; }
 Table::State Table::state() const { return d->state; }
-bool Table::canModify() const { return d->state != State::Closed && d->file->writable; }
+bool Table::canModify() const { return d->state != State::Closed && d->file->writable(); }
 bool Table::eof() const { return d->eof; }
 bool Table::bof() const { return d->bof; }
 bool Table::isEmpty() const { return d->count == 0; }
@@ -194,8 +192,7 @@ void Table::setIndexName(const QString &name)
     checkBrowseMode();
     if (name.compare(d->indexName, Qt::CaseInsensitive) == 0)
         return;
-    const int key = indexKeyField(*d->file, name);
-    d->rows = std::make_unique<OrderedRows>(*d->file, key);
+    d->rows = d->file->order(name);
     d->indexName = name;
     d->notify([this](TableObserver &o) { o.dataChanged(*this); });
     first();
@@ -205,11 +202,9 @@ void Table::open()
 {
     if (d->state != State::Closed)
         return;
-    const QString directory = connectedDirectory(d->databaseName);
-    TableFile file = openTableFile(directory, d->tableName, d->readOnly);
-    d->file = std::move(file);
+    d->file = openTableSource(d->databaseName, d->tableName, d->readOnly);
     try {
-        d->rows = std::make_unique<OrderedRows>(*d->file, indexKeyField(*d->file, d->indexName));
+        d->rows = d->file->order(d->indexName);
         d->count = d->rows->count();
     } catch (...) {
         d->rows.reset();
@@ -322,7 +317,7 @@ QStringList Table::fieldNames() const
 {
     QStringList names;
     if (d->file) {
-        for (const Field &field : d->file->fields)
+        for (const Field &field : d->file->fields())
             names << field.name;
     }
     return names;
@@ -330,7 +325,7 @@ QStringList Table::fieldNames() const
 
 int Table::fieldWidth(const QString &field) const
 {
-    return d->file->fields[size_t(d->field(field))].width;
+    return d->file->fields()[size_t(d->field(field))].width;
 }
 
 void Table::edit()
@@ -396,7 +391,7 @@ void Table::beginNewRecord(bool atEnd)
     d->requireModifiable();
     checkBrowseMode();
     d->insertPosition = atEnd ? d->count : std::max<std::int64_t>(d->position, 0);
-    d->pending = blankRow(d->file->fields.size());
+    d->pending = blankRow(d->file->fields().size());
     d->modified = false;
     d->state = State::Insert;
     d->notify([this](TableObserver &o) { o.stateChanged(*this); });
@@ -407,7 +402,7 @@ void Table::setFieldText(const QString &field, const QString &text)
     const int index = d->field(field);
     if (d->state == State::Closed || d->state == State::Browse)
         edit();
-    const Field &definition = d->file->fields[size_t(index)];
+    const Field &definition = d->file->fields()[size_t(index)];
     QVariant value;
     if (text.isEmpty()) {
         value = QVariant();
@@ -423,28 +418,6 @@ void Table::setFieldText(const QString &field, const QString &text)
     d->notify([this](TableObserver &o) { o.stateChanged(*this); });
 }
 
-namespace {
-
-QString writeStatement(const TableFile &file, bool update)
-{
-    QStringList names;
-    QStringList params;
-    for (size_t i = 0; i < file.fields.size(); ++i) {
-        names << sql::quoted(file.fields[i].name);
-        params << QStringLiteral("?%1").arg(i + 1);
-    }
-    if (!update)
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(file.sqlName, names.join(','), params.join(','));
-    QStringList assignments;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        assignments << names[i] + QLatin1Char('=') + params[i];
-    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-        .arg(file.sqlName, assignments.join(','))
-        .arg(file.fields.size() + 1);
-}
-
-} // namespace
-
 void Table::post()
 {
     d->requireOpen();
@@ -452,17 +425,15 @@ void Table::post()
         d->fail(QStringLiteral("Dataset not in edit or insert mode"));
     d->notify([this](TableObserver &o) { o.commitPendingInput(*this); });
 
-    const bool update = d->state == State::Edit;
-    sql::Statement write(*d->file->db, writeStatement(*d->file, update));
-    for (size_t i = 0; i < d->pending.values.size(); ++i)
-        write.bind(int(i) + 1, d->pending.values[i]);
-    if (update)
-        write.bind(int(d->pending.values.size()) + 1, d->pending.rowid);
-    write.step();
-    if (update && d->file->db->changes() == 0)
-        throw Failure(recordDeleted()); // the record stays pending: the user may drop it
-    if (!update)
-        d->pending.rowid = d->file->db->lastInsertRowId();
+    // A write that fails leaves the record pending, so nothing the user typed is lost.
+    if (d->state == State::Edit) {
+        if (d->lock)
+            d->lock->keep();
+        if (!d->file->updateRow(d->pending.rowid, d->pending.values))
+            throw Failure(recordDeleted()); // the record stays pending: the user may drop it
+    } else {
+        d->pending.rowid = d->file->insertRow(d->pending.values);
+    }
 
     if (d->lock)
         d->lock->release();
@@ -502,16 +473,16 @@ void Table::remove()
         d->fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
     if (d->state == State::Browse)
         d->pending = lockCurrentAsShown();
-    sql::Statement erase(*d->file->db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(d->file->sqlName));
-    erase.bind(1, d->pending.rowid);
+    bool deleted = false;
     try {
-        erase.step();
+        d->lock->keep();
+        deleted = d->file->deleteRow(d->pending.rowid);
     } catch (...) {
         if (d->state == State::Browse)
             d->lock->release();
         throw;
     }
-    if (d->file->db->changes() == 0) {
+    if (!deleted) {
         // A program that takes no record locks deleted it meanwhile.
         cancel();
         d->lock->release();

@@ -2,7 +2,7 @@
 // contains-search over a run of records in either direction.
 
 #include "shared/store/table.h"
-#include "shared/store/testing/word_base.h"
+#include "shared/store/testing/any_base.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 
 using vocab::store::Table;
 using vocab::store::WordRecord;
-using vocab::store::testing::WordBase;
+using vocab::store::testing::AnyBase;
+using vocab::store::testing::BaseKind;
 
 namespace {
 
@@ -23,7 +24,7 @@ const std::vector<WordRecord> kWords = {
     {3, QString(), QStringLiteral("пусто"), QString()},
 };
 
-class TableFind : public ::testing::Test {
+class TableFind : public vocab::store::testing::AnyBaseTest {
 protected:
     // The English word of the record that findPrefix finds in the order INDEX, "-" for none.
     QString found(const QString &index, const QString &prefix)
@@ -38,17 +39,21 @@ protected:
         return table.fieldValue(QStringLiteral("Eword")).toString();
     }
 
-    WordBase base{kWords};
+    std::unique_ptr<AnyBase> base;
     Table table{QStringLiteral("Table1")};
 
     void SetUp() override
     {
-        table.setDatabaseName(base.directory());
+        AnyBaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        base = makeBase(kWords);
+        table.setDatabaseName(base->databaseName());
         table.setTableName(QStringLiteral("enru.db"));
     }
 };
 
-TEST_F(TableFind, PrefixSeeksTheFirstRecordOfTheCurrentOrderThatBeginsWithTheText)
+TEST_P(TableFind, PrefixSeeksTheFirstRecordOfTheCurrentOrderThatBeginsWithTheText)
 {
     struct Case {
         const char *index;
@@ -83,19 +88,21 @@ TEST_F(TableFind, PrefixSeeksTheFirstRecordOfTheCurrentOrderThatBeginsWithTheTex
     }
 }
 
+class TableFindLong : public vocab::store::testing::AnyBaseTest {};
+
 // A table long enough that positions are counted from milestones along the index, with runs of
 // equal and of blank keys across them; the oracle is the order as a walk from the first record
 // reads it.
-TEST(TableFindLong, PrefixPositionsAgreeWithTheWalkOfTheWholeOrder)
+TEST_P(TableFindLong, PrefixPositionsAgreeWithTheWalkOfTheWholeOrder)
 {
     std::vector<WordRecord> records;
     for (int i = 1; i <= 9000; ++i) {
         records.push_back({i, i <= 5000 ? QStringLiteral("dup") : QStringLiteral("w%1").arg(i),
                            QStringLiteral("слово%1").arg(i), i % 2 ? QString() : QStringLiteral("[x%1]").arg(i)});
     }
-    WordBase base(records);
+    const auto base = makeBase(records);
     Table table(QStringLiteral("Table1"));
-    table.setDatabaseName(base.directory());
+    table.setDatabaseName(base->databaseName());
     table.setTableName(QStringLiteral("enru.db"));
     struct Case {
         const char *index;
@@ -121,7 +128,7 @@ TEST(TableFindLong, PrefixPositionsAgreeWithTheWalkOfTheWholeOrder)
     }
 }
 
-TEST_F(TableFind, ContainsSearchLooksInEveryGivenFieldInEitherDirectionWithinTheRun)
+TEST_P(TableFind, ContainsSearchLooksInEveryGivenFieldInEitherDirectionWithinTheRun)
 {
     table.setIndexName(QStringLiteral("numpp")); // 3 5 7 13 120 1200
     table.open();
@@ -141,3 +148,8 @@ TEST_F(TableFind, ContainsSearchLooksInEveryGivenFieldInEitherDirectionWithinThe
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, TableFind, ::testing::Values(BaseKind::Directory, BaseKind::Server),
+                         vocab::store::testing::baseKindName);
+INSTANTIATE_TEST_SUITE_P(BothKinds, TableFindLong, ::testing::Values(BaseKind::Directory, BaseKind::Server),
+                         vocab::store::testing::baseKindName);

@@ -1,10 +1,9 @@
 #include "shared/store/table.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/sqlite.h"
 #include "shared/store/table_observer.h"
+#include "shared/store/testing/any_base.h"
 #include "shared/store/testing/failure_of.h"
-#include "shared/store/testing/word_base.h"
 
 #include <QFile>
 
@@ -16,13 +15,18 @@ using vocab::Failure;
 using vocab::store::testing::failureOf;
 using vocab::store::Table;
 using vocab::store::WordRecord;
+using vocab::store::testing::AnyBase;
+using vocab::store::testing::BaseKind;
 using vocab::store::testing::WordBase;
 
 namespace {
 
-void bind(Table &table, const WordBase &base, const QString &index = QStringLiteral("numpp"))
+// Every test runs on a directory base and on a server base.
+class TableOn : public vocab::store::testing::AnyBaseTest {};
+
+void bind(Table &table, const AnyBase &base, const QString &index = QStringLiteral("numpp"))
 {
-    table.setDatabaseName(base.directory());
+    table.setDatabaseName(base.databaseName());
     table.setTableName(QStringLiteral("enru.db"));
     table.setIndexName(index);
 }
@@ -37,12 +41,12 @@ QStringList walk(Table &table, const QString &field)
 
 } // namespace
 
-TEST(Table, WalkVisitsEveryRecordOnceAndSetsTheEndFlag)
+TEST_P(TableOn, WalkVisitsEveryRecordOnceAndSetsTheEndFlag)
 {
     for (int count : {0, 1, 5}) {
-        WordBase base(WordBase::numbered(count));
+        const auto base = makeBase(WordBase::numbered(count));
         Table table(QStringLiteral("Table1"));
-        bind(table, base);
+        bind(table, *base);
         table.open();
         EXPECT_EQ(table.eof(), count == 0);
         table.first();
@@ -64,9 +68,9 @@ TEST(Table, WalkVisitsEveryRecordOnceAndSetsTheEndFlag)
     }
 }
 
-TEST(Table, OrdersByEachIndexIgnoringCaseWithYoAfterYe)
+TEST_P(TableOn, OrdersByEachIndexIgnoringCaseWithYoAfterYe)
 {
-    WordBase base({{3, QStringLiteral("beta"), QStringLiteral("ёж"), QStringLiteral("b")},
+    const auto base = makeBase({{3, QStringLiteral("beta"), QStringLiteral("ёж"), QStringLiteral("b")},
                    {1, QStringLiteral("Alpha"), QStringLiteral("ель"), QStringLiteral("c")},
                    {2, QStringLiteral("alpha2"), QStringLiteral("Жук"), QStringLiteral("a")},
                    {4, QStringLiteral("BETA0"), QStringLiteral("Еда"), QString()}});
@@ -83,17 +87,17 @@ TEST(Table, OrdersByEachIndexIgnoringCaseWithYoAfterYe)
     };
     for (const auto &c : cases) {
         Table table(QStringLiteral("Table1"));
-        bind(table, base, QString::fromUtf8(c.index));
+        bind(table, *base, QString::fromUtf8(c.index));
         table.open();
         EXPECT_EQ(walk(table, QString::fromUtf8(c.field)), c.order) << c.index;
     }
 }
 
-TEST(Table, SettingTheIndexInUseChangesNothing)
+TEST_P(TableOn, SettingTheIndexInUseChangesNothing)
 {
-    WordBase base(WordBase::numbered(5));
+    const auto base = makeBase(WordBase::numbered(5));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     table.next();
     table.next();
@@ -103,22 +107,22 @@ TEST(Table, SettingTheIndexInUseChangesNothing)
     EXPECT_EQ(table.position(), 0);
 }
 
-TEST(Table, BlankFieldHasNoValueAndFailsAsText)
+TEST_P(TableOn, BlankFieldHasNoValueAndFailsAsText)
 {
-    WordBase base({{1, QStringLiteral("cat"), QString(), QString()}});
+    const auto base = makeBase({{1, QStringLiteral("cat"), QString(), QString()}});
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("cat"));
     EXPECT_FALSE(table.fieldValue(QStringLiteral("Rword")).isValid());
     EXPECT_EQ(failureOf([&] { table.fieldText(QStringLiteral("Rword")); }), QStringLiteral("Invalid variant type conversion"));
 }
 
-TEST(Table, RaisesItsMessagesWithItsNameInFront)
+TEST_P(TableOn, RaisesItsMessagesWithItsNameInFront)
 {
-    WordBase base(WordBase::numbered(2));
+    const auto base = makeBase(WordBase::numbered(2));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     EXPECT_EQ(failureOf([&] { table.checkBrowseMode(); }),
               QStringLiteral("Table1: Cannot perform this operation on a closed dataset"));
     table.open();
@@ -126,24 +130,24 @@ TEST(Table, RaisesItsMessagesWithItsNameInFront)
     EXPECT_EQ(failureOf([&] { table.setDatabaseName(QStringLiteral("other")); }), openMessage);
     EXPECT_EQ(failureOf([&] { table.setTableName(QStringLiteral("blum.db")); }), openMessage);
     EXPECT_EQ(failureOf([&] { table.setReadOnly(false); }), openMessage);
-    EXPECT_NO_THROW(table.setDatabaseName(base.directory()));
+    EXPECT_NO_THROW(table.setDatabaseName(base->databaseName()));
     EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Table1: Dataset not in edit or insert mode"));
     EXPECT_EQ(failureOf([&] { table.fieldValue(QStringLiteral("Bl")); }), QStringLiteral("Table1: Field 'Bl' not found"));
     EXPECT_EQ(failureOf([&] { table.setIndexName(QStringLiteral("nosuch")); }).left(22), QStringLiteral("Index not found: nosuc"));
 }
 
-TEST(Table, FailedOpenNamesWhatIsMissingAndLeavesTheTableClosed)
+TEST_P(TableOn, FailedOpenNamesWhatIsMissingAndLeavesTheTableClosed)
 {
-    WordBase base;
+    const auto base = makeBase();
     const struct {
         QString database;
         QString table;
         QString index;
         QString expected;
     } cases[] = {
-        {base.directory() + QStringLiteral("/none"), QStringLiteral("enru.db"), QString(), QStringLiteral("Directory not found")},
-        {base.directory(), QStringLiteral("nosuch.db"), QString(), QStringLiteral("Table does not exist: nosuch.db")},
-        {base.directory(), QStringLiteral("enru.db"), QStringLiteral("xx"), QStringLiteral("Index not found: xx")},
+        {base->databaseName() + QStringLiteral("/none"), QStringLiteral("enru.db"), QString(), QStringLiteral("Directory not found")},
+        {base->databaseName(), QStringLiteral("nosuch.db"), QString(), QStringLiteral("Table does not exist: nosuch.db")},
+        {base->databaseName(), QStringLiteral("enru.db"), QStringLiteral("xx"), QStringLiteral("Index not found: xx")},
     };
     for (const auto &c : cases) {
         Table table(QStringLiteral("Table1"));
@@ -155,21 +159,21 @@ TEST(Table, FailedOpenNamesWhatIsMissingAndLeavesTheTableClosed)
     }
 }
 
-TEST(Table, MatchesTheFileNameWithoutRegardToCase)
+TEST_P(TableOn, MatchesTheFileNameWithoutRegardToCase)
 {
-    WordBase base(WordBase::numbered(1));
+    const auto base = makeBase(WordBase::numbered(1));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.setTableName(QStringLiteral("enru.DB"));
     table.open();
     EXPECT_EQ(table.recordCount(), 1);
 }
 
-TEST(Table, CloseDiscardsAPendingChange)
+TEST_P(TableOn, CloseDiscardsAPendingChange)
 {
-    WordBase base(WordBase::numbered(2));
+    const auto base = makeBase(WordBase::numbered(2));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     table.setFieldText(QStringLiteral("Eword"), QStringLiteral("changed"));
     table.close();
@@ -181,13 +185,13 @@ TEST(Table, CloseDiscardsAPendingChange)
     EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"word1", "word2"}));
 }
 
-TEST(Table, ReadOnlyFlagAndWriteProtectedFileRefuseChanges)
+TEST_P(TableOn, ReadOnlyFlagAndWriteProtectedFileRefuseChanges)
 {
-    WordBase base(WordBase::numbered(1));
+    const auto base = makeBase(WordBase::numbered(1));
     const QString refused = QStringLiteral("Table1: Cannot modify a read-only dataset");
     {
         Table table(QStringLiteral("Table1"));
-        bind(table, base);
+        bind(table, *base);
         table.setReadOnly(true);
         table.open();
         EXPECT_FALSE(table.canModify());
@@ -196,20 +200,22 @@ TEST(Table, ReadOnlyFlagAndWriteProtectedFileRefuseChanges)
         EXPECT_EQ(failureOf([&] { table.append(); }), refused);
         EXPECT_EQ(failureOf([&] { table.remove(); }), refused);
     }
-    QFile::setPermissions(base.wordFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (GetParam() != BaseKind::Directory)
+        return;  // a server's read-only role: ServerTable.ARoleWithoutWriteRightsOpensReadOnly
+    QFile::setPermissions(base->wordFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("word1"));
     EXPECT_FALSE(table.canModify());
     EXPECT_EQ(failureOf([&] { table.insert(); }), refused);
 }
 
-TEST(Table, FieldInputIsCheckedAndTheRecordStaysPending)
+TEST_P(TableOn, FieldInputIsCheckedAndTheRecordStaysPending)
 {
-    WordBase base(WordBase::numbered(1));
+    const auto base = makeBase(WordBase::numbered(1));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     EXPECT_EQ(failureOf([&] { table.setFieldText(QStringLiteral("Npp"), QStringLiteral("12a")); }),
               QStringLiteral("'12a' is not a valid integer value"));
@@ -223,11 +229,11 @@ TEST(Table, FieldInputIsCheckedAndTheRecordStaysPending)
     EXPECT_EQ(table.fieldText(QStringLiteral("Eword")).size(), 255);
 }
 
-TEST(Table, InsertAppendPostCancelAndDeleteKeepTheRightRecordCurrent)
+TEST_P(TableOn, InsertAppendPostCancelAndDeleteKeepTheRightRecordCurrent)
 {
-    WordBase base(WordBase::numbered(3));
+    const auto base = makeBase(WordBase::numbered(3));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     table.next();  // word2
     table.insert();
@@ -252,11 +258,11 @@ TEST(Table, InsertAppendPostCancelAndDeleteKeepTheRightRecordCurrent)
     EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"word1", "word2"}));
 }
 
-TEST(Table, SettleWritesAChangedRecordAndDropsAnUntouchedNewOne)
+TEST_P(TableOn, SettleWritesAChangedRecordAndDropsAnUntouchedNewOne)
 {
-    WordBase base(WordBase::numbered(1));
+    const auto base = makeBase(WordBase::numbered(1));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     table.append();
     table.checkBrowseMode();
@@ -270,11 +276,11 @@ TEST(Table, SettleWritesAChangedRecordAndDropsAnUntouchedNewOne)
     EXPECT_EQ(table.fieldText(QStringLiteral("Rword")), QStringLiteral("кот"));
 }
 
-TEST(Table, EditOnAnEmptyTableBeginsANewRecord)
+TEST_P(TableOn, EditOnAnEmptyTableBeginsANewRecord)
 {
-    WordBase base;
+    const auto base = makeBase();
     Table table(QStringLiteral("Table2"));
-    table.setDatabaseName(base.directory());
+    table.setDatabaseName(base->databaseName());
     table.setTableName(QStringLiteral("blum.db"));
     table.open();
     EXPECT_FALSE(table.fieldValue(QStringLiteral("Bl")).isValid());
@@ -287,13 +293,13 @@ TEST(Table, EditOnAnEmptyTableBeginsANewRecord)
     EXPECT_EQ(table.fieldText(QStringLiteral("Bl")), QStringLiteral("Y"));
 }
 
-TEST(Table, ARecordBeingChangedIsLockedAgainstOtherTables)
+TEST_P(TableOn, ARecordBeingChangedIsLockedAgainstOtherTables)
 {
-    WordBase base(WordBase::numbered(2));
+    const auto base = makeBase(WordBase::numbered(2));
     Table first(QStringLiteral("Table1"));
     Table second(QStringLiteral("Table1"));
-    bind(first, base);
-    bind(second, base);
+    bind(first, *base);
+    bind(second, *base);
     first.open();
     second.open();
     first.edit();
@@ -309,17 +315,16 @@ TEST(Table, ARecordBeingChangedIsLockedAgainstOtherTables)
     EXPECT_NO_THROW(first.edit()) << "closing releases the lock";
 }
 
-// A program that takes no record locks (any SQLite tool) deletes the record being changed.
-TEST(Table, ARecordDeletedUnderItsChangeIsNotWrittenAndStaysPending)
+// A program that takes no record locks (any SQL tool) deletes the record being changed.
+TEST_P(TableOn, ARecordDeletedUnderItsChangeIsNotWrittenAndStaysPending)
 {
-    WordBase base(WordBase::numbered(3));
+    const auto base = makeBase(WordBase::numbered(3));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     table.next();
     table.setFieldText(QStringLiteral("Eword"), QStringLiteral("mine"));
-    vocab::store::sql::Database tool(base.wordFile(), false);
-    tool.exec(QStringLiteral("DELETE FROM enru WHERE Npp = 2"));
+    base->runAsOtherProgram(QStringLiteral("DELETE FROM enru WHERE \"Npp\" = 2"));
 
     EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Record was deleted by another user"));
     EXPECT_EQ(table.state(), Table::State::Edit);
@@ -329,16 +334,16 @@ TEST(Table, ARecordDeletedUnderItsChangeIsNotWrittenAndStaysPending)
     EXPECT_EQ(walk(table, QStringLiteral("Eword")), QStringList({"word1", "word3"}));
 }
 
-TEST(Table, RowsAtAnyPositionMatchTheWalk)
+TEST_P(TableOn, RowsAtAnyPositionMatchTheWalk)
 {
     // Blank keys sort first; equal keys by insertion; far and near reads take different roads.
     std::vector<WordRecord> records;
     for (int i = 0; i < 3000; ++i)
         records.push_back({i % 7 == 0 ? 0 : 3000 - i, QStringLiteral("w%1").arg(i % 50), QString(), QString()});
-    WordBase base(records);
+    const auto base = makeBase(records);
     for (const char *index : {"numpp", "er", "transcr", ""}) {
         Table table(QStringLiteral("Table1"));
-        bind(table, base, QString::fromUtf8(index));
+        bind(table, *base, QString::fromUtf8(index));
         table.open();
         std::vector<QString> expected;
         for (table.first(); !table.eof(); table.next())
@@ -358,7 +363,7 @@ TEST(Table, RowsAtAnyPositionMatchTheWalk)
     }
 }
 
-TEST(Table, TellsObserversAndAsksThemForPendingInput)
+TEST_P(TableOn, TellsObserversAndAsksThemForPendingInput)
 {
     struct Cell : vocab::store::TableObserver {
         QString typed;
@@ -370,9 +375,9 @@ TEST(Table, TellsObserversAndAsksThemForPendingInput)
         }
         void stateChanged(Table &) override { ++states; }
     } cell;
-    WordBase base(WordBase::numbered(1));
+    const auto base = makeBase(WordBase::numbered(1));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.addObserver(&cell);
     table.open();
     table.edit();
@@ -385,16 +390,20 @@ TEST(Table, TellsObserversAndAsksThemForPendingInput)
 
 // A far record is read by counting from the nearer end; the count the open made stands only
 // while nobody writes.
-TEST(Table, AFarReadCountsAnewOnceTheStoreHasChanged)
+TEST_P(TableOn, AFarReadCountsAnewOnceTheStoreHasChanged)
 {
-    WordBase base(WordBase::numbered(10));
+    const auto base = makeBase(WordBase::numbered(10));
     Table table(QStringLiteral("Table1"));
-    bind(table, base);
+    bind(table, *base);
     table.open();
     // Another program appends five records: position 9 is no longer among the last half.
-    vocab::store::insertWords(base.directory(), {{11, "word11", "слово11", {}}, {12, "word12", "слово12", {}},
+    base->add({{11, "word11", "слово11", {}}, {12, "word12", "слово12", {}},
                                                  {13, "word13", "слово13", {}}, {14, "word14", "слово14", {}},
                                                  {15, "word15", "слово15", {}}});
     table.moveTo(9);
     EXPECT_EQ(table.fieldText(QStringLiteral("Npp")), QStringLiteral("10"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, TableOn,
+                         ::testing::Values(BaseKind::Directory, BaseKind::Server),
+                         vocab::store::testing::baseKindName);

@@ -5,6 +5,7 @@
 #include "shared/strip_tick/word_draw.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/schema.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QString>
 
@@ -62,10 +63,7 @@ TEST(TickStatementsTest, EachTickCountsTheRecordsOnceReadsNoSchemaAndShowsTheDra
     frame::testing::BoxAnswerer answerer;
     // Enough records that a drawn position lies beyond a seek's reach from either end, written
     // in one go.
-    std::vector<store::WordRecord> records;
-    for (int i = 0; i < 3000; ++i)
-        records.push_back({i + 1, testing::englishWord(i), testing::russianWord(i), {}});
-    store::insertWords(rig.base.directory(), records);
+    store::insertWords(rig.base.directory(), store::testing::WordBase::numbered(3000));
     rig.clockAdvances = true;
     startupDraw(rig.words);
     counts.taken();
@@ -78,8 +76,8 @@ TEST(TickStatementsTest, EachTickCountsTheRecordsOnceReadsNoSchemaAndShowsTheDra
         // The schema was read at the start-up draw, through the same connection.
         EXPECT_EQ(taken.schema, 0) << "tick " << i;
         const int shown = rig.EDPrev.text().toInt();
-        EXPECT_EQ(rig.Label1.text(), testing::englishWord(shown));
-        EXPECT_EQ(rig.Label2.text(), testing::russianWord(shown));
+        EXPECT_EQ(rig.Label1.text(), store::testing::WordBase::englishWord(shown + 1));
+        EXPECT_EQ(rig.Label2.text(), store::testing::WordBase::russianWord(shown + 1));
     }
     EXPECT_TRUE(answerer.texts().isEmpty());
 }

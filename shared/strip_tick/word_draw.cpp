@@ -5,7 +5,7 @@
 #include "shared/frame/main_window.h"
 #include "shared/frame/message_box.h"
 #include "shared/frame/timer.h"
-#include "shared/store/sqlite.h"
+#include "shared/store/read_mode.h"
 #include "shared/store/table.h"
 
 #include <QLabel>
@@ -70,7 +70,7 @@ std::int64_t countRecords(vocab::store::Table &table)
 void startupDraw(StripWords &w)
 {
     // Every tick counts the word table's whole index: the strip's connections map the file.
-    vocab::store::sql::setMappedReads(true);
+    vocab::store::setMappedReads(true);
     w.table.open();
     w.table.setIndexName(kWordOrder);
     const std::int64_t count = countRecords(w.table);

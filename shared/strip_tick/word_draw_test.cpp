@@ -1,11 +1,11 @@
 #include "shared/strip_tick/word_draw.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/strip_tick/testing/strip_rig.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDir>
 
@@ -16,8 +16,7 @@
 namespace vocab::strip_tick {
 namespace {
 
-using testing::englishWord;
-using testing::russianWord;
+using store::testing::WordBase;
 
 // Clock readings whose draw below 3 gives the position named (see the random source's tests).
 constexpr quint32 kGivesPosition0Of3 = 0;
@@ -40,10 +39,11 @@ protected:
         return {};
     }
 
+    // The numbered record at POSITION of the table is shown.
     void expectPair(int position)
     {
-        EXPECT_EQ(rig.Label1.text(), englishWord(position));
-        EXPECT_EQ(rig.Label2.text(), russianWord(position));
+        EXPECT_EQ(rig.Label1.text(), WordBase::englishWord(position + 1));
+        EXPECT_EQ(rig.Label2.text(), WordBase::russianWord(position + 1));
     }
 
     testing::StripRig rig;
@@ -134,8 +134,8 @@ TEST_P(BlankWordTest, TickStopsAtTheBlankWordAndTheNextTickFindsTheTableOpen)
     rig.clockReading = kGivesPosition2Of3;
     EXPECT_EQ(failureOf([&] { tick(rig.words); }), "Invalid variant type conversion");
     EXPECT_EQ(rig.EDPrev.text(), "2");
-    EXPECT_EQ(rig.Label1.text(), c.label1After.isEmpty() ? englishWord(0) : c.label1After);
-    EXPECT_EQ(rig.Label2.text(), russianWord(0));
+    EXPECT_EQ(rig.Label1.text(), c.label1After.isEmpty() ? WordBase::englishWord(1) : c.label1After);
+    EXPECT_EQ(rig.Label2.text(), WordBase::russianWord(1));
     EXPECT_TRUE(rig.Table1.isOpen());
 
     rig.clockReading = kGivesPosition1Of3;
@@ -175,8 +175,8 @@ TEST_F(WordDrawTest, TickSeesATableFileReplacedAtItsPath)
         const QString path = QDir(strip.base.directory()).filePath(QStringLiteral("enru.db"));
         store::testing::backdate(path);
         startupDraw(strip.words);
-        EXPECT_EQ(strip.Label1.text(), englishWord(0));
-        const store::testing::WordBase other({{1, QStringLiteral("new"), QStringLiteral("новое"), QString()}});
+        EXPECT_EQ(strip.Label1.text(), WordBase::englishWord(1));
+        const WordBase other({{1, QStringLiteral("new"), QStringLiteral("новое"), QString()}});
         store::testing::putFileAt(other.wordFile(), path, rename);
         tick(strip.words);
         EXPECT_EQ(strip.Label1.text(), QStringLiteral("new")) << (rename ? "mv" : "cp");
@@ -216,7 +216,7 @@ TEST_F(WordDrawTest, RecordsAddedBetweenTicksTakePart)
     rig.base.addNumbered(2);
     rig.clockReading = kGivesPosition0Of3;
     startupDraw(rig.words);
-    rig.base.add(englishWord(2), russianWord(2));
+    rig.base.addNumbered(1);
     rig.clockReading = kGivesPosition2Of3;
     tick(rig.words);
     EXPECT_EQ(rig.EDPrev.text(), "2");

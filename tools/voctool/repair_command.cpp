@@ -8,7 +8,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/backup.h"
-#include "shared/store/record_lock.h"
+#include "shared/store/internal/record_lock.h"
 #include "shared/store/schema.h"
 
 #include <QDateTime>

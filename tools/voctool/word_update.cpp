@@ -1,7 +1,7 @@
 #include "tools/voctool/word_update.h"
 
 #include "shared/store/collation.h"
-#include "shared/store/sqlite.h"
+#include "shared/store/internal/sqlite.h"
 
 #include <QDir>
 

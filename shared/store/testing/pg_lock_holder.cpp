@@ -2,8 +2,8 @@
 // it until it is killed or its input ends.
 // Usage: pg_lock_holder CONNECTION TABLE ID; prints "locked" once it holds the lock.
 
-#include "shared/store/server/pg_connection.h"
-#include "shared/store/server/server_record_lock.h"
+#include "shared/store/internal/server/pg_connection.h"
+#include "shared/store/internal/server/server_record_lock.h"
 
 #include <cstdio>
 #include <iostream>

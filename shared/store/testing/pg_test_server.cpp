@@ -1,9 +1,12 @@
 #include "shared/store/testing/pg_test_server.h"
 
-#include "shared/store/server/pg_connection.h"
+#include "shared/store/internal/server/pg_connection.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QUrl>
 
 namespace vocab::store::testing {
 
@@ -21,12 +24,28 @@ QString serverState()
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-QString connectionTo(const QString &database)
+QString serverSocket()
 {
     const QString state = serverState();
     if (!state.startsWith(u"socket="))
         throw std::runtime_error(("the run has no test server: " + state).toStdString());
-    return QStringLiteral("host=%1 port=5432 user=vocab dbname=%2").arg(state.mid(7), database);
+    return state.mid(7);
+}
+
+QString connectionAt(const QString &socket, const QString &database)
+{
+    return QStringLiteral("host=%1 port=5432 user=vocab dbname=%2").arg(socket, database);
+}
+
+QString uriAt(const QString &socket, const QString &database)
+{
+    return QStringLiteral("postgresql:///%1?host=%2&port=5432&user=vocab")
+        .arg(database, QString::fromUtf8(QUrl::toPercentEncoding(socket)));
+}
+
+QString connectionTo(const QString &database)
+{
+    return connectionAt(serverSocket(), database);
 }
 
 } // namespace
@@ -64,9 +83,73 @@ QString ServerDatabase::connectionString() const
     return connectionTo(m_name);
 }
 
+QString ServerDatabase::uri() const
+{
+    return uriAt(serverSocket(), m_name);
+}
+
 QString ServerDatabase::adminConnectionString()
 {
     return connectionTo(QStringLiteral("postgres"));
+}
+
+OwnServer::OwnServer()
+    : m_stateFile(QDir::temp().filePath(QStringLiteral("vocab-own-pg-%1-%2.state")
+                                            .arg(QCoreApplication::applicationPid())
+                                            .arg(quintptr(this))))
+{
+    run("start");
+    QFile file(m_stateFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the test's own server wrote no state");
+    const QString state = QString::fromUtf8(file.readAll()).trimmed();
+    if (!state.startsWith(u"socket="))
+        throw std::runtime_error(("the test's own server did not start: " + state).toStdString());
+    m_socket = state.mid(7);
+}
+
+OwnServer::~OwnServer()
+{
+    try {
+        run("stop");
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << e.what();
+    }
+}
+
+QString OwnServer::connectionString() const
+{
+    return connectionAt(m_socket, QStringLiteral("postgres"));
+}
+
+QString OwnServer::uri() const
+{
+    return uriAt(m_socket, QStringLiteral("postgres"));
+}
+
+void OwnServer::halt()
+{
+    run("halt");
+}
+
+void OwnServer::resume()
+{
+    run("resume");
+}
+
+void OwnServer::run(const char *action) const
+{
+    const QString script = qEnvironmentVariable("VOCAB_PG_SCRIPT");
+    if (script.isEmpty())
+        throw std::runtime_error("VOCAB_PG_SCRIPT is not set: run the server tests through ctest");
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(script, {QString::fromLatin1(action), m_stateFile});
+    // The script's own waits have deadlines (pg_ctl -t 60); this is the last resort.
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error(QStringLiteral("pg_test_server.sh %1 failed: %2")
+                                     .arg(QString::fromLatin1(action), QString::fromUtf8(process.readAll()))
+                                     .toStdString());
 }
 
 void ServerTest::SetUp()

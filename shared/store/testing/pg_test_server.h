@@ -26,11 +26,35 @@ public:
 
     // A libpq connection string for this database.
     QString connectionString() const;
+    // The same as a libpq URI, as an alias names a server database.
+    QString uri() const;
     // The same for the server's maintenance database.
     static QString adminConnectionString();
 
 private:
     QString m_name;
+};
+
+// A server of a test's own, started by the same script as the run's server, for tests that stop
+// it and start it again while programs use it. Its one database is "postgres". Stopped and
+// removed when the object goes.
+class OwnServer {
+public:
+    OwnServer();
+    ~OwnServer();
+    OwnServer(const OwnServer &) = delete;
+    OwnServer &operator=(const OwnServer &) = delete;
+
+    QString connectionString() const;
+    QString uri() const;
+    // Stops the server (its sessions end), keeping its data; resume() starts it again.
+    void halt();
+    void resume();
+
+private:
+    void run(const char *action) const;
+    QString m_stateFile;
+    QString m_socket;
 };
 
 // Tests on the server derive from this: each gets its own database, and the test is skipped,

@@ -3,10 +3,11 @@
 # only through a Unix socket in that directory (no TCP), trusted only for the owner of the
 # directory. Run as root (as CI does), the server runs as the unprivileged user "nobody".
 #
-# Usage: pg_test_server.sh start STATE_FILE | stop STATE_FILE
+# Usage: pg_test_server.sh start|stop|halt|resume STATE_FILE
 # start writes STATE_FILE: "socket=<directory>" once the server accepts connections, or
 # "skip=<reason>" when the server programs are not installed. stop ends the server and removes
-# the scratch directory.
+# the scratch directory. halt stops the server and keeps its cluster, resume starts it again:
+# for tests of programs whose server goes away and comes back.
 set -euo pipefail
 
 action=${1:?start or stop}
@@ -67,8 +68,28 @@ stop() {
   done
 }
 
+socket_dir() {
+  local line
+  line=$(cat "$state")
+  [ "${line#socket=}" != "$line" ] || { echo "pg_test_server: no server in $state" >&2; exit 1; }
+  echo "${line#socket=}"
+}
+
+halt() {
+  as_owner "$bindir/pg_ctl" -D "$(socket_dir)/data" -m fast -w stop > /dev/null
+}
+
+resume() {
+  local dir
+  dir=$(socket_dir)
+  as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start > /dev/null \
+    || { cat "$dir/server.log"; return 1; }
+}
+
 case $action in
   start) start ;;
   stop) stop ;;
+  halt) halt ;;
+  resume) resume ;;
   *) echo "pg_test_server: unknown action $action" >&2; exit 2 ;;
 esac

@@ -4,12 +4,12 @@
 // at every reading.
 
 #include "shared/strip_tick/random_source.h"
-#include "shared/strip_tick/testing/word_base.h"
 #include "shared/strip_tick/word_draw.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/timer.h"
 #include "shared/store/table.h"
+#include "shared/store/testing/word_base.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,7 @@ namespace vocab::strip_tick::testing {
 struct StripRig : vocab::frame::testing::WithApplication {
     StripRig();
 
-    WordBase base;
+    vocab::store::testing::WordBase base;
     vocab::store::Table Table1{QStringLiteral("Table1")};
     QLineEdit EDPrev;
     QLabel Label1{QStringLiteral("Label1")};

@@ -1,0 +1,48 @@
+#pragma once
+// RecordLock: the lock that keeps other writers off a record while it is being changed. It is an
+// OFD byte-range lock on a side file next to the table file, one byte per rowid, so the system
+// drops it when its holder closes the table or dies, and two tables of one process conflict as
+// two processes do.
+
+#include "shared/store/internal/table_source.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vocab::store {
+
+class RecordLock : public RowLock {
+public:
+    explicit RecordLock(QString tableFilePath);
+    ~RecordLock() override;
+    RecordLock(const RecordLock &) = delete;
+    RecordLock &operator=(const RecordLock &) = delete;
+
+    // Takes the lock of a record, or fails with "Record locked by another user" when another
+    // holder has it. Every rowid, zero and negative ones included, has a lock of its own. One
+    // record at a time: a held lock is released first. Fails with a message naming the side
+    // file when it cannot be opened or made.
+    void lock(std::int64_t rowid) override;
+    void release() override;
+    std::optional<std::int64_t> lockedRowid() const { return m_rowid; }
+
+    // The side files: lock offsets are file offsets, which cannot be negative, so rowids from 0
+    // up lock byte `rowid` of the first file and rowids below 0 lock byte `-1 - rowid` of the
+    // second. The first keeps the layout the kit has always used.
+    static QString sideFilePath(const QString &tableFilePath, bool belowZero = false);
+
+private:
+    struct SideFile {
+        QString path;
+        std::intptr_t handle = -1;
+    };
+    SideFile &openSideFile(bool belowZero);
+
+    QString m_tableFile;
+    SideFile m_sideFiles[2];  // [0]: rowids from 0 up; [1]: rowids below 0
+    std::optional<std::int64_t> m_rowid;
+};
+
+} // namespace vocab::store

@@ -1,0 +1,133 @@
+#include "shared/store/internal/server/server_schema.h"
+
+#include "shared/store/internal/server/pg_connection.h"
+
+#include <functional>
+
+namespace vocab::store::pg {
+
+namespace {
+
+// The sort key maps a word to a text whose order under the "C" collation (code point order) is
+// the kit's order. Letters are folded to lower case exactly where the directory base folds
+// them (A..Z, А..Я, Ѐ..Џ); then е becomes "е\1" and ё becomes "е\2", so ё sorts after every
+// word that goes on from е and before ж. The two marks make the mapping prefix-free, so the
+// keys compare as the words' weights do, a shorter word first. The indexes hold keys made by
+// this body: a changed body needs the text indexes rebuilt (REINDEX) in the same migration.
+QString sortKeyFunction()
+{
+    QString upper;
+    QString lower;
+    auto fold = [&](char16_t first, char16_t last, char16_t offset) {
+        for (char16_t c = first; c <= last; ++c) {
+            upper += QChar(c);
+            lower += QChar(char16_t(c + offset));
+        }
+    };
+    fold(u'A', u'Z', 0x20);
+    fold(0x0410, 0x042F, 0x20); // А..Я
+    fold(0x0400, 0x040F, 0x50); // Ѐ..Џ, Ё among them
+    return QStringLiteral("CREATE OR REPLACE FUNCTION vocab_sort_key(word text) RETURNS text"
+                          " LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
+                          " RETURN replace(replace(translate(word, '%1', '%2'),"
+                          " 'е', 'е' || chr(1)), 'ё', 'е' || chr(2))")
+        .arg(upper, lower);
+}
+
+QString textIndex(const char *name, const char *field)
+{
+    return QStringLiteral("CREATE INDEX %1 ON enru (%2 NULLS FIRST, id)")
+        .arg(QLatin1String(name), serverSortKey(QStringLiteral("\"%1\"").arg(QLatin1String(field))));
+}
+
+// Runs WORK in one transaction: all of its statements take effect or, on a failure, none.
+void inTransaction(const Connection &connection, const QString &what, const std::function<void()> &work)
+{
+    connection.exec(what, QStringLiteral("BEGIN"));
+    try {
+        work();
+        connection.exec(what, QStringLiteral("COMMIT"));
+    } catch (...) {
+        // The first failure is the one to report; a rollback that fails too adds nothing, and
+        // the server drops an open transaction with its connection anyway.
+        try {
+            connection.exec(what, QStringLiteral("ROLLBACK"));
+        } catch (const Failure &) {
+        }
+        throw;
+    }
+}
+
+void execAll(const Connection &connection, const QString &what, const QStringList &statements)
+{
+    inTransaction(connection, what, [&] {
+        for (const QString &statement : statements)
+            connection.exec(what, statement);
+    });
+}
+
+} // namespace
+
+QString serverSortKey(const QString &sqlExpression)
+{
+    return QStringLiteral("(vocab_sort_key(%1) COLLATE \"C\")").arg(sqlExpression);
+}
+
+void createServerWordTable(const Connection &connection)
+{
+    const QString what = QStringLiteral("Cannot create the word table on the server");
+    if (connection.exec(what, QStringLiteral("SELECT current_setting('server_encoding')")).text(0, 0) != u"UTF8")
+        throw Failure(what + QStringLiteral(": the database does not hold its text as UTF-8"));
+    const QString text = QStringLiteral("varchar(%1)").arg(kWordFieldWidth);
+    execAll(connection, what,
+            {sortKeyFunction(),
+             QStringLiteral("CREATE TABLE enru (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+                            " \"Npp\" integer, \"Eword\" %1, \"Rword\" %1, \"Trans\" %1)")
+                 .arg(text),
+             QStringLiteral("CREATE INDEX numpp ON enru (\"Npp\" NULLS FIRST, id)"),
+             textIndex("er", "Eword"), textIndex("re", "Rword"), textIndex("transcr", "Trans")});
+}
+
+void createServerOptionTable(const Connection &connection)
+{
+    execAll(connection, QStringLiteral("Cannot create the option table on the server"),
+            {QStringLiteral("CREATE TABLE blum (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+                            " \"Bl\" varchar(1))")});
+}
+
+void insertServerWords(const Connection &connection, const std::vector<WordRecord> &records)
+{
+    const QString what = QStringLiteral("Cannot add words to the server's word table");
+    auto blankIfEmpty = [](const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); };
+    inTransaction(connection, what, [&] {
+        for (const WordRecord &record : records)
+            connection.exec(what,
+                            QStringLiteral("INSERT INTO enru (\"Npp\", \"Eword\", \"Rword\", \"Trans\")"
+                                           " VALUES ($1, $2, $3, $4)"),
+                            {record.npp ? QVariant(*record.npp) : QVariant(), blankIfEmpty(record.english),
+                             blankIfEmpty(record.russian), blankIfEmpty(record.transcription)});
+    });
+}
+
+QString serverIndexOrder(const Connection &connection, const QString &table, const QString &index)
+{
+    // indoption bit 1 is DESC, bit 2 NULLS FIRST; a key's collation (other than none, 0, or the
+    // database's default, 100) is kept in indcollation rather than in its expression.
+    const Result result = connection.exec(
+        QStringLiteral("Cannot read the index %1 of %2 on the server").arg(index, table),
+        QStringLiteral("SELECT string_agg(pg_get_indexdef(i.indexrelid, k, true)"
+                       " || CASE WHEN i.indcollation[k - 1] NOT IN (0, 100)"
+                       "    THEN ' COLLATE ' || i.indcollation[k - 1]::regcollation::text ELSE '' END"
+                       " || CASE WHEN i.indoption[k - 1] & 1 <> 0 THEN ' DESC' ELSE '' END"
+                       " || CASE WHEN i.indoption[k - 1] & 2 <> 0 THEN ' NULLS FIRST' ELSE ' NULLS LAST' END,"
+                       " ', ' ORDER BY k)"
+                       " FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid,"
+                       " generate_series(1, i.indnkeyatts) AS k"
+                       " WHERE i.indrelid = to_regclass($1) AND lower(c.relname) = lower($2)"),
+        {table, index});
+    if (result.isNull(0, 0))
+        throw Failure(QStringLiteral("Index not found: %1 (in %2 on the server)").arg(index, table));
+    return result.text(0, 0);
+}
+
+} // namespace vocab::store::pg

@@ -1,0 +1,39 @@
+#pragma once
+// The word table and the flash option table in a server database, in the kit's order: the text
+// indexes ignore case in Latin and Cyrillic and put Ё right after Е, exactly as the directory
+// base's collation does, through an immutable sort-key function that the indexes are built on.
+// Each table has an identity column "id" that plays the rowid: the table's own order and the
+// tie-break inside every index.
+
+#include "shared/store/schema.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace vocab::store::pg {
+
+class Connection;
+
+// Creates the sort key function (or replaces it with the same one) and the table enru: "id",
+// "Npp" integer, "Eword", "Rword", "Trans" varchar(255); indexes numpp, er, re, transcr, each
+// ordered by its field (blanks first), then "id". Fails when enru exists or when the database
+// does not hold its text as UTF-8.
+void createServerWordTable(const Connection &connection);
+
+// Creates the table blum: "id", "Bl" varchar(1), no record. Fails when blum exists.
+void createServerOptionTable(const Connection &connection);
+
+// Adds records to enru in one transaction: all of them or, on a failure, none. Empty texts and
+// a missing Npp are stored as blank fields, as on a directory base.
+void insertServerWords(const Connection &connection, const std::vector<WordRecord> &records);
+
+// The sort key of a text, an SQL expression of SQL_EXPRESSION, as the text indexes order it.
+QString serverSortKey(const QString &sqlExpression);
+
+// The ORDER BY list that walks TABLE in the order of its index INDEX, read from the server's
+// catalog (so it holds only what the server itself wrote there). Fails with "Index not found:
+// <index>" when the table has no such index.
+QString serverIndexOrder(const Connection &connection, const QString &table, const QString &index);
+
+} // namespace vocab::store::pg

@@ -1,0 +1,209 @@
+#include "shared/core/failure.h"
+#include "shared/store/internal/server/server_access.h"
+#include "shared/store/internal/server/server_base.h"
+#include "shared/store/internal/server/server_ordered_rows.h"
+#include "shared/store/internal/server/server_record_lock.h"
+#include "shared/store/internal/sqlite.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <limits>
+
+namespace vocab::store::pg {
+
+namespace {
+
+// A text field's width is its declared length; an integer field has none.
+std::vector<Field> readFields(ServerLink &link, const QString &table)
+{
+    const Result result = link.read(
+        QStringLiteral("Cannot read the fields of %1 on the server").arg(table),
+        QStringLiteral("SELECT column_name, data_type IN ('integer', 'smallint', 'bigint'),"
+                       " coalesce(character_maximum_length, 0)"
+                       " FROM information_schema.columns WHERE table_schema = current_schema()"
+                       " AND table_name = $1 AND column_name <> 'id' ORDER BY ordinal_position"),
+        {table});
+    std::vector<Field> fields;
+    for (int r = 0; r < result.rowCount(); ++r) {
+        Field field{result.text(r, 0), result.boolean(r, 1), int(result.integer(r, 2))};
+        if (field.width == 0 && !field.isInteger)
+            field.width = std::numeric_limits<int>::max();  // text without a declared length
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// The table's schema as this connection has seen it, read at its first open on the connection.
+ServerTableSchema &schemaOf(ServerLink &link, const ServerBase &base, const QString &tableName)
+{
+    const QString baseName = QFileInfo(tableName).completeBaseName();
+    const QString key = baseName.toCaseFolded();
+    auto &tables = link.opened().tables;
+    if (auto known = tables.find(key); known != tables.end())
+        return known->second;
+    const Result found = link.read(
+        QStringLiteral("Cannot open the table %1 on the server").arg(baseName),
+        QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"
+                       " AND lower(table_name) = lower($1) ORDER BY table_name = $1 DESC LIMIT 1"),
+        {baseName});
+    if (found.rowCount() == 0)
+        throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, base.name()));
+    const QString name = found.text(0, 0);
+    ServerTableSchema schema{sql::quoted(name), readFields(link, name), {}};
+    return tables.emplace(key, std::move(schema)).first->second;
+}
+
+class ServerTable : public TableSource {
+public:
+    ServerTable(ServerBase &base, const QString &tableName, bool readOnly)
+        : m_link(std::make_shared<ServerLink>(base))
+        , m_schema(schemaOf(*m_link, base, tableName))
+        , m_where(QStringLiteral("%1 in %2").arg(m_schema.sqlName, base.name()))
+    {
+        m_fields = m_schema.fields;
+        m_writable = !readOnly && m_link->reading([this](const Connection &connection) {
+            return mayChangeTable(connection, m_schema.sqlName);
+        });
+    }
+
+    bool writable() const override { return m_writable; }
+
+    std::unique_ptr<RowOrder> order(const QString &indexName) const override
+    {
+        return std::make_unique<ServerOrderedRows>(m_link, m_schema, indexKeyField(indexName));
+    }
+
+    std::unique_ptr<RowLock> recordLock() const override
+    {
+        return std::make_unique<HeldLock>(m_link, m_schema.sqlName);
+    }
+
+    std::int64_t insertRow(const std::vector<QVariant> &values) override
+    {
+        QStringList params;
+        for (size_t i = 0; i < values.size(); ++i)
+            params << QStringLiteral("$%1").arg(i + 1);
+        return write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
+                         .arg(m_schema.sqlName, columns().join(','), params.join(',')),
+                     values, {})
+            .integer(0, 0);
+    }
+
+    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &values) override
+    {
+        QStringList assignments;
+        const QStringList names = columns();
+        for (qsizetype i = 0; i < names.size(); ++i)
+            assignments << QStringLiteral("%1=$%2").arg(names[i]).arg(i + 1);
+        return write(QStringLiteral("UPDATE %1 SET %2 WHERE id = $%3")
+                         .arg(m_schema.sqlName, assignments.join(','))
+                         .arg(values.size() + 1),
+                     values, rowid)
+                   .affectedRows()
+            > 0;
+    }
+
+    bool deleteRow(std::int64_t rowid) override
+    {
+        return write(QStringLiteral("DELETE FROM %1 WHERE id = $1").arg(m_schema.sqlName), {}, rowid).affectedRows() > 0;
+    }
+
+private:
+    // The server's record lock, on the connection in use, which it keeps for as long as it
+    // lives. The server drops the lock with a lost connection: it is taken again on the new one.
+    class HeldLock : public RowLock {
+    public:
+        HeldLock(std::shared_ptr<ServerLink> link, QString table)
+            : m_link(std::move(link))
+            , m_table(std::move(table))
+        {
+        }
+        void lock(std::int64_t rowid) override
+        {
+            std::shared_ptr<ServerConnection> live = m_link->liveConnection();
+            if (live != m_on) {
+                m_lock.reset();  // first: a holder in this process keeps the record's key
+                m_lock = std::make_unique<ServerRecordLock>(live->link, m_table);
+                m_on = std::move(live);
+            }
+            m_lock->lock(rowid);
+        }
+        void release() override
+        {
+            if (m_lock)
+                m_lock->release();
+        }
+        void keep() override
+        {
+            if (m_lock && m_lock->lockedId() && m_link->liveConnection() != m_on)
+                lock(*m_lock->lockedId());
+        }
+
+    private:
+        std::shared_ptr<ServerLink> m_link;
+        QString m_table;
+        std::shared_ptr<ServerConnection> m_on;  // declared before the lock, which lives on it
+        std::unique_ptr<ServerRecordLock> m_lock;
+    };
+
+    QStringList columns() const
+    {
+        QStringList names;
+        for (const Field &field : m_fields)
+            names << sql::quoted(field.name);
+        return names;
+    }
+
+    // One statement is one transaction on the server. A connection lost before the answer
+    // leaves the outcome unknown: the failure is reported, and the caller keeps its record.
+    Result write(const QString &statement, const std::vector<QVariant> &values, std::optional<std::int64_t> rowid)
+    {
+        QVariantList params(values.begin(), values.end());
+        if (rowid)
+            params << qlonglong(*rowid);
+        return m_link->write(QStringLiteral("Cannot write to %1").arg(m_where), statement, params);
+    }
+
+    int indexKeyField(const QString &indexName) const
+    {
+        if (indexName.isEmpty())
+            return -1;
+        const QString key = indexName.toCaseFolded();
+        if (auto known = m_schema.indexKeys.find(key); known != m_schema.indexKeys.end())
+            return known->second;
+        // The field the index's first key orders by: a column of its own, or the one column its
+        // key expression reads (the sort key of a text field).
+        const Result result = m_link->read(
+            QStringLiteral("Cannot read the index %1 of %2").arg(indexName, m_where),
+            QStringLiteral("SELECT (SELECT a.attname FROM pg_attribute a WHERE a.attrelid = i.indrelid"
+                           "  AND a.attname <> 'id' AND a.attnum > 0 AND (a.attnum = i.indkey[0]"
+                           "  OR (i.indkey[0] = 0 AND a.attnum IN (SELECT d.refobjsubid FROM pg_depend d"
+                           "   WHERE d.classid = 'pg_class'::regclass AND d.objid = i.indexrelid"
+                           "   AND d.refobjid = i.indrelid))) LIMIT 1)"
+                           " FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
+                           " WHERE i.indrelid = to_regclass($1) AND lower(c.relname) = lower($2)"),
+            {m_schema.sqlName, indexName});
+        if (result.rowCount() == 0)
+            throw Failure(QStringLiteral("Index not found: %1 (in %2)").arg(indexName, m_where));
+        const int field = fieldIndex(result.text(0, 0));
+        if (field < 0)
+            throw Failure(QStringLiteral("Index %1 orders by no field of the table (in %2)").arg(indexName, m_where));
+        m_schema.indexKeys[key] = field;
+        return field;
+    }
+
+    std::shared_ptr<ServerLink> m_link;
+    ServerTableSchema &m_schema;  // lives in the connection the table was opened on, kept by the link
+    QString m_where;
+    bool m_writable = false;
+};
+
+} // namespace
+
+std::unique_ptr<TableSource> openServerTable(ServerBase &base, const QString &tableName, bool readOnly)
+{
+    return std::make_unique<ServerTable>(base, tableName, readOnly);
+}
+
+} // namespace vocab::store::pg

@@ -1,0 +1,33 @@
+#pragma once
+// The program's session with the store: a database name is connected at its first open and
+// stays connected until the program ends (names compare without regard to case): a directory,
+// or a server database with one connection for all its tables. Each table
+// file keeps one SQLite connection for all the tables that use it, for as long as the file at
+// its path is the one the connection has seen.
+
+#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/server/server_base.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace vocab::store {
+
+// The server database a database name stands for (an alias whose value is a server
+// connection), or null when the name stands for a directory. Resolved at the first call for
+// that name.
+std::shared_ptr<pg::ServerBase> connectedServer(const QString &databaseName);
+
+// The directory a database name stands for, resolved at the first call for that name. Fails for
+// a name that stands for a server database.
+QString connectedDirectory(const QString &databaseName);
+
+// The shared connection to a table file, for reading only or for reading and writing. A file
+// replaced at its path (moved or copied over) or written to since the connection last looked
+// gets a new connection, so every open sees the file that is there now; a file that is as it
+// was costs one stat. What is cached per connection of the file's contents therefore holds as
+// long as the connection is handed out. Tables still open on an old connection keep it.
+std::shared_ptr<sql::Database> tableFileConnection(const QString &filePath, bool readOnly);
+
+} // namespace vocab::store

@@ -1,0 +1,313 @@
+#include "shared/store/internal/sqlite.h"
+
+#include "shared/core/failure.h"
+#include "shared/store/collation.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+#include <utility>
+
+namespace vocab::store::sql {
+
+namespace {
+
+// How long a statement waits for another process's write to end before it gives up, on the clock.
+constexpr std::chrono::seconds kBusyTimeout(10);
+// How soon a waiting statement tries again. SQLite's own handler backs off to 100 ms between
+// tries. Beside a program that writes one change after another, on a busy machine, a reader is
+// then often scheduled only while the writer waits for its disk with the file locked, so every
+// try falls inside a write and the reader gives up after ten seconds of gaps it never saw.
+// Trying every millisecond catches the gaps.
+constexpr std::chrono::milliseconds kBusyRetry(1);
+
+// The busy handler: a connection is used by one thread at a time, and SQLite calls this with
+// ATTEMPTS at 0 when a wait begins, so the thread's own clock of the wait is enough.
+int waitWhileBusy(void *, int attempts)
+{
+    thread_local std::chrono::steady_clock::time_point waitBegan;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0)
+        waitBegan = now;
+    if (now - waitBegan >= kBusyTimeout)
+        return 0;
+    std::this_thread::sleep_for(kBusyRetry);
+    return 1;
+}
+
+[[noreturn]] void fail(sqlite3 *db, const QString &what)
+{
+    const char *message = db ? sqlite3_errmsg(db) : "out of memory";
+    throw Failure(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(message)));
+}
+
+// One program, one user-interface thread: no locking.
+bool &mappedReads()
+{
+    static bool on = false;
+    return on;
+}
+
+sqlite3 *openHandle(const QString &path, int flags)
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(path, message));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_handler(db, waitWhileBusy, nullptr);
+    registerCollation(db);
+    if (mappedReads())
+        mapWholeFile(db);
+    return db;
+}
+
+} // namespace
+
+void setMappedReads(bool on)
+{
+    mappedReads() = on;
+}
+
+void mapWholeFile(sqlite3 *db)
+{
+    // SQLite lowers a larger size to its build's limit; a failed mapping falls back to reads.
+    sqlite3_exec(db, "PRAGMA mmap_size = 9223372036854775807", nullptr, nullptr, nullptr);
+}
+
+struct Database::PreparedStatements {
+    std::map<QString, Statement> byText;
+};
+
+Database::Database()
+    : m_prepared(std::make_unique<PreparedStatements>())
+{
+}
+
+// The file is looked at before it is opened: should it be replaced in between, the connection
+// finds it changed at its next use instead of taking the new file for the one it has open.
+Database::Database(const QString &path, bool readOnly)
+    : m_seen(fileIdentity(path))
+    , m_prepared(std::make_unique<PreparedStatements>())
+{
+    m_db = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    m_readOnly = readOnly;
+    m_path = path;
+}
+
+Database Database::create(const QString &path)
+{
+    Database db;
+    db.m_db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    db.m_path = path;
+    db.m_seen = fileIdentity(path);
+    return db;
+}
+
+Database::Database(Database &&other) noexcept
+    : m_readOnly(other.m_readOnly)
+    , m_path(std::move(other.m_path))
+    , m_seen(std::move(other.m_seen))
+    , m_prepared(std::make_unique<PreparedStatements>())
+{
+    other.m_prepared->byText.clear();
+    m_db = std::exchange(other.m_db, nullptr);
+}
+
+Database &Database::operator=(Database &&other) noexcept
+{
+    m_prepared->byText.clear();
+    other.m_prepared->byText.clear();
+    std::swap(m_db, other.m_db);
+    std::swap(m_readOnly, other.m_readOnly);
+    std::swap(m_path, other.m_path);
+    std::swap(m_seen, other.m_seen);
+    return *this;
+}
+
+Database::~Database()
+{
+    if (m_prepared)
+        m_prepared->byText.clear();
+    sqlite3_close_v2(m_db);
+}
+
+Statement &Database::prepared(const QString &sql) const
+{
+    auto &byText = m_prepared->byText;
+    auto found = byText.find(sql);
+    if (found == byText.end())
+        found = byText.emplace(sql, Statement(*this, sql)).first;
+    found->second.reset();
+    return found->second;
+}
+
+void Database::exec(const QString &sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
+        sqlite3_free(error);
+        throw Failure(QStringLiteral("%1: %2").arg(m_path, message));
+    }
+}
+
+std::int64_t Database::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+std::int64_t Database::totalChanges() const
+{
+    return sqlite3_total_changes64(m_db);
+}
+
+void Database::prepareToWrite() const
+{
+    const std::optional<FileIdentity> now = fileIdentity(m_path);
+    if (!now || !m_seen || !now->isSameFile(*m_seen))
+        throw Failure(QStringLiteral("The table file %1 has been replaced or removed since it was opened; "
+                                     "reconnect to see the file that is there now")
+                          .arg(m_path));
+    if (*now != *m_seen) {
+        sqlite3_db_release_memory(m_db);
+        m_seen = now;
+    }
+}
+
+Statement::Statement(const Database &db, const QString &sql)
+    : m_database(&db)
+    , m_db(db.handle())
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+        throw Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+Statement::Statement(Statement &&other) noexcept
+    : m_database(other.m_database)
+    , m_db(other.m_db)
+    , m_stmt(std::exchange(other.m_stmt, nullptr))
+{
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+Statement &Statement::bind(int index, const QVariant &value)
+{
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
+        rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+    } else {
+        const QByteArray text = value.toString().toUtf8();
+        rc = sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK)
+        fail(m_db, QStringLiteral("bind"));
+    return *this;
+}
+
+Statement &Statement::bind(int index, std::int64_t value)
+{
+    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
+        fail(m_db, QStringLiteral("bind"));
+    return *this;
+}
+
+bool Statement::step()
+{
+    // A statement that begins a write; inside a transaction that writes already, the file was
+    // looked at when the transaction began to write.
+    if (!sqlite3_stmt_readonly(m_stmt) && !sqlite3_stmt_busy(m_stmt) && sqlite3_txn_state(m_db, nullptr) != SQLITE_TXN_WRITE)
+        m_database->prepareToWrite();
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+    sqlite3_reset(m_stmt);
+    throw Failure(message);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+Statement &Statement::bind(const char *name, const QVariant &value)
+{
+    const int index = sqlite3_bind_parameter_index(m_stmt, name);
+    return index > 0 ? bind(index, value) : *this;
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QVariant Statement::column(int index) const
+{
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, index)));
+    default:
+        return QVariant(columnText(index));
+    }
+}
+
+std::int64_t Statement::columnInt(int index) const
+{
+    return sqlite3_column_int64(m_stmt, index);
+}
+
+QString Statement::columnText(int index) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
+}
+
+ReadTogether::ReadTogether(const Database &db)
+{
+    if (!sqlite3_get_autocommit(db.handle()))
+        return;
+    db.prepared(QStringLiteral("BEGIN")).step();
+    m_db = &db;
+}
+
+ReadTogether::~ReadTogether()
+{
+    // The transaction only read, so ending it loses nothing; should COMMIT fail all the same,
+    // it is rolled back, so that the file's lock is not kept past the call.
+    if (!m_db || sqlite3_get_autocommit(m_db->handle()))
+        return;
+    if (sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+QString quoted(const QString &identifier)
+{
+    QString escaped = identifier;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+} // namespace vocab::store::sql

@@ -1,0 +1,128 @@
+#pragma once
+// A small RAII layer over the SQLite C API: a connection and a prepared statement. Errors become
+// vocab::Failure with SQLite's own message, prefixed by what was being done.
+
+#include "shared/store/internal/file_identity.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vocab::store::sql {
+
+class Statement;
+
+class Database {
+public:
+    // Opens an existing file; readOnly opens it for reading only. Registers the kit's collation.
+    // A Database must stay where it is while statements on it live.
+    Database(const QString &path, bool readOnly);
+    // Creates a new file (fails if it exists).
+    static Database create(const QString &path);
+    Database(Database &&other) noexcept;
+    Database &operator=(Database &&other) noexcept;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+    ~Database();
+
+    sqlite3 *handle() const { return m_db; }
+    bool isReadOnly() const { return m_readOnly; }
+    const QString &path() const { return m_path; }
+    void exec(const QString &sql);
+    std::int64_t lastInsertRowId() const;
+    int changes() const;  // rows the last statement changed
+    std::int64_t totalChanges() const;  // rows this connection's statements have changed
+
+    // How the file stood when this connection last made sure that it sees what is in it: when
+    // it was opened, and at each write that found the file changed since. While the file at the
+    // path still agrees, the connection and all that is cached of the file are good.
+    const std::optional<FileIdentity> &seenFile() const { return m_seen; }
+    // Called before every statement that begins a write (not within a transaction that writes
+    // already). Fails when the file at the path is no longer the one this connection has open
+    // (moved away, replaced, removed), so that a write never goes to a file nobody will read
+    // again. When the file was written to since it was seen, SQLite's page cache is dropped
+    // first: a copy over the file whose change counter happens to match the old one would
+    // otherwise pass for the file SQLite has cached.
+    void prepareToWrite() const;
+
+    // The statement SQL of this connection, prepared at its first use and kept while the
+    // connection lasts, so that work repeated at every open (a strip's tick) is not compiled
+    // again each time. It comes reset, with nothing bound. A user steps it and resets it before
+    // returning: whoever asks for the same text next gets the same statement.
+    Statement &prepared(const QString &sql) const;
+
+private:
+    struct PreparedStatements;
+    Database();
+    sqlite3 *m_db = nullptr;
+    bool m_readOnly = false;
+    QString m_path;
+    mutable std::optional<FileIdentity> m_seen;
+    // Statements point back at their connection: a moved connection starts with none.
+    mutable std::unique_ptr<PreparedStatements> m_prepared;
+};
+
+class Statement {
+public:
+    Statement(const Database &db, const QString &sql);
+    Statement(Statement &&other) noexcept;
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    ~Statement();
+
+    // Bind by 1-based index. An invalid QVariant binds NULL.
+    Statement &bind(int index, const QVariant &value);
+    Statement &bind(int index, std::int64_t value);
+    // Bind by name (":k"); a name the statement does not use is skipped.
+    Statement &bind(const char *name, const QVariant &value);
+    // Steps once: true while a row is available, false when done.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QVariant column(int index) const;  // NULL -> invalid QVariant
+    std::int64_t columnInt(int index) const;
+    QString columnText(int index) const;
+
+private:
+    const Database *m_database = nullptr;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// Reads made while one lives see one state of the file and lock it once, where each statement
+// on its own would take and drop the file's lock (several system calls each time). Begins a
+// transaction only where none is open, and ends it when it goes; it is for reads within one
+// call of the store: readers hold no transaction between calls.
+class ReadTogether {
+public:
+    explicit ReadTogether(const Database &db);
+    ReadTogether(const ReadTogether &) = delete;
+    ReadTogether &operator=(const ReadTogether &) = delete;
+    ~ReadTogether();
+
+private:
+    const Database *m_db = nullptr; // set while this one holds the transaction
+};
+
+// Whether connections opened from now on read their file through a memory map of the whole file
+// (as far as SQLite's build allows) instead of copying its pages into a private 2 MB page cache.
+// The strips count the word table's index at every tick: mapped, a count reads the system's
+// cached pages in place instead of copying them in again. The editor keeps the page cache: it
+// reads a screen of rows at a time, and a map would count every page of the file it ever read
+// (a sort reads a whole index) as its own resident memory. Off until a program turns it on.
+void setMappedReads(bool on);
+// Maps the file of DB as connections with mapped reads do; for a connection of raw SQLite that
+// is to read as the strips read.
+void mapWholeFile(sqlite3 *db);
+
+// Quotes an identifier for SQL ("a""b").
+QString quoted(const QString &identifier);
+
+} // namespace vocab::store::sql

@@ -1,0 +1,88 @@
+#include "shared/store/internal/sqlite_table.h"
+
+#include "shared/store/internal/ordered_rows.h"
+#include "shared/store/internal/record_lock.h"
+#include "shared/store/internal/table_file.h"
+
+#include <QStringList>
+
+namespace vocab::store {
+
+namespace {
+
+class SqliteTable : public TableSource {
+public:
+    explicit SqliteTable(TableFile file)
+        : m_file(std::move(file))
+    {
+        m_fields = m_file.fields;
+    }
+
+    bool writable() const override { return m_file.writable; }
+
+    std::unique_ptr<RowOrder> order(const QString &indexName) const override
+    {
+        return std::make_unique<OrderedRows>(m_file, indexKeyField(m_file, indexName));
+    }
+
+    std::unique_ptr<RowLock> recordLock() const override { return std::make_unique<RecordLock>(m_file.path); }
+
+    std::int64_t insertRow(const std::vector<QVariant> &values) override
+    {
+        QStringList params;
+        for (size_t i = 0; i < values.size(); ++i)
+            params << QStringLiteral("?%1").arg(i + 1);
+        write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_file.sqlName, columns().join(','), params.join(',')),
+              values, {});
+        return m_file.db->lastInsertRowId();
+    }
+
+    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &values) override
+    {
+        QStringList assignments;
+        const QStringList names = columns();
+        for (qsizetype i = 0; i < names.size(); ++i)
+            assignments << QStringLiteral("%1=?%2").arg(names[i]).arg(i + 1);
+        write(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                  .arg(m_file.sqlName, assignments.join(','))
+                  .arg(values.size() + 1),
+              values, rowid);
+        return m_file.db->changes() > 0;
+    }
+
+    bool deleteRow(std::int64_t rowid) override
+    {
+        write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(m_file.sqlName), {}, rowid);
+        return m_file.db->changes() > 0;
+    }
+
+private:
+    QStringList columns() const
+    {
+        QStringList names;
+        for (const Field &field : m_fields)
+            names << sql::quoted(field.name);
+        return names;
+    }
+
+    void write(const QString &text, const std::vector<QVariant> &values, std::optional<std::int64_t> rowid)
+    {
+        sql::Statement statement(*m_file.db, text);
+        for (size_t i = 0; i < values.size(); ++i)
+            statement.bind(int(i) + 1, values[i]);
+        if (rowid)
+            statement.bind(int(values.size()) + 1, *rowid);
+        statement.step();
+    }
+
+    TableFile m_file;
+};
+
+} // namespace
+
+std::unique_ptr<TableSource> openSqliteTable(const QString &directory, const QString &tableName, bool readOnly)
+{
+    return std::make_unique<SqliteTable>(openTableFile(directory, tableName, readOnly));
+}
+
+} // namespace vocab::store

@@ -1,0 +1,200 @@
+#include "shared/store/internal/table_file.h"
+
+#include "shared/core/failure.h"
+#include "shared/store/internal/file_identity.h"
+#include "shared/store/internal/session.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace vocab::store {
+
+namespace {
+
+// A file the user marked read-only stays read-only even for a user who may write anyway.
+bool canWrite(const QFileInfo &info)
+{
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.isWritable() && (info.permissions() & writeBits);
+}
+
+int declaredWidth(const QString &type)
+{
+    static const QRegularExpression width(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
+    const auto match = width.match(type);
+    return match.hasMatch() ? match.captured(1).toInt() : std::numeric_limits<int>::max();
+}
+
+std::vector<Field> readFields(const sql::Database &db, const QString &sqlName)
+{
+    std::vector<Field> fields;
+    sql::Statement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(sqlName));
+    while (info.step()) {
+        Field field;
+        field.name = info.columnText(1);
+        const QString type = info.columnText(2).toUpper();
+        field.isInteger = type.contains(QStringLiteral("INT"));
+        field.width = field.isInteger ? 0 : declaredWidth(type);
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// A table of the Paradox store the kit replaces: where SQLite has its own header, a Paradox data
+// file starts with its record and header sizes, its file type, block size and, at 0x39, version.
+bool isParadoxTable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(0x3A);
+    if (head.size() < 0x3A || head.startsWith("SQLite format 3"))
+        return false;
+    const auto byte = [&head](int offset) { return int(quint8(head[offset])); };
+    const int headerSize = byte(2) | byte(3) << 8;
+    const bool dataFile = byte(4) == 0 || byte(4) == 2;
+    const bool blockSize = QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(byte(5));
+    const bool version = byte(0x39) >= 3 && byte(0x39) <= 12;
+    return dataFile && blockSize && version && headerSize > 0 && headerSize % 0x800 == 0;
+}
+
+// Fails unless the file at PATH is one a table can be opened on; tells whether it may be written.
+bool checkFile(const QString &path, const QString &directory)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw Failure(QStringLiteral("Cannot open table file %1: it is a directory").arg(path));
+    if (!info.isReadable())
+        throw Failure(QStringLiteral("Cannot open table file %1: permission denied").arg(path));
+    if (isParadoxTable(path))
+        throw Failure(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR and use "
+                                     "NEW_DIR as the word base")
+                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(directory)));
+    return canWrite(info);
+}
+
+// What the checks of a file found, with how the file stood then. While it stands so, nobody
+// has replaced it, written to it or changed its permissions (each moves its identity), so the
+// checks would find the same: a strip opening its table at every tick pays one stat for them.
+struct FileChecked {
+    FileIdentity identity;
+    bool writable = false;
+};
+
+bool checkFileOnce(const QString &path, const QString &directory)
+{
+    // One program, one user-interface thread: no locking.
+    static std::map<QString, FileChecked> checked;
+    const std::optional<FileIdentity> now = fileIdentity(path);
+    if (const auto known = checked.find(path); now && known != checked.end() && known->second.identity == *now)
+        return known->second.writable;
+    const bool writable = checkFile(path, directory);
+    if (now)
+        checked[path] = FileChecked{*now, writable};
+    return writable;
+}
+
+// What a table file's schema says, read once per connection. A connection lasts only while
+// its file stays as it was (tableFileConnection opens a new one once the file is replaced or
+// written), so what was read through it holds as long as it does.
+struct SchemaSeen {
+    std::weak_ptr<sql::Database> db;
+    QString sqlName;
+    std::vector<Field> fields;
+    std::map<QString, int> indexKeys;  // case-folded index name -> field
+};
+
+SchemaSeen &schemaSeen(const std::shared_ptr<sql::Database> &db)
+{
+    // One program, one user-interface thread: no locking.
+    static std::map<std::pair<QString, bool>, SchemaSeen> seen;
+    return seen[{db->path(), db->isReadOnly()}];
+}
+
+bool isSeenThrough(const SchemaSeen &seen, const std::shared_ptr<sql::Database> &db)
+{
+    return !seen.sqlName.isEmpty() && seen.db.lock() == db;
+}
+
+} // namespace
+
+QString findTableFile(const QString &directory, const QString &tableName)
+{
+    const QDir dir(directory);
+    if (QFileInfo::exists(dir.filePath(tableName)))
+        return dir.filePath(tableName);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(tableName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, directory));
+}
+
+int TableFile::fieldIndex(const QString &name) const
+{
+    return fieldIndexIn(fields, name);
+}
+
+TableFile openTableFile(const QString &directory, const QString &tableName, bool readOnly)
+{
+    TableFile file;
+    file.path = findTableFile(directory, tableName);
+    const bool writable = checkFileOnce(file.path, directory);
+    file.writable = !readOnly && writable;
+    file.db = tableFileConnection(file.path, !writable);
+
+    SchemaSeen &seen = schemaSeen(file.db);
+    if (!isSeenThrough(seen, file.db)) {
+        const QString baseName = QFileInfo(file.path).completeBaseName();
+        try {
+            sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                         "AND name = ?1 COLLATE NOCASE"));
+            find.bind(1, QVariant(baseName));
+            if (!find.step())
+                throw Failure(QStringLiteral("Table %1 not found in %2").arg(baseName, file.path));
+            const QString sqlName = sql::quoted(find.columnText(0));
+            seen = SchemaSeen{file.db, sqlName, readFields(*file.db, sqlName), {}};
+        } catch (const Failure &failure) {
+            throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, failure.message()));
+        }
+    }
+    file.sqlName = seen.sqlName;
+    file.fields = seen.fields;
+    return file;
+}
+
+int indexKeyField(const TableFile &file, const QString &indexName)
+{
+    if (indexName.isEmpty())
+        return -1;
+    SchemaSeen &seen = schemaSeen(file.db);
+    const bool current = isSeenThrough(seen, file.db);
+    const QString key = indexName.toCaseFolded();
+    if (current) {
+        if (const auto known = seen.indexKeys.find(key); known != seen.indexKeys.end())
+            return known->second;
+    }
+    sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                                 "AND name = ?1 COLLATE NOCASE AND tbl_name = ?2 COLLATE NOCASE"));
+    find.bind(1, QVariant(indexName));
+    find.bind(2, QVariant(QFileInfo(file.path).completeBaseName()));
+    if (!find.step())
+        throw Failure(QStringLiteral("Index not found: %1 (in %2)").arg(indexName, file.path));
+    sql::Statement columns(*file.db, QStringLiteral("PRAGMA index_info(%1)").arg(sql::quoted(find.columnText(0))));
+    if (!columns.step())
+        throw Failure(QStringLiteral("Index %1 has no column (in %2)").arg(indexName, file.path));
+    const int field = file.fieldIndex(columns.columnText(2));
+    if (field < 0)
+        throw Failure(QStringLiteral("Index %1 orders by no field of the table (in %2)").arg(indexName, file.path));
+    if (current)
+        seen.indexKeys[key] = field;
+    return field;
+}
+
+} // namespace vocab::store

@@ -1,0 +1,43 @@
+#pragma once
+// TableFile: what an open table knows of its file - where it is, the SQL table in it, its fields
+// with their types and widths, and the column an index orders by. All of it is read from the
+// file itself, so the engine knows no table by heart.
+
+#include "shared/store/internal/table_source.h"
+#include "shared/store/internal/sqlite.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vocab::store {
+
+struct TableFile {
+    QString path;
+    QString sqlName;  // quoted, ready for SQL
+    std::vector<Field> fields;
+    bool writable = false;
+    std::shared_ptr<sql::Database> db;
+
+    // Index of the field named so (without regard to case), or -1.
+    int fieldIndex(const QString &name) const;
+};
+
+// The path of table file `tableName` in `directory`: the exact name, else the one entry that
+// matches it without regard to case. Fails with "Table does not exist" when there is none.
+QString findTableFile(const QString &directory, const QString &tableName);
+
+// Opens table file `tableName` in `directory` (matched without regard to case when there is no
+// exact match), for reading only when `readOnly` is set or the file cannot be written. The
+// schema is read once per connection: the connection lasts while the file stays as it was.
+// Fails with a clear message for a missing file, a file that is not a table file, or a missing
+// SQL table.
+TableFile openTableFile(const QString &directory, const QString &tableName, bool readOnly);
+
+// The field an index orders by (-1: none, the table's own order), looked up once per
+// connection. Fails when the file has no index of that name.
+int indexKeyField(const TableFile &file, const QString &indexName);
+
+} // namespace vocab::store
