@@ -1,20 +1,8 @@
 #include "picture_strip/picture_cache.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace vocab::vocstrip {
-
-std::optional<PictureFileLook> lookAtPictureFile(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return std::nullopt;
-    return PictureFileLook{info.size(), info.lastModified().toMSecsSinceEpoch(),
-                           info.metadataChangeTime().toMSecsSinceEpoch()};
-}
 
 PictureCache::PictureCache(int maxEntries, qsizetype maxBytes)
     : m_maxEntries(maxEntries)
@@ -34,12 +22,12 @@ void PictureCache::erase(std::vector<Entry>::iterator entry)
     m_entries.erase(entry);
 }
 
-QImage PictureCache::find(const QString &fileName, const PictureFileLook &look)
+QImage PictureCache::find(const QString &fileName, const FileIdentity &identity)
 {
     const auto entry = entryFor(fileName);
     if (entry == m_entries.end())
         return {};
-    if (entry->look != look) {
+    if (entry->identity != identity) {
         erase(entry);
         return {};
     }
@@ -47,7 +35,7 @@ QImage PictureCache::find(const QString &fileName, const PictureFileLook &look)
     return entry->corner;
 }
 
-void PictureCache::insert(const QString &fileName, const PictureFileLook &look, const QImage &corner)
+void PictureCache::insert(const QString &fileName, const FileIdentity &identity, const QImage &corner)
 {
     if (const auto old = entryFor(fileName); old != m_entries.end())
         erase(old);
@@ -59,7 +47,7 @@ void PictureCache::insert(const QString &fileName, const PictureFileLook &look, 
             return a.lastShown < b.lastShown;
         }));
     }
-    m_entries.push_back({fileName, look, corner, ++m_shown});
+    m_entries.push_back({fileName, identity, corner, ++m_shown});
     m_bytes += size;
 }
 

@@ -77,18 +77,18 @@ QImage loadPictureFile(const QString &fileName, PictureCache &cache)
 {
     // The file is looked at before it is opened: should it be replaced in between, the corner
     // is kept under a look that no later one matches.
-    const std::optional<PictureFileLook> look = lookAtPictureFile(fileName);
+    const std::optional<FileIdentity> identity = fileIdentity(fileName);
     QFile file;
     openPicture(file, fileName);
     // Pipes and devices give what they give at each read: nothing of them is kept.
-    const bool keepable = look && !file.isSequential();
+    const bool keepable = identity && !file.isSequential();
     if (keepable) {
-        if (QImage kept = cache.find(fileName, *look); !kept.isNull())
+        if (QImage kept = cache.find(fileName, *identity); !kept.isNull())
             return kept;
     }
     QImage corner = decodePicture(file, fileName);
     if (keepable)
-        cache.insert(fileName, *look, corner);
+        cache.insert(fileName, *identity, corner);
     return corner;
 }
 
