@@ -7,12 +7,26 @@
 
 namespace vocab::store {
 
-void createServerWordBase(const QString &databaseName)
+namespace {
+
+std::shared_ptr<pg::ServerConnection> serverConnection(const QString &databaseName)
 {
     const auto server = connectedServer(databaseName);
     if (!server)
         throw Failure(QStringLiteral("%1 does not name a server database").arg(databaseName));
-    const auto connection = server->connection();
+    return server->connection();
+}
+
+} // namespace
+
+void insertServerBaseWords(const QString &databaseName, const std::vector<WordRecord> &records)
+{
+    pg::insertServerWords(serverConnection(databaseName)->link, records);
+}
+
+void createServerWordBase(const QString &databaseName)
+{
+    const auto connection = serverConnection(databaseName);
     pg::createServerWordTable(connection->link);
     try {
         pg::createServerOptionTable(connection->link);
