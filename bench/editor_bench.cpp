@@ -7,6 +7,7 @@
 // grid painted.
 
 #include "bench/bench_bases.h"
+#include "bench/editor_driver.h"
 #include "editor/data_grid.h"
 #include "editor/editor_window.h"
 #include "editor/find_box.h"
@@ -20,10 +21,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,6 +38,11 @@
 
 namespace {
 
+using vocab::bench::expectCurrentRow;
+using vocab::bench::keyToGrid;
+using vocab::bench::paintGrid;
+using vocab::bench::startedEditor;
+
 constexpr int kRecords = 1000000;
 constexpr int kScreenRows = 14; // what the designed window shows
 
@@ -52,30 +56,6 @@ double peakMiB()
             return std::stod(line.substr(6)) / 1024.0;
     }
     return 0.0;
-}
-
-// The editor as the start-up leaves it, in the directory whose alias.dat names the base.
-std::unique_ptr<vocab::vocedit::TForm1> startedEditor()
-{
-    auto form = std::make_unique<vocab::vocedit::TForm1>();
-    form->FormCreate();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        throw std::runtime_error("the editor window did not become active");
-    return form;
-}
-
-// The grid painted now, as the window system would ask for it.
-void paintGrid(vocab::vocedit::TForm1 &form)
-{
-    form.DBGrid1->viewport()->repaint();
-}
-
-void keyToGrid(vocab::vocedit::TForm1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(form.DBGrid1, key, modifiers);
-    paintGrid(form);
 }
 
 void editorFirstScreen(benchmark::State &state)
@@ -104,13 +84,6 @@ void editorSortOrder(benchmark::State &state)
         paintGrid(*form);
     }
     state.counters["peak_MiB"] = peakMiB();
-}
-
-// Stops the run when a step did not reach the record it should have.
-void expectCurrentRow(const vocab::vocedit::TForm1 &form, int row)
-{
-    if (form.DataSource1.currentRow() != row)
-        throw std::runtime_error("the grid is not on the expected record");
 }
 
 void editorJumpToLast(benchmark::State &state)
@@ -348,13 +321,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // The editor reads its locator file from the current directory.
-    const QString base = QDir(vocab::bench::benchBase(kRecords)).absolutePath();
-    QTemporaryDir run;
-    QFile locator(QDir(run.path()).filePath(QStringLiteral("alias.dat")));
-    if (!locator.open(QIODevice::WriteOnly) || locator.write(base.toUtf8() + "\r\n") < 0)
-        return 1;
-    locator.close();
-    QDir::setCurrent(run.path());
+    const vocab::bench::EditorRunDirectory run(vocab::bench::benchBase(kRecords));
 
     const auto ms = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("editor_first_screen", editorFirstScreen)->Unit(ms);

@@ -1,8 +1,10 @@
 // The picture strip's picture step - its loader reading "shapes/N.jpg" with writers shut out and
-// decoding the corner of it that shows - for the demo's 32 pictures of 500 x 120 pixels and for
-// photographs of 8000 x 6000, beside a bare libjpeg-turbo decode of the demo's pictures. Beside
-// them, the strip's peak memory with either kind of picture: its window shown, loading 64
-// pictures into Image1, each in a process of its own.
+// decoding the corner of it that shows, or taking it from the corners kept of pictures already
+// shown - for the demo's 32 pictures of 500 x 120 pixels and for photographs of 8000 x 6000,
+// beside a bare libjpeg-turbo decode of the demo's pictures. "first" is a picture's first sight
+// (nothing kept, so a decode), "later" every sight after it. Beside them, the strip's peak memory
+// with either kind of picture: its window shown, loading 64 pictures into Image1 as its ticks do,
+// each in a process of its own.
 
 #include "picture_strip/picture_file.h"
 #include "bench/proc_status.h"
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -93,13 +96,25 @@ void makePhotographs(const QString &folder, QSize size)
     }
 }
 
-void pictureStep(benchmark::State &state, const QString &folder)
+enum class Sight { First, Later };
+
+void pictureStep(benchmark::State &state, const QString &folder, Sight sight)
 {
+    using namespace vocab::vocstrip;
     QDir::setCurrent(folder);
+    PictureCache kept(kKeptCorners, kKeptCornerBytes);
+    if (sight == Sight::Later) {
+        for (quint32 number = 0; number < kPictureCount; ++number)
+            loadPictureFile(pictureFileName(number), kept);
+    }
     quint32 number = 0;
     for (auto _ : state) {
-        const QImage picture =
-            vocab::vocstrip::loadPictureFile(vocab::vocstrip::pictureFileName(number++ % vocab::vocstrip::kPictureCount));
+        if (sight == Sight::First) {
+            state.PauseTiming();
+            kept = PictureCache(kKeptCorners, kKeptCornerBytes);
+            state.ResumeTiming();
+        }
+        const QImage picture = loadPictureFile(pictureFileName(number++ % kPictureCount), kept);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -155,11 +170,12 @@ void rawJpegDecode(benchmark::State &state)
     QDir::setCurrent(folder);
     qint64 peakKiB = -1;
     try {
-        vocab::vocstrip::TForm1 form;
+        using namespace vocab::vocstrip;
+        TForm1 form;
         form.show();
-        for (quint32 number = 0; number < 2 * vocab::vocstrip::kPictureCount; ++number) {
-            const QImage picture = vocab::vocstrip::loadPictureFile(
-                vocab::vocstrip::pictureFileName(number % vocab::vocstrip::kPictureCount));
+        PictureCache kept(kKeptCorners, kKeptCornerBytes); // as the strip keeps them
+        for (quint32 number = 0; number < 2 * kPictureCount; ++number) {
+            const QImage picture = loadPictureFile(pictureFileName(number % kPictureCount), kept);
             form.Image1->setPixmap(QPixmap::fromImage(picture));
             QCoreApplication::processEvents();
         }
@@ -224,10 +240,12 @@ int main(int argc, char **argv)
     }
     g_photographs = photographs.path();
 
-    benchmark::RegisterBenchmark("picture_step/500x120", pictureStep, g_smallPictures)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("picture_step/8000x6000", pictureStep, g_photographs)
-        ->Unit(benchmark::kMicrosecond);
+    for (const auto &[name, sight] : {std::pair{"first", Sight::First}, std::pair{"later", Sight::Later}}) {
+        benchmark::RegisterBenchmark((std::string("picture_step/500x120/") + name).c_str(), pictureStep, g_smallPictures, sight)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("picture_step/8000x6000/") + name).c_str(), pictureStep, g_photographs, sight)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("raw_jpeg_decode", rawJpegDecode)->Unit(benchmark::kMicrosecond);
     const auto once = [](benchmark::internal::Benchmark *benchmark) {
         benchmark->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);

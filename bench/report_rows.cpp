@@ -80,11 +80,16 @@ const ReportRow kRows[] = {
     {"peak memory vocblink", {"startup/vocblink", "peak_MiB"}, "empty_window", kEmptyWindowPeak,
      "MiB", 1.5, {}, "<= 1.5x"},
     // The picture strip's picture step, beside a bare libjpeg-turbo decode of 500 x 120
-    // pictures: for such pictures and for photographs alike; and the strip's peak memory with
-    // photographs beside that with 500 x 120 pictures.
-    {"picture_step/500x120", {"picture_step/500x120"}, "raw_jpeg_decode", {"raw_jpeg_decode"},
-     "ms", 1.5, {}, "<= 1.5x"},
-    {"picture_step/8000x6000", {"picture_step/8000x6000"}, "raw_jpeg_decode",
+    // pictures: for such pictures and for photographs alike, at a picture's first sight and at
+    // the later ones; and the strip's peak memory with photographs beside that with 500 x 120
+    // pictures.
+    {"picture_step/500x120 first", {"picture_step/500x120/first"}, "raw_jpeg_decode",
+     {"raw_jpeg_decode"}, "ms", 1.5, {}, "<= 1.5x"},
+    {"picture_step/8000x6000 first", {"picture_step/8000x6000/first"}, "raw_jpeg_decode",
+     {"raw_jpeg_decode"}, "ms", 1.5, {}, "<= 1.5x"},
+    {"picture_step/500x120 later", {"picture_step/500x120/later"}, "raw_jpeg_decode",
+     {"raw_jpeg_decode"}, "ms", 1.5, {}, "<= 1.5x"},
+    {"picture_step/8000x6000 later", {"picture_step/8000x6000/later"}, "raw_jpeg_decode",
      {"raw_jpeg_decode"}, "ms", 1.5, {}, "<= 1.5x"},
     {"peak memory photographs", {"picture_memory/8000x6000", "peak_MiB"}, "500x120",
      {"picture_memory/500x120", "peak_MiB"}, "MiB", 1.1, {}, "<= 1.1x"},
@@ -148,6 +153,9 @@ const ReportRow kRows[] = {
      {}, "-", true},
     {"peak memory editor, 1M", {"editor_*", "peak_MiB"}, "-", {}, "MiB", {}, 100.0, "<= 100 MiB",
      true},
+    // 80 MB, 76.3 MiB: the grid's rows must cost less than 8 bytes a record.
+    {"peak memory editor, 10M", {"vocedit_memory/10000000", "peak_MiB"}, "-", {}, "MiB", {}, 76.3,
+     "< 80 MB", true},
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 
 
 #include "shared/frame/main_window.h"
+#include "shared/frame/program_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,15 +27,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-
-// The two strips' program_windows.h share a file name, so one of them could not be included
-// here; these are the references they declare.
-namespace vocab::vocblink {
-extern TForm1 *Form1;
-}
-namespace vocab::vocstrip {
-extern TForm1 *Form1;
-}
 
 namespace {
 
@@ -95,22 +87,22 @@ std::unique_ptr<TForm1> startedWindow(TForm1 *&global)
 
 void vocstripTicks(benchmark::State &state)
 {
-    const std::unique_ptr<vocab::vocstrip::TForm1> form = startedWindow(vocab::vocstrip::Form1);
+    const std::unique_ptr<vocab::vocstrip::TForm1> form = startedWindow(vocab::frame::Form1<vocab::vocstrip::TForm1>);
     measureGrowth(state, [&form] { served([&form] { form->Timer1Timer(); }); });
-    vocab::vocstrip::Form1 = nullptr;
+    vocab::frame::Form1<vocab::vocstrip::TForm1> = nullptr;
 }
 
 // With the flash option on: each tick turns the strip green, and the flash's end (Timer2)
 // turns it black again, as between two ticks of the running program.
 void vocblinkTicks(benchmark::State &state)
 {
-    const std::unique_ptr<vocab::vocblink::TForm1> form = startedWindow(vocab::vocblink::Form1);
+    const std::unique_ptr<vocab::vocblink::TForm1> form = startedWindow(vocab::frame::Form1<vocab::vocblink::TForm1>);
     form->N2Click();
     measureGrowth(state, [&form] {
         served([&form] { form->Timer1Timer(); });
         served([&form] { form->Timer2Timer(); });
     });
-    vocab::vocblink::Form1 = nullptr;
+    vocab::frame::Form1<vocab::vocblink::TForm1> = nullptr;
 }
 
 void rawSqliteTicks(benchmark::State &state)

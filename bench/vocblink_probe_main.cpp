@@ -4,12 +4,12 @@
 #include "bench/probed_program.h"
 
 #include "flash_strip/flash_window.h"
-#include "flash_strip/program_windows.h"
 
 #include "shared/frame/help_window.h"
+#include "shared/frame/program_windows.h"
 
 int main(int argc, char **argv)
 {
-    return vocab::bench::runProbedProgram(argc, argv, vocab::vocblink::Form1, vocab::vocblink::Form2,
-                                          QPoint(213, 153));
+    return vocab::bench::runProbedProgram(argc, argv, vocab::frame::Form1<vocab::vocblink::TForm1>,
+                                          vocab::frame::Form2, QPoint(213, 153));
 }

@@ -3,11 +3,12 @@
 #include "bench/probed_program.h"
 
 #include "editor/editor_window.h"
-#include "editor/forms.h"
 
 #include "shared/frame/help_window.h"
+#include "shared/frame/program_windows.h"
 
 int main(int argc, char **argv)
 {
-    return vocab::bench::runProbedProgram(argc, argv, vocab::vocedit::Form1, vocab::vocedit::Form2);
+    return vocab::bench::runProbedProgram(argc, argv, vocab::frame::Form1<vocab::vocedit::TForm1>,
+                                          vocab::frame::Form2);
 }

@@ -2,12 +2,13 @@
 
 #include "bench/probed_program.h"
 
-#include "picture_strip/program_windows.h"
 #include "picture_strip/strip_window.h"
 
 #include "shared/frame/help_window.h"
+#include "shared/frame/program_windows.h"
 
 int main(int argc, char **argv)
 {
-    return vocab::bench::runProbedProgram(argc, argv, vocab::vocstrip::Form1, vocab::vocstrip::Form2);
+    return vocab::bench::runProbedProgram(argc, argv, vocab::frame::Form1<vocab::vocstrip::TForm1>,
+                                          vocab::frame::Form2);
 }

@@ -3,7 +3,8 @@
 # One GoogleTest binary per folder, whose tests ctest runs one by one, each in a process of its
 # own and named name.Suite.Test, on Qt's offscreen platform with ENVIRONMENT added (generator
 # expressions allowed) and after the FIXTURES_REQUIRED tests. Leak reports stay on, less the ones
-# listed in tests/leak_suppressions.txt. Nothing is built unless BUILD_TESTING is on.
+# listed in tests/leak_suppressions.txt. Every test links vocab_test_support (shared/test_support/).
+# Nothing is built unless BUILD_TESTING is on.
 include(GoogleTest)
 
 function(vocab_add_test)
@@ -12,7 +13,7 @@ function(vocab_add_test)
   endif()
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT;FIXTURES_REQUIRED" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vocab_test_support GTest::gtest GTest::gtest_main)
   # Listed when ctest runs, not at build time, so a build never runs a test binary. A test's name
   # leaves out the value of its parameter, which GoogleTest may print as bytes of pointers that
   # differ from run to run.

@@ -5,9 +5,9 @@
 #include "editor/design_look.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/internal/sqlite.h"
 #include "shared/store/table.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 #include "editor/find_controller.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QLineEdit>
 #include <QPushButton>

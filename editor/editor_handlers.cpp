@@ -6,11 +6,10 @@
 #include "editor/daily_copy.h"
 #include "editor/data_grid.h"
 #include "editor/design_look.h"
-#include "editor/forms.h"
 
 #include "shared/frame/binding.h"
 #include "shared/frame/help_window.h"
-#include "shared/frame/message_box.h"
+#include "shared/frame/program_windows.h"
 
 #include <QPushButton>
 
@@ -69,14 +68,12 @@ void TForm1::Button7Click()
 
 void TForm1::Button8Click()
 {
-    Table1.close();
-    Table1.open();
-    vocab::frame::showPlainMessage(QStringLiteral("Переконнект прошел успешно."));
+    vocab::frame::reconnect(Table1);
 }
 
 void TForm1::Button9Click()
 {
-    Form2->showHelp();
+    frame::Form2->showHelp();
 }
 
 void TForm1::setModeControls(bool input)

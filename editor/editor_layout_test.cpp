@@ -3,8 +3,8 @@
 
 #include "editor/testing/editor_rig.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/splitter_bar.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QApplication>
 #include <QFrame>

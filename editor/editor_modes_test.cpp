@@ -5,9 +5,9 @@
 #include "editor/design_look.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 #include "editor/navigator_bar.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 
 #include "editor/testing/editor_rig.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QPushButton>
 

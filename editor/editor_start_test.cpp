@@ -6,8 +6,8 @@
 #include "editor/navigator_bar.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/memo.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,6 +102,10 @@ TEST(EditorStartTest, GridColumnsAsDesigned)
     EXPECT_TRUE(grid->showGrid());
     EXPECT_TRUE(grid->horizontalHeader()->sectionsMovable());
     EXPECT_FALSE(grid->horizontalHeader()->sectionsClickable());
+    // The cells begin where the title row and the indicator column end.
+    EXPECT_EQ(grid->viewport()->geometry().topLeft(),
+              QPoint(grid->frameWidth() + grid->verticalHeader()->width(),
+                     grid->frameWidth() + grid->horizontalHeader()->height()));
 }
 
 TEST(EditorStartTest, StartsInBrowseModeOnTheFirstRecordInNumberOrder)

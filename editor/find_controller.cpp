@@ -36,7 +36,6 @@ FindController::FindController(DataGrid &grid, DataSource &source)
     : QObject(&grid)
     , m_grid(grid)
     , m_source(source)
-    , m_box(new FindBox(grid))
 {
     // One turn of the search at a time, between the window's events; a failure ends the search.
     m_step.setSingleShot(true);
@@ -58,12 +57,6 @@ FindController::FindController(DataGrid &grid, DataSource &source)
     key(QKeySequence(Qt::CTRL | Qt::Key_F), &FindController::open);
     key(QKeySequence(Qt::Key_F3), &FindController::findNext);
     key(QKeySequence(Qt::SHIFT | Qt::Key_F3), &FindController::findPrevious);
-    connect(m_box, &FindBox::textEdited, this, [this](const QString &text) {
-        vocab::frame::runGuarded([&] { findPrefix(text); });
-    });
-    connect(m_box, &FindBox::nextRequested, this, &FindController::findNext);
-    connect(m_box, &FindBox::previousRequested, this, &FindController::findPrevious);
-    connect(m_box, &FindBox::escapePressed, this, &FindController::escape);
     // Whatever happens to the table meanwhile (a click, a new order, a reconnect) makes the
     // positions of a running search meaningless.
     connect(&m_source, &DataSource::tableChanged, this, [this] {
@@ -72,9 +65,23 @@ FindController::FindController(DataGrid &grid, DataSource &source)
     });
 }
 
+FindBox *FindController::box()
+{
+    if (m_box)
+        return m_box;
+    m_box = new FindBox(m_grid);
+    connect(m_box, &FindBox::textEdited, this, [this](const QString &text) {
+        vocab::frame::runGuarded([&] { findPrefix(text); });
+    });
+    connect(m_box, &FindBox::nextRequested, this, &FindController::findNext);
+    connect(m_box, &FindBox::previousRequested, this, &FindController::findPrevious);
+    connect(m_box, &FindBox::escapePressed, this, &FindController::escape);
+    return m_box;
+}
+
 void FindController::open()
 {
-    m_box->open();
+    box()->open();
 }
 
 void FindController::findPrefix(const QString &text)
@@ -92,7 +99,7 @@ void FindController::findPrefix(const QString &text)
 void FindController::startScan(bool forward)
 {
     stopScan();
-    if (!m_box->isVisible())
+    if (!box()->isVisible())
         m_box->open();
     const vocab::store::Table &table = m_source.table();
     if (m_box->text().isEmpty() || !table.isOpen())

@@ -29,7 +29,8 @@ public:
     // Puts the find box over GRID and its keys into GRID's window; lives as long as GRID.
     FindController(DataGrid &grid, DataSource &source);
 
-    FindBox *box() const { return m_box; }
+    // The find box, made at its first use: the window's start-up does not build it.
+    FindBox *box();
     bool isSearching() const { return m_scan.active; }
 
     void open();

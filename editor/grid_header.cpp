@@ -13,6 +13,14 @@ GridHeader::GridHeader(Qt::Orientation orientation, QWidget *parent)
     setHighlightSections(false);
 }
 
+// Qt's own hint measures the contents of a hundred sections from either end, which loads the
+// titles' font and asks the model about each row before the window is first painted; the view
+// takes from it only the thickness, which the grid has fixed.
+QSize GridHeader::sizeHint() const
+{
+    return orientation() == Qt::Horizontal ? QSize(length(), minimumHeight()) : QSize(minimumWidth(), length());
+}
+
 void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     painter->save();

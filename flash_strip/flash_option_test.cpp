@@ -3,9 +3,9 @@
 #include "flash_strip/testing/flash_base.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/testing/application.h"
 #include "shared/store/table.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QAction>
 #include <QFile>

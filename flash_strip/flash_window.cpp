@@ -3,13 +3,13 @@
 #include "flash_strip/delay.h"
 #include "flash_strip/flash_option.h"
 #include "flash_strip/placed_layout.h"
-#include "flash_strip/program_windows.h"
 
 #include "shared/frame/binding.h"
 #include "shared/frame/design_font.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
+#include "shared/frame/program_windows.h"
 
 #include <QAction>
 #include <QIcon>
@@ -148,7 +148,7 @@ void TForm1::N2Click()
 
 void TForm1::N1Click()
 {
-    Form2->showHelp();
+    frame::Form2->showHelp();
 }
 
 void TForm1::N3Click()

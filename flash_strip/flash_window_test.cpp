@@ -1,17 +1,17 @@
 #include "flash_strip/flash_window.h"
 
 #include "flash_strip/flash_option.h"
-#include "flash_strip/program_windows.h"
 #include "flash_strip/testing/flash_base.h"
 #include "flash_strip/testing/input_answerer.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
+#include "shared/frame/program_windows.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/testing/paradox_writer.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -440,10 +440,10 @@ TEST_F(FlashWindow, HelpShowsTheHelpWindowAndCloseEndsTheProgram)
 {
     start();
     vocab::frame::TForm2 help(QPoint(213, 153));
-    Form2 = &help;
+    vocab::frame::Form2 = &help;
     form->N1->trigger();
     EXPECT_TRUE(help.isVisible());
-    Form2 = nullptr;
+    vocab::frame::Form2 = nullptr;
 
     EXPECT_FALSE(vocab::frame::endRequested());
     form->N3->trigger();

@@ -1,8 +1,9 @@
 // The programs' desktop entries pass the freedesktop.org validator.
 
+#include "shared/test_support/process_run.h"
+
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -14,14 +15,11 @@ TEST_P(DesktopEntry, PassesDesktopFileValidate)
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
         GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
     const QString entry = QStringLiteral(VOCAB_PACKAGING_SOURCE_DIR "/desktop/%1.desktop").arg(QLatin1String(GetParam()));
-    process.start(validator, {entry});
-    ASSERT_TRUE(process.waitForFinished());
-    const QByteArray report = process.readAll();
-    EXPECT_EQ(process.exitCode(), 0) << report.toStdString();
-    EXPECT_EQ(report, QByteArray()) << "the validator warns";
+    const vocab::test_support::ProcessRun run = vocab::test_support::runProcess(validator, {entry});
+    const QString report = run.out + run.err;
+    EXPECT_EQ(run.exitCode, 0) << report.toStdString();
+    EXPECT_EQ(report, QString()) << "the validator warns";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DesktopEntry, testing::Values("vocedit", "vocstrip", "vocblink"));

@@ -1,6 +1,6 @@
 #include "picture_strip/divider.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
+#include "shared/test_support/qt_print.h"
 
 #include <gtest/gtest.h>
 

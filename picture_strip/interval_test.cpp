@@ -1,7 +1,7 @@
 #include "picture_strip/interval.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
+#include "shared/test_support/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // vocstrip: the picture strip of the vocabulary kit.
 
-#include "picture_strip/program_windows.h"
 #include "picture_strip/strip_window.h"
 
 #include "shared/frame/help_window.h"
+#include "shared/frame/program_windows.h"
 #include "shared/frame/startup.h"
 
 int main(int argc, char **argv)
 {
-    return vocab::frame::runProgram(argc, argv, vocab::vocstrip::Form1, vocab::vocstrip::Form2);
+    return vocab::frame::runProgram(argc, argv, vocab::frame::Form1<vocab::vocstrip::TForm1>,
+                                    vocab::frame::Form2);
 }

@@ -35,19 +35,14 @@ vocab::Failure tooLarge(const QString &fileName)
                               .arg(kMaxPictureFileSize / (1024 * 1024)));
 }
 
-} // namespace
-
-QString pictureFileName(quint32 number)
+void openPicture(QFile &file, const QString &fileName)
 {
-    return QStringLiteral("shapes") + QDir::separator() + QString::number(number) +
-           QStringLiteral(".jpg");
-}
-
-QImage loadPictureFile(const QString &fileName)
-{
-    QFile file;
     if (!vocab::openDenyingWriters(file, fileName))
         throw vocab::Failure(QStringLiteral("Cannot open file ") + fileName);
+}
+
+QImage decodePicture(QFile &file, const QString &fileName)
+{
     // A file is decoded as it is read, only as far as the corner that shows; its size is known
     // and, with writers shut out, stays as it is.
     if (!file.isSequential()) {
@@ -61,6 +56,40 @@ QImage loadPictureFile(const QString &fileName)
     if (content->size() > kMaxPictureFileSize)
         throw tooLarge(fileName);
     return vocab::picture::decodeJpeg(*content, kLargestPictureArea);
+}
+
+} // namespace
+
+QString pictureFileName(quint32 number)
+{
+    return QStringLiteral("shapes") + QDir::separator() + QString::number(number) +
+           QStringLiteral(".jpg");
+}
+
+QImage loadPictureFile(const QString &fileName)
+{
+    QFile file;
+    openPicture(file, fileName);
+    return decodePicture(file, fileName);
+}
+
+QImage loadPictureFile(const QString &fileName, PictureCache &cache)
+{
+    // The file is looked at before it is opened: should it be replaced in between, the corner
+    // is kept under a look that no later one matches.
+    const std::optional<FileIdentity> identity = fileIdentity(fileName);
+    QFile file;
+    openPicture(file, fileName);
+    // Pipes and devices give what they give at each read: nothing of them is kept.
+    const bool keepable = identity && !file.isSequential();
+    if (keepable) {
+        if (QImage kept = cache.find(fileName, *identity); !kept.isNull())
+            return kept;
+    }
+    QImage corner = decodePicture(file, fileName);
+    if (keepable)
+        cache.insert(fileName, *identity, corner);
+    return corner;
 }
 
 } // namespace vocab::vocstrip

@@ -2,6 +2,8 @@
 // The strip's background pictures: "shapes" + separator + number + ".jpg" below the current
 // directory, read with writers shut out and decoded.
 
+#include "picture_strip/picture_cache.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -29,5 +31,17 @@ inline constexpr QSize kLargestPictureArea(498, 65);
 // more than kMaxPictureFileSize bytes (or a pipe or device giving more) throws a failure that
 // names it.
 QImage loadPictureFile(const QString &fileName);
+
+// The most corners the strip keeps decoded: one of each of its pictures, at most
+// kLargestPictureArea in four bytes a pixel.
+inline constexpr int kKeptCorners = int(kPictureCount);
+inline constexpr qsizetype kKeptCornerBytes =
+    kKeptCorners * qsizetype(kLargestPictureArea.width()) * kLargestPictureArea.height() * 4;
+
+// loadPictureFile, taking the corner from CACHE while the file still stands as it stood when
+// that corner was decoded, and keeping each corner it decodes there. The file is opened with
+// writers shut out every time, and a failure is never kept: a file that is missing, being
+// written, too large or damaged fails at every call just as loadPictureFile does.
+QImage loadPictureFile(const QString &fileName, PictureCache &cache);
 
 } // namespace vocab::vocstrip

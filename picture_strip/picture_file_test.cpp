@@ -1,10 +1,11 @@
 #include "picture_strip/picture_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/testing/program_directory.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -25,10 +26,20 @@ protected:
         ASSERT_TRUE(picture.save(pictureFileName(3), "JPG"));
     }
 
-    static QString failureOf(const QString &fileName)
+    static void savePicture(QSize size, Qt::GlobalColor colour, const QString &fileName)
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(fileName, "JPG"));
+    }
+
+    static QString failureOf(const QString &fileName, PictureCache *cache = nullptr)
     {
         try {
-            loadPictureFile(fileName);
+            if (cache)
+                loadPictureFile(fileName, *cache);
+            else
+                loadPictureFile(fileName);
         } catch (const vocab::Failure &failure) {
             return failure.message();
         }
@@ -68,6 +79,56 @@ TEST_F(PictureFileTest, FileBeingWrittenCannotBeOpened)
     EXPECT_EQ(failureOf(pictureFileName(3)), "Cannot open file " + pictureFileName(3));
     ::close(writer);
     EXPECT_EQ(failureOf(pictureFileName(3)), "");
+}
+
+TEST_F(PictureFileTest, AKeptCornerServesOnlyWhileTheFileStandsAsItWas)
+{
+    PictureCache cache(kKeptCorners, kKeptCornerBytes);
+    const QString name = pictureFileName(3);
+    EXPECT_EQ(loadPictureFile(name, cache).size(), QSize(120, 30));
+    EXPECT_EQ(cache.entries(), 1);
+    EXPECT_EQ(loadPictureFile(name, cache).size(), QSize(120, 30));
+
+    // Written over in place, and replaced by another file moved over it: read again each time.
+    savePicture(QSize(60, 20), Qt::darkRed, name);
+    EXPECT_EQ(loadPictureFile(name, cache).size(), QSize(60, 20));
+    savePicture(QSize(40, 10), Qt::darkBlue, "shapes/new.jpg");
+    ASSERT_TRUE(QFile::remove(name));
+    ASSERT_TRUE(QFile::rename("shapes/new.jpg", name));
+    const QImage replaced = loadPictureFile(name, cache);
+    EXPECT_EQ(replaced.size(), QSize(40, 10));
+    EXPECT_EQ(cache.entries(), 1);
+}
+
+// Every failure as without the cache, at every call, after the file's corner has been kept.
+TEST_F(PictureFileTest, AFileThatFailsAfterItsCornerWasKeptFailsAtEveryCall)
+{
+    PictureCache cache(kKeptCorners, kKeptCornerBytes);
+    const QString name = pictureFileName(3);
+    ASSERT_EQ(failureOf(name, &cache), "");
+
+    const int writer = ::open(name.toLocal8Bit().constData(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(writer, F_OFD_SETLK, &lock), 0);
+    EXPECT_EQ(failureOf(name, &cache), "Cannot open file " + name);
+    ::close(writer);
+
+    QFile damaged(name);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a picture");
+    damaged.close();
+    const QString jpegError = failureOf(name);
+    ASSERT_TRUE(jpegError.startsWith("JPEG error #")) << qPrintable(jpegError);
+    for (int call = 0; call < 2; ++call)
+        EXPECT_EQ(failureOf(name, &cache), jpegError) << "call " << call;
+
+    ASSERT_TRUE(QFile::remove(name));
+    for (int call = 0; call < 2; ++call)
+        EXPECT_EQ(failureOf(name, &cache), "Cannot open file " + name) << "call " << call;
+    EXPECT_EQ(cache.entries(), 0);
 }
 
 } // namespace

@@ -3,14 +3,13 @@
 #include "picture_strip/default_picture.h"
 #include "picture_strip/interval.h"
 #include "picture_strip/picture_file.h"
-#include "picture_strip/program_windows.h"
 
 #include "shared/frame/binding.h"
 #include "shared/frame/design_font.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
-#include "shared/frame/message_box.h"
+#include "shared/frame/program_windows.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -184,20 +183,18 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    Table1.close();
-    Table1.open();
-    vocab::frame::showPlainMessage(QStringLiteral("Переконнект прошел успешно."));
+    vocab::frame::reconnect(Table1);
 }
 
 void TForm1::Button4Click()
 {
-    Form2->showHelp();
+    frame::Form2->showHelp();
 }
 
 void TForm1::loadRandomPicture()
 {
     m_random.reseed();
-    const QImage picture = loadPictureFile(pictureFileName(m_random.drawBelow(kPictureCount)));
+    const QImage picture = loadPictureFile(pictureFileName(m_random.drawBelow(kPictureCount)), m_pictures);
     Image1->setPixmap(QPixmap::fromImage(picture));
 }
 

@@ -4,6 +4,7 @@
 // with a random word pair on it; both change at every tick of Timer1.
 
 #include "picture_strip/divider.h"
+#include "picture_strip/picture_file.h"
 
 #include "shared/strip_tick/random_source.h"
 #include "shared/strip_tick/tick_guard.h"
@@ -78,6 +79,8 @@ private:
     void setBarHeight(int barHeight);
 
     vocab::strip_tick::RandomSource m_random;
+    // The corners of the pictures shown so far: a picture seen before costs a look at its file.
+    PictureCache m_pictures{kKeptCorners, kKeptCornerBytes};
     vocab::strip_tick::StripWords m_words;
     vocab::strip_tick::TickGuard m_tickGuard;
     int m_barHeight = 27;

@@ -1,15 +1,15 @@
 #include "picture_strip/strip_window.h"
 
 #include "picture_strip/picture_file.h"
-#include "picture_strip/program_windows.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
+#include "shared/frame/program_windows.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/program_directory.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -453,11 +453,11 @@ TEST_F(StripWindowTest, HelpShowsTheHelpWindowAndCloseEndsTheProgram)
     writePictures();
     create();
     vocab::frame::TForm2 help;
-    Form2 = &help;
+    vocab::frame::Form2 = &help;
     click(form->Button4);
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(form->Timer1->isEnabled());
-    Form2 = nullptr;
+    vocab::frame::Form2 = nullptr;
 
     click(form->Button2);
     EXPECT_TRUE(vocab::frame::endRequested());

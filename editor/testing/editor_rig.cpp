@@ -1,12 +1,12 @@
 #include "editor/testing/editor_rig.h"
 
 #include "editor/data_grid.h"
-#include "editor/forms.h"
 #include "editor/navigator_bar.h"
 
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
+#include "shared/frame/program_windows.h"
 #include "shared/store/table.h"
 
 #include <QAbstractButton>
@@ -38,7 +38,7 @@ EditorRig::EditorRig(const std::vector<vocab::store::WordRecord> &records, const
     qputenv("XDG_STATE_HOME", m_program.filePath(QStringLiteral("state")).toUtf8());
     vocab::frame::clearEndRequest();
     m_form = std::make_unique<TForm1>();
-    Form1 = m_form.get();
+    vocab::frame::Form1<TForm1> = m_form.get();
 }
 
 EditorRig::~EditorRig()
@@ -51,15 +51,15 @@ void EditorRig::closeWindow()
 {
     m_help.reset();
     m_form.reset();
-    Form1 = nullptr;
-    Form2 = nullptr;
+    vocab::frame::Form1<TForm1> = nullptr;
+    vocab::frame::Form2 = nullptr;
 }
 
 void EditorRig::start()
 {
     vocab::frame::runGuarded([this] { m_form->FormCreate(); });
     m_help = std::make_unique<vocab::frame::TForm2>();
-    Form2 = m_help.get();
+    vocab::frame::Form2 = m_help.get();
     vocab::frame::runGuarded([this] { m_help->FormCreate(); });
     m_form->show();
     activate();

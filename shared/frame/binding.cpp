@@ -1,5 +1,6 @@
 #include "shared/frame/binding.h"
 
+#include "shared/frame/message_box.h"
 #include "shared/store/database_name.h"
 #include "shared/store/table.h"
 
@@ -14,6 +15,13 @@ void bindTables(Memo &memo, const QString &locatorFileName,
         table->setDatabaseName(databaseName);
         table->setTableName(tableName);
     }
+}
+
+void reconnect(vocab::store::Table &table)
+{
+    table.close();
+    table.open();
+    showPlainMessage(QStringLiteral("Переконнект прошел успешно."));
 }
 
 } // namespace vocab::frame

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up binding, the first steps of every main window's creation handler: the locator
-// file names the database of every table of the program.
+// file names the database of every table of the program. And the binding made again on a
+// user's word.
 
 #include "shared/frame/memo.h"
 
@@ -20,5 +21,10 @@ namespace vocab::frame {
 // Throws on failure; a failing file throws before any table is touched.
 void bindTables(Memo &memo, const QString &locatorFileName,
                 std::initializer_list<std::pair<vocab::store::Table *, QString>> tablesAndNames);
+
+// The "Переконнект" button's work: closes TABLE and opens it again, then tells the user so in
+// a plain box ("Переконнект прошел успешно."). Throws when the table cannot be opened, before
+// the box.
+void reconnect(vocab::store::Table &table);
 
 } // namespace vocab::frame

@@ -4,6 +4,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/kit/testing/installed_data.h"
+#include "shared/test_support/files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 namespace {
 
 using namespace vocab::kit::testing;
+using vocab::test_support::readFile;
+using vocab::test_support::writeFile;
 using vocab::kit::prepareUserKit;
 using vocab::kit::userKitDirectory;
 
@@ -74,7 +77,7 @@ TEST_F(UserKit, FirstUseMakesItAndLaterUsesKeepAUsersChanges)
     EXPECT_EQ(prepareUserKit(m_data.path()), kit());
     const QString locator = QDir(kit()).filePath(QStringLiteral("alias.dat"));
     EXPECT_EQ(readFile(locator), ".\\base\r\n");
-    EXPECT_EQ(exportedBase(QDir(kit()).filePath(QStringLiteral("base"))), InstalledData::exportedWords());
+    EXPECT_EQ(baseLines(QDir(kit()).filePath(QStringLiteral("base"))), InstalledData::wordLines());
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
 
     writeFile(locator, "/home/me/words\r\n");
@@ -93,7 +96,7 @@ TEST_F(UserKit, ProgramsStartingTogetherShareOneWholeKit)
     for (std::future<QString> &start : starts)
         EXPECT_EQ(start.get(), kit());
     EXPECT_EQ(readFile(QDir(kit()).filePath(QStringLiteral("alias.dat"))), ".\\base\r\n");
-    EXPECT_EQ(exportedBase(QDir(kit()).filePath(QStringLiteral("base"))), InstalledData::exportedWords());
+    EXPECT_EQ(baseLines(QDir(kit()).filePath(QStringLiteral("base"))), InstalledData::wordLines());
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include "shared/kit/testing/installed_data.h"
 #include "shared/store/database_name.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,8 @@
 namespace {
 
 using namespace vocab::kit::testing;
+using vocab::test_support::readFile;
+using vocab::test_support::writeFile;
 using vocab::kit::layOutWorkingDirectory;
 
 class WorkingDirectory : public testing::Test {
@@ -37,7 +40,7 @@ TEST_F(WorkingDirectory, NewOneHoldsHelpPicturesAndABaseMadeFromTheSampleList)
     for (int number = 0; number < 32; ++number)
         EXPECT_EQ(readFile(inKit(QStringLiteral("shapes/%1.jpg").arg(number))), "picture " + QByteArray::number(number));
     EXPECT_EQ(readFile(inKit("alias.dat")), ".\\base\r\n");
-    EXPECT_EQ(exportedBase(inKit("base")), InstalledData::exportedWords());
+    EXPECT_EQ(baseLines(inKit("base")), InstalledData::wordLines());
     EXPECT_TRUE(QFileInfo::exists(inKit("base/blum.db")));
 }
 
@@ -71,9 +74,9 @@ TEST_F(WorkingDirectory, KeepsAnExistingBaseOfItsOwnAndNamesIt)
     const vocab::store::testing::WordBase own(vocab::store::testing::WordBase::numbered(5));
     ASSERT_TRUE(QDir().mkpath(directory()));
     ASSERT_TRUE(QDir().rename(own.directory(), inKit("base")));
-    const QByteArray before = exportedBase(inKit("base"));
+    const QByteArray before = baseLines(inKit("base"));
     layOutWorkingDirectory(directory(), m_data.path());
-    EXPECT_EQ(exportedBase(inKit("base")), before);
+    EXPECT_EQ(baseLines(inKit("base")), before);
     EXPECT_EQ(readFile(inKit("alias.dat")), ".\\base\r\n");
 }
 

@@ -1,7 +1,8 @@
 #include "shared/picture/jpeg_picture.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
+#include "shared/picture/testing/jpeg_maker.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -9,19 +10,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
 
 namespace vocab::picture {
 namespace {
+
+using testing::compressJpeg;
+using testing::JpegKind;
+using testing::Pattern;
 
 // A JPEG file of a WIDTH x HEIGHT picture in one colour, as Qt's own encoder writes it.
 QByteArray jpegOf(int width, int height, QColor colour)
@@ -48,24 +50,9 @@ QString failureOf(const QByteArray &data)
     return {};
 }
 
-// DATA with the size its frame header (SOF0, or SOF2 of a progressive file) claims changed; the
-// pixels stay as they were.
-QByteArray withSize(QByteArray data, quint16 width, quint16 height)
-{
-    qsizetype sof = data.indexOf("\xFF\xC0");
-    if (sof < 0)
-        sof = data.indexOf("\xFF\xC2");
-    EXPECT_GE(sof, 0);
-    data[sof + 5] = static_cast<char>(height >> 8); // marker 2, length 2, precision 1
-    data[sof + 6] = static_cast<char>(height & 0xFF);
-    data[sof + 7] = static_cast<char>(width >> 8);
-    data[sof + 8] = static_cast<char>(width & 0xFF);
-    return data;
-}
-
 QByteArray withWidth(QByteArray data, quint16 width)
 {
-    return withSize(std::move(data), width, 16);
+    return testing::withFrameSize(std::move(data), width, 16);
 }
 
 TEST(JpegPictureTest, DecodesASmallerPictureWholeAndALargerOneToTheCorner)
@@ -98,51 +85,6 @@ TEST(JpegPictureTest, GreyPicturesDecodeToo)
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(grey.save(&buffer, "JPG"));
     EXPECT_EQ(decodeJpeg(data, kCorner).size(), QSize(40, 30));
-}
-
-// How a picture made by compressJpeg is stored.
-struct JpegKind {
-    bool progressive = false;
-    bool cmyk = false; // with an Adobe marker and every value inverted, as Adobe's programs write it
-};
-
-// The colour of a picture's pixel: three components, or four (inverted C, M, Y, K).
-using Pattern = std::function<void(int x, int y, unsigned char *components)>;
-
-// A WIDTH x HEIGHT picture of PATTERN, compressed by libjpeg with its defaults (quality 95;
-// colour in 2 x 2 subsampled YCbCr, CMYK unsubsampled).
-QByteArray compressJpeg(int width, int height, JpegKind kind, const Pattern &pattern)
-{
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = kind.cmyk ? 4 : 3;
-    info.in_color_space = kind.cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    if (kind.progressive)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    const int components = info.input_components;
-    std::vector<unsigned char> row(static_cast<size_t>(width) * components);
-    while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < width; ++x)
-            pattern(x, y, &row[static_cast<size_t>(x) * components]);
-        JSAMPROW rowPointer = row.data();
-        jpeg_write_scanlines(&info, &rowPointer, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray data(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
-    std::free(buffer);
-    return data;
 }
 
 TEST(JpegPictureTest, CmykPicturesTurnIntoRgb)
@@ -256,7 +198,7 @@ TEST(JpegPictureTest, AHugeHeaderCostsOnlyItsCorner)
 {
     EXPECT_EQ(decodeJpeg(withWidth(jpegOf(16, 16, Qt::blue), 60000), kCorner).size(),
               QSize(498, 16));
-    EXPECT_EQ(decodeJpeg(withSize(jpegOf(16, 16, Qt::blue), 65500, 65500), kCorner).size(),
+    EXPECT_EQ(decodeJpeg(testing::withFrameSize(jpegOf(16, 16, Qt::blue), 65500, 65500), kCorner).size(),
               kCorner);
 }
 
@@ -267,7 +209,7 @@ TEST(JpegPictureTest, AProgressiveFileBeyondTheDecodersMemoryFails)
     const Pattern grey = [](int, int, unsigned char *pixel) { std::fill_n(pixel, 3, 128); };
     const QByteArray progressive = compressJpeg(16, 16, {.progressive = true}, grey);
     EXPECT_EQ(decodeJpeg(progressive, kCorner).size(), QSize(16, 16));
-    EXPECT_EQ(failureOf(withSize(progressive, 30000, 30000)),
+    EXPECT_EQ(failureOf(testing::withFrameSize(progressive, 30000, 30000)),
               QStringLiteral("JPEG error #%1").arg(JERR_NO_BACKING_STORE));
 }
 

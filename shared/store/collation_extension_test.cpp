@@ -1,8 +1,8 @@
 // The collation extension in the sqlite3 shell, as a user of another SQLite tool loads it.
 
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/process_run.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -10,24 +10,15 @@
 namespace {
 
 using vocab::store::testing::WordBase;
+using vocab::test_support::ProcessRun;
 
-struct ShellRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ShellRun sqlite3(const QString &file, const QString &sql, bool load)
+ProcessRun sqlite3(const QString &file, const QString &sql, bool load)
 {
     QStringList arguments;
     if (load)
         arguments << "-cmd" << QStringLiteral(".load %1").arg(QStringLiteral(COLLATION_EXTENSION_PATH));
     arguments << file << sql;
-    QProcess shell;
-    shell.start("sqlite3", arguments);
-    EXPECT_TRUE(shell.waitForFinished(60000)) << "sqlite3 did not finish";
-    return {shell.exitCode(), QString::fromUtf8(shell.readAllStandardOutput()),
-            QString::fromUtf8(shell.readAllStandardError())};
+    return vocab::test_support::runProcess(QStringLiteral("sqlite3"), arguments);
 }
 
 class CollationExtension : public testing::Test {
@@ -42,7 +33,7 @@ protected:
 TEST_F(CollationExtension, LetsTheShellWithoutItFailAsUsersSeeIt)
 {
     const WordBase base({{1, "cat", "кот", ""}});
-    const ShellRun run = sqlite3(base.wordFile(), "INSERT INTO enru VALUES (2, 'dog', 'пёс', '')", false);
+    const ProcessRun run = sqlite3(base.wordFile(), "INSERT INTO enru VALUES (2, 'dog', 'пёс', '')", false);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("no such collation sequence: vocab_nocase")) << run.err.toStdString();
 }
@@ -51,7 +42,7 @@ TEST_F(CollationExtension, LoadedChecksRebuildsAnIndexAndSortsAsTheKit)
 {
     const WordBase base({{1, "ёж", "hedgehog", ""}, {2, "Жук", "beetle", ""}, {3, "ель", "fir", ""},
                          {4, "Ежевика", "blackberry", ""}});
-    const ShellRun run = sqlite3(base.wordFile(),
+    const ProcessRun run = sqlite3(base.wordFile(),
                                  "DROP INDEX er; CREATE INDEX er ON enru (Eword);"
                                  "INSERT INTO enru VALUES (5, 'ЁЛКА', 'spruce', NULL);"
                                  "PRAGMA integrity_check;"

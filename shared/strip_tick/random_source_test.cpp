@@ -1,6 +1,6 @@
 #include "shared/strip_tick/random_source.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
+#include "shared/test_support/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // closes the main window, as the show-time check does on an empty word table.
 
 #include "shared/frame/help_window.h"
+#include "shared/frame/program_windows.h"
 #include "shared/frame/startup.h"
 #include "shared/frame/strip_frame.h"
 
@@ -11,12 +12,6 @@
 #include <QPushButton>
 
 namespace probe {
-
-class TForm1;
-using vocab::frame::TForm2;
-
-TForm1 *Form1 = nullptr;
-TForm2 *Form2 = nullptr;
 
 class TForm1 : public vocab::frame::StripFrame {
 public:
@@ -32,11 +27,11 @@ public:
     void FormShow()
     {
         if (QApplication::arguments().contains(QStringLiteral("--end-at-show")))
-            vocab::frame::closeMainWindow(*Form1);
+            vocab::frame::closeMainWindow(*this);
     }
 
 private:
-    static void Button4Click() { Form2->showHelp(); }
+    static void Button4Click() { vocab::frame::Form2->showHelp(); }
 
     QPushButton *Button4;
 };
@@ -45,5 +40,5 @@ private:
 
 int main(int argc, char **argv)
 {
-    return vocab::frame::runProgram(argc, argv, probe::Form1, probe::Form2);
+    return vocab::frame::runProgram(argc, argv, vocab::frame::Form1<probe::TForm1>, vocab::frame::Form2);
 }

@@ -3,13 +3,14 @@
 
 #include "tests/reliability/file_lock_holder.h"
 #include "tests/reliability/file_maker.h"
-#include "tests/reliability/jpeg_maker.h"
 
 #include "picture_strip/picture_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/testing/program_directory.h"
+#include "shared/picture/testing/jpeg_maker.h"
+#include "shared/test_support/files.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -25,6 +26,10 @@
 
 namespace vocab::reliability {
 namespace {
+
+using vocab::picture::testing::makeJpeg;
+using vocab::picture::testing::withFrameSize;
+using vocab::picture::testing::withPrecision;
 
 const QColor kTeal(0, 128, 128);
 
@@ -152,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShapesFolder, APictureAnotherProgramWritesCannotBeOpenedUntilItLetsGo)
 {
-    writeFile(vocab::vocstrip::pictureFileName(3), baseline());
+    test_support::writeFile(vocab::vocstrip::pictureFileName(3), baseline());
     const QString expected = "Cannot open file " + vocab::vocstrip::pictureFileName(3);
     for (const auto kind : {FileLockHolder::Kind::OfdWrite, FileLockHolder::Kind::PosixWrite}) {
         QString message;

@@ -6,7 +6,6 @@
 #include "tests/reliability/file_lock_holder.h"
 #include "tests/reliability/file_maker.h"
 
-#include "shared/strip_tick/testing/qt_print.h"
 #include "shared/frame/binding.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
@@ -16,6 +15,8 @@
 #include "shared/frame/testing/program_directory.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/files.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDir>
 #include <QProcess>
@@ -235,7 +236,7 @@ TEST_P(LockedTextFile, CannotBeOpenedWhileAnotherProgramWritesIt)
 {
     const auto &[file, c] = GetParam();
     const QString name = QString::fromLatin1(file.name);
-    writeFile(name, "vocbase\n");
+    test_support::writeFile(name, "vocbase\n");
     {
         const FileLockHolder other(name, c.kind);
         ASSERT_TRUE(other.held()) << other.answer().toStdString();
@@ -268,7 +269,7 @@ TEST_F(TextFileFolder, AnEmptyLocatorFileOpensTheWordTableOfTheCurrentDirectory)
 {
     const vocab::store::testing::WordBase base(vocab::store::testing::WordBase::numbered(3));
     ASSERT_TRUE(QDir::setCurrent(base.directory()));
-    writeFile(QStringLiteral("alias.dat"), "\r\n");
+    test_support::writeFile(QStringLiteral("alias.dat"), "\r\n");
     vocab::frame::Memo memo;
     vocab::store::Table word(QStringLiteral("Table1"));
     vocab::frame::bindTables(memo, QStringLiteral("alias.dat"), {{&word, QStringLiteral("enru.db")}});

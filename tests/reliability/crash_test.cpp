@@ -5,9 +5,9 @@
 #include "tests/reliability/word_table.h"
 
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/process_run.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -24,11 +24,10 @@ constexpr int kKills = 200;
 
 QString voctoolCheck(const QString &directory)
 {
-    QProcess check;
-    check.start(QStringLiteral(VOCTOOL_PATH), {QStringLiteral("check"), directory});
-    check.waitForFinished(120000);
-    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
-        return QString::fromUtf8(check.readAllStandardError()) + QStringLiteral("(voctool check failed)");
+    const test_support::ProcessRun check =
+        test_support::runProcess(QStringLiteral(VOCTOOL_PATH), {QStringLiteral("check"), directory});
+    if (check.exitCode != 0)
+        return check.err + QStringLiteral("(voctool check failed)");
     return {};
 }
 

@@ -1,21 +1,16 @@
 #include "tests/reliability/file_maker.h"
 
+#include "shared/test_support/files.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace vocab::reliability {
 
-void writeFile(const QString &fileName, const QByteArray &content)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << fileName.toStdString();
-    ASSERT_EQ(file.write(content), content.size());
-}
-
 FileMaker contentOf(const QByteArray &content)
 {
-    return [content](const QString &fileName) { writeFile(fileName, content); };
+    return [content](const QString &fileName) { test_support::writeFile(fileName, content); };
 }
 
 FileMaker linkTo(const QString &target)

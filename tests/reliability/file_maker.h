@@ -12,9 +12,6 @@ namespace vocab::reliability {
 // Makes the file FILENAME (relative to the current directory) as a case wants it.
 using FileMaker = std::function<void(const QString &fileName)>;
 
-// Writes CONTENT to FILENAME, replacing what was there; fails the test when it cannot.
-void writeFile(const QString &fileName, const QByteArray &content);
-
 FileMaker contentOf(const QByteArray &content);
 // A symbolic link to TARGET, such as "/dev/zero".
 FileMaker linkTo(const QString &target);

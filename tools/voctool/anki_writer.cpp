@@ -1,6 +1,6 @@
 #include "tools/voctool/anki_writer.h"
 
-#include "tools/voctool/word_export.h"
+#include "tools/voctool/word_lines.h"
 
 #include "shared/core/failure.h"
 

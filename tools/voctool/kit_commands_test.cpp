@@ -3,11 +3,13 @@
 
 #include "shared/kit/testing/installed_data.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/files.h"
+#include "shared/test_support/process_run.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,12 +17,9 @@
 namespace {
 
 using namespace vocab::kit::testing;
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using vocab::test_support::readFile;
+using vocab::test_support::writeFile;
+using ToolRun = vocab::test_support::ProcessRun;
 
 class KitCommands : public testing::Test {
 protected:
@@ -34,16 +33,11 @@ protected:
 
     ToolRun voctool(const QStringList &arguments) const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), path("home"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), path("home/data"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("home/config"));
-        process.setProcessEnvironment(environment);
-        process.start(path("prefix/bin/voctool"), arguments);
-        EXPECT_TRUE(process.waitForFinished(120000)) << "voctool did not finish";
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return vocab::test_support::runProcess(path("prefix/bin/voctool"), arguments, {.environment = environment});
     }
 
     QTemporaryDir m_dir;
@@ -54,7 +48,7 @@ TEST_F(KitCommands, SetupLaysOutTheUsersDirectoryOrTheOneNamedFromTheDataBesideI
 {
     ToolRun run = voctool({"setup"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(exportedBase(path("home/data/vocab/base")), InstalledData::exportedWords());
+    EXPECT_EQ(baseLines(path("home/data/vocab/base")), InstalledData::wordLines());
     EXPECT_EQ(readFile(path("home/data/vocab/read.me")), InstalledData::readMe());
 
     run = voctool({"setup", path("mine")});
@@ -66,11 +60,11 @@ TEST_F(KitCommands, SetupLaysOutTheUsersDirectoryOrTheOneNamedFromTheDataBesideI
 TEST_F(KitCommands, SetupWithABaseNamesItAndKeepsItAsItIs)
 {
     const vocab::store::testing::WordBase base(vocab::store::testing::WordBase::numbered(4));
-    const QByteArray before = exportedBase(base.directory());
+    const QByteArray before = baseLines(base.directory());
     const ToolRun run = voctool({"setup", path("mine"), "--base", base.directory()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(readFile(path("mine/alias.dat")), base.directory().toUtf8() + "\r\n");
-    EXPECT_EQ(exportedBase(base.directory()), before);
+    EXPECT_EQ(baseLines(base.directory()), before);
     EXPECT_FALSE(QFileInfo::exists(path("mine/base")));
 }
 

@@ -4,6 +4,9 @@
 #include "shared/store/testing/paradox_writer.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/files.h"
+#include "shared/test_support/process_run.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -16,47 +19,17 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Texts in failure reports as text, not as arrays of code units.
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
 using vocab::store::testing::WordBase;
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using vocab::test_support::readFile;
+using vocab::test_support::writeFile;
+using ToolRun = vocab::test_support::ProcessRun;
 
 ToolRun voctool(const QStringList &arguments, const QByteArray &input = {})
 {
-    QProcess process;
-    process.start(QStringLiteral(VOCTOOL_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(120000)) << "voctool did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "voctool crashed";
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH), arguments, {.input = input});
 }
 
 class Voctool : public testing::Test {

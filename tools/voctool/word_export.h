@@ -18,11 +18,6 @@ enum class ExportFormat { Text, Kvtml, Anki };
 // the index "numpp"; a blank text is empty, a blank Npp missing.
 std::vector<vocab::store::WordRecord> readWordTable(const QString &directory);
 
-// Writes "Npp<TAB>English<TAB>Russian<TAB>transcription" lines (LF ends; a blank field is
-// written empty). A text holding a tab or a line break cannot be written as such a line and
-// fails, naming the record.
-void writeWordLines(const std::vector<vocab::store::WordRecord> &records, QIODevice &out);
-
 // Writes the word table in DIRECTORY to OUT in FORMAT. Returns the number of records written.
 qint64 exportWords(const QString &directory, QIODevice &out, ExportFormat format = ExportFormat::Text);
 

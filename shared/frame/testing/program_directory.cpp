@@ -1,7 +1,8 @@
 #include "shared/frame/testing/program_directory.h"
 
+#include "shared/test_support/files.h"
+
 #include <QDir>
-#include <QFile>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -46,9 +47,7 @@ QString ProgramDirectory::filePath(const QString &name) const
 
 void ProgramDirectory::writeFile(const QString &name, const QByteArray &bytes) const
 {
-    QFile file(filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.fileName().toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size()) << file.fileName().toStdString();
+    vocab::test_support::writeFile(filePath(name), bytes);
 }
 
 void ProgramDirectory::writeLocator(const QString &databaseName) const

@@ -1,13 +1,12 @@
 #include "shared/kit/testing/installed_data.h"
 
-#include "tools/voctool/word_export.h"
+#include "shared/store/table.h"
+#include "shared/test_support/files.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <gtest/gtest.h>
+#include <QStringList>
 
 namespace vocab::kit::testing {
 
@@ -26,15 +25,16 @@ InstalledData::InstalledData(const QString &directory)
 
 void InstalledData::write() const
 {
+    using vocab::test_support::writeFile;
     const QDir dir(m_path);
     writeFile(dir.filePath(QStringLiteral("read.me")), readMe());
-    writeFile(dir.filePath(QStringLiteral("words.tsv")), exportedWords());
+    writeFile(dir.filePath(QStringLiteral("words.tsv")), wordLines());
     dir.mkdir(QStringLiteral("shapes"));
     for (int number = 0; number < 32; ++number)
         writeFile(dir.filePath(QStringLiteral("shapes/%1.jpg").arg(number)), "picture " + QByteArray::number(number));
 }
 
-QByteArray InstalledData::exportedWords()
+QByteArray InstalledData::wordLines()
 {
     return "1\tcat\tкошка\tkæt\n2\tdog\tсобака\tdɒg\n3\tfish\tрыба\t\n";
 }
@@ -49,27 +49,25 @@ void InstalledData::removeWordList() const
     QFile::remove(QDir(m_path).filePath(QStringLiteral("words.tsv")));
 }
 
-QByteArray exportedBase(const QString &base)
+QByteArray baseLines(const QString &base)
 {
     if (!QFileInfo::exists(QDir(base).filePath(QStringLiteral("enru.db"))))
         return {};
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    vocab::voctool::exportWords(base, buffer);
-    return buffer.data();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        FAIL() << "cannot write " << path.toStdString();
+    vocab::store::Table table(QStringLiteral("Reader"));
+    // An absolute path always reads as a directory path, never as an alias.
+    table.setDatabaseName(QDir(base).absolutePath());
+    table.setTableName(QStringLiteral("enru.db"));
+    table.setIndexName(QStringLiteral("numpp"));
+    table.setReadOnly(true);
+    table.open();
+    QByteArray lines;
+    for (table.first(); !table.eof(); table.next()) {
+        QStringList fields;
+        for (const char *name : {"Npp", "Eword", "Rword", "Trans"})
+            fields << table.fieldValue(QLatin1String(name)).toString(); // blank: empty
+        lines += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    }
+    return lines;
 }
 
 } // namespace vocab::kit::testing

@@ -18,8 +18,8 @@ public:
     explicit InstalledData(const QString &directory);
 
     QString path() const { return m_path; }
-    // The word list's pairs as voctool export writes them.
-    static QByteArray exportedWords();
+    // The word list's pairs, in the lines baseLines() gives for a base made from it.
+    static QByteArray wordLines();
     static QByteArray readMe();
     // Removes the sample word list, so that laying out a base from it fails.
     void removeWordList() const;
@@ -31,9 +31,8 @@ private:
     QString m_path;
 };
 
-// The word table of BASE as voctool export writes it; empty when there is none.
-QByteArray exportedBase(const QString &base);
-QByteArray readFile(const QString &path);
-void writeFile(const QString &path, const QByteArray &content);
+// The word table of BASE, a line a record in the order of "numpp": Npp, English, Russian and
+// transcription separated by tabs, as the kit's word list holds them; empty when there is none.
+QByteArray baseLines(const QString &base);
 
 } // namespace vocab::kit::testing

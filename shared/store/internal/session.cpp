@@ -2,7 +2,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/database_name.h"
-#include "shared/store/internal/file_identity.h"
+#include "shared/core/file_identity.h"
 #include "shared/store/internal/server/server_alias.h"
 
 #include <map>

@@ -5,15 +5,37 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace vocab::store::sql {
 
 namespace {
 
-// How long a statement waits for another process's write to end before it gives up.
-constexpr int kBusyTimeoutMs = 10000;
+// How long a statement waits for another process's write to end before it gives up, on the clock.
+constexpr std::chrono::seconds kBusyTimeout(10);
+// How soon a waiting statement tries again. SQLite's own handler backs off to 100 ms between
+// tries. Beside a program that writes one change after another, on a busy machine, a reader is
+// then often scheduled only while the writer waits for its disk with the file locked, so every
+// try falls inside a write and the reader gives up after ten seconds of gaps it never saw.
+// Trying every millisecond catches the gaps.
+constexpr std::chrono::milliseconds kBusyRetry(1);
+
+// The busy handler: a connection is used by one thread at a time, and SQLite calls this with
+// ATTEMPTS at 0 when a wait begins, so the thread's own clock of the wait is enough.
+int waitWhileBusy(void *, int attempts)
+{
+    thread_local std::chrono::steady_clock::time_point waitBegan;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0)
+        waitBegan = now;
+    if (now - waitBegan >= kBusyTimeout)
+        return 0;
+    std::this_thread::sleep_for(kBusyRetry);
+    return 1;
+}
 
 [[noreturn]] void fail(sqlite3 *db, const QString &what)
 {
@@ -38,7 +60,7 @@ sqlite3 *openHandle(const QString &path, int flags)
         throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_handler(db, waitWhileBusy, nullptr);
     registerCollation(db);
     if (mappedReads())
         mapWholeFile(db);

@@ -2,7 +2,7 @@
 // A small RAII layer over the SQLite C API: a connection and a prepared statement. Errors become
 // vocab::Failure with SQLite's own message, prefixed by what was being done.
 
-#include "shared/store/internal/file_identity.h"
+#include "shared/core/file_identity.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "shared/store/internal/table_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/file_identity.h"
+#include "shared/core/file_identity.h"
 #include "shared/store/internal/session.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shared/store/internal/file_identity.h"
+#include "shared/core/file_identity.h"
 
 #include <QFile>
 
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #endif
 
-namespace vocab::store {
+namespace vocab {
 
 #ifdef Q_OS_WIN
 
@@ -57,4 +57,4 @@ std::optional<FileIdentity> fileIdentity(const QString &path)
 
 #endif
 
-} // namespace vocab::store
+} // namespace vocab

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace vocab::store {
+namespace vocab {
 
 struct FileIdentity {
     std::uint64_t device = 0;
@@ -26,4 +26,4 @@ struct FileIdentity {
 // How the file at PATH stands now, at the cost of one stat; nothing when no file is there.
 std::optional<FileIdentity> fileIdentity(const QString &path);
 
-} // namespace vocab::store
+} // namespace vocab

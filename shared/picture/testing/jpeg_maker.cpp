@@ -1,14 +1,15 @@
-#include "tests/reliability/jpeg_maker.h"
+#include "shared/picture/testing/jpeg_maker.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 #include <vector>
 
 #include <jpeglib.h>
 
-namespace vocab::reliability {
+namespace vocab::picture::testing {
 namespace {
 
 // The pixel of SHAPE as the compressor takes it. Adobe CMYK is stored inverted (0 = full ink).
@@ -21,17 +22,19 @@ std::vector<JSAMPLE> pixelOf(const JpegShape &shape)
             JSAMPLE(255 - cmyk.black())};
 }
 
-// Offset in DATA of the baseline frame header (SOF0) marker; fails the test when there is none.
+// Offset in DATA of the frame header marker (SOF0, else SOF2); fails the test when there is none.
 qsizetype frameHeader(const QByteArray &data)
 {
-    const qsizetype sof = data.indexOf("\xFF\xC0");
-    EXPECT_GE(sof, 0) << "no baseline frame header";
+    qsizetype sof = data.indexOf("\xFF\xC0");
+    if (sof < 0)
+        sof = data.indexOf("\xFF\xC2");
+    EXPECT_GE(sof, 0) << "no frame header";
     return sof;
 }
 
 } // namespace
 
-QByteArray makeJpeg(const JpegShape &shape)
+QByteArray compressJpeg(int width, int height, JpegKind kind, const Pattern &pattern)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -40,29 +43,38 @@ QByteArray makeJpeg(const JpegShape &shape)
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    const std::vector<JSAMPLE> pixel = pixelOf(shape);
-    info.image_width = static_cast<JDIMENSION>(shape.width);
-    info.image_height = static_cast<JDIMENSION>(shape.height);
-    info.input_components = static_cast<int>(pixel.size());
-    info.in_color_space = shape.cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    if (shape.progressive)
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = kind.cmyk ? 4 : 3;
+    info.in_color_space = kind.cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&info); // for CMYK this writes the Adobe marker
+    jpeg_set_quality(&info, 95, TRUE);
+    if (kind.progressive)
         jpeg_simple_progression(&info);
-    info.write_Adobe_marker = shape.cmyk ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < shape.width; ++x)
-        row.insert(row.end(), pixel.begin(), pixel.end());
+    const int components = info.input_components;
+    std::vector<unsigned char> row(static_cast<size_t>(width) * components);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < width; ++x)
+            pattern(x, y, &row[static_cast<size_t>(x) * components]);
+        JSAMPROW rowPointer = row.data();
+        jpeg_write_scanlines(&info, &rowPointer, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     QByteArray data(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
     std::free(buffer);
     return data;
+}
+
+QByteArray makeJpeg(const JpegShape &shape)
+{
+    const std::vector<JSAMPLE> pixel = pixelOf(shape);
+    return compressJpeg(shape.width, shape.height, {.progressive = shape.progressive, .cmyk = shape.cmyk},
+                        [&pixel](int, int, unsigned char *components) {
+                            std::copy(pixel.begin(), pixel.end(), components);
+                        });
 }
 
 QByteArray withFrameSize(QByteArray data, quint16 width, quint16 height)
@@ -86,4 +98,4 @@ QByteArray withPrecision(QByteArray data, quint8 bits)
     return data;
 }
 
-} // namespace vocab::reliability
+} // namespace vocab::picture::testing

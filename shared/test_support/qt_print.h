@@ -1,5 +1,5 @@
 #pragma once
-// How GoogleTest prints the Qt text the strips' tests compare: readable instead of the bytes of
+// How GoogleTest prints the Qt text the tests compare: readable instead of the bytes of
 // each character. Every test file of a binary includes it, since the printers act through
 // template instances and one file without them would give the whole binary the byte printer.
 

@@ -1,0 +1,33 @@
+#pragma once
+// The editor as the benchmarks drive it: started as its start-up leaves it, worked by the
+// user's keys, and painted as the window system would ask, on a base named by a locator file in
+// a working directory of its own.
+
+#include "editor/editor_window.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vocab::bench {
+
+// Makes a working directory whose alias.dat names BASE the current directory, as long as it
+// lives: the editor reads its locator file from there.
+class EditorRunDirectory {
+public:
+    explicit EditorRunDirectory(const QString &base);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The editor window built, created, shown and active.
+std::unique_ptr<vocab::vocedit::TForm1> startedEditor();
+// The grid painted now.
+void paintGrid(vocab::vocedit::TForm1 &form);
+// KEY pressed in the grid, and the grid painted.
+void keyToGrid(vocab::vocedit::TForm1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Stops the run when a step did not reach ROW.
+void expectCurrentRow(const vocab::vocedit::TForm1 &form, int row);
+
+} // namespace vocab::bench
