@@ -44,6 +44,8 @@ void insertWords(const QString &directory, const std::vector<WordRecord> &record
 // Adds records to the word table of the server database that the alias DATABASE_NAME names, in
 // one transaction, as insertWords does for a directory.
 void insertServerBaseWords(const QString &databaseName, const std::vector<WordRecord> &records);
+// The highest Npp in the word table of that server database; none when no record has a number.
+std::optional<std::int32_t> highestServerBaseNumber(const QString &databaseName);
 
 // A new Russian word and transcription for the stored record with the SQLite rowid ROWID.
 struct WordChange {

@@ -6,6 +6,7 @@
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -93,6 +94,30 @@ TEST_F(VoctoolServer, CreatesAnEmptyServerBaseOnce)
     const ToolRun twice = voctool({QStringLiteral("create"), server});
     EXPECT_EQ(twice.exitCode, 1);
     EXPECT_TRUE(twice.err.contains(u"already exists")) << twice.err.toStdString();
+}
+
+TEST_F(VoctoolServer, ImportsAListIntoAServerBaseNumberingOnFromTheHighestNpp)
+{
+    const QString server = defineAlias(database().uri());
+    ASSERT_EQ(voctool({QStringLiteral("create"), server}).exitCode, 0);
+    const QTemporaryDir scratch;
+    const QString list = scratch.filePath(QStringLiteral("list.tsv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7\tox\tбык\t[ɒks]\n");
+    file.close();
+    const ToolRun first = voctool({QStringLiteral("import"), server, list});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, QStringLiteral("imported 1 records into %1\n").arg(server));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("cat\tкот\n");
+    file.close();
+    ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, QStringLiteral("7\tox\tбык\t[ɒks]\n8\tcat\tкот\t\n"));
+
+    const ToolRun update = voctool({QStringLiteral("import"), QStringLiteral("--update"), server, list});
+    EXPECT_EQ(update.exitCode, 2);
+    EXPECT_TRUE(update.err.contains(u"--update works on a directory base only")) << update.err.toStdString();
 }
 
 } // namespace

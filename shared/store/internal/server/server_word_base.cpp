@@ -24,6 +24,13 @@ void insertServerBaseWords(const QString &databaseName, const std::vector<WordRe
     pg::insertServerWords(serverConnection(databaseName)->link, records);
 }
 
+std::optional<std::int32_t> highestServerBaseNumber(const QString &databaseName)
+{
+    const pg::Result highest = serverConnection(databaseName)->link.exec(
+        QStringLiteral("Cannot read the word table on the server"), QStringLiteral("SELECT max(\"Npp\") FROM enru"));
+    return highest.isNull(0, 0) ? std::nullopt : std::optional<std::int32_t>(std::int32_t(highest.integer(0, 0)));
+}
+
 void createServerWordBase(const QString &databaseName)
 {
     const auto connection = serverConnection(databaseName);
