@@ -78,6 +78,12 @@ TEST_F(VoctoolServer, CopiesADirectoryBaseToAServerBaseAndBackWhole)
     EXPECT_EQ(voctool({QStringLiteral("export"), back}).out, exported.out);
     EXPECT_EQ(flashOption(back), QStringLiteral("Y"));
 
+    // A backup of the server base is a table file a directory base reads as its own.
+    const QTemporaryDir saved;
+    const ToolRun backup = voctool({QStringLiteral("backup"), server, saved.filePath(QStringLiteral("enru.db"))});
+    ASSERT_EQ(backup.exitCode, 0) << backup.err.toStdString();
+    EXPECT_EQ(voctool({QStringLiteral("export"), saved.path()}).out, exported.out);
+
     const ToolRun again = voctool({QStringLiteral("copy"), directory.directory(), server});
     EXPECT_EQ(again.exitCode, 1) << "a server base holds its tables already";
     EXPECT_TRUE(again.err.contains(u"already exists")) << again.err.toStdString();

@@ -24,6 +24,20 @@ void insertServerBaseWords(const QString &databaseName, const std::vector<WordRe
     pg::insertServerWords(serverConnection(databaseName)->link, records);
 }
 
+std::vector<WordRecord> serverBaseWords(const QString &databaseName)
+{
+    const pg::Result rows = serverConnection(databaseName)->link.exec(
+        QStringLiteral("Cannot read the word table on the server"),
+        QStringLiteral("SELECT \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru ORDER BY \"Npp\" NULLS FIRST, id"));
+    std::vector<WordRecord> records;
+    records.reserve(size_t(rows.rowCount()));
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        records.push_back({rows.isNull(r, 0) ? std::nullopt : std::optional<std::int32_t>(std::int32_t(rows.integer(r, 0))),
+                           rows.text(r, 1), rows.text(r, 2), rows.text(r, 3)});
+    }
+    return records;
+}
+
 std::optional<std::int32_t> highestServerBaseNumber(const QString &databaseName)
 {
     const pg::Result highest = serverConnection(databaseName)->link.exec(
