@@ -1,6 +1,7 @@
 // voctool on a server base named by an alias: create, export, and copy between a directory base
 // and a server base, both ways, with the flash option going along.
 
+#include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/pg_test_server.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using vocab::store::pg::Connection;
 using vocab::store::testing::defineAlias;
 using vocab::store::testing::ServerDatabase;
 using vocab::store::testing::ServerTest;
@@ -102,7 +104,7 @@ TEST_F(VoctoolServer, CreatesAnEmptyServerBaseOnce)
     EXPECT_TRUE(twice.err.contains(u"already exists")) << twice.err.toStdString();
 }
 
-TEST_F(VoctoolServer, ImportsAListIntoAServerBaseNumberingOnFromTheHighestNpp)
+TEST_F(VoctoolServer, ImportsAListIntoAServerBaseAndChecksIt)
 {
     const QString server = defineAlias(database().uri());
     ASSERT_EQ(voctool({QStringLiteral("create"), server}).exitCode, 0);
@@ -120,6 +122,19 @@ TEST_F(VoctoolServer, ImportsAListIntoAServerBaseNumberingOnFromTheHighestNpp)
     file.close();
     ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
     EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, QStringLiteral("7\tox\tбык\t[ɒks]\n8\tcat\tкот\t\n"));
+
+    EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 0);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("9\tdog\t\n");
+    file.close();
+    ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
+    const ToolRun blank = voctool({QStringLiteral("check"), server});
+    EXPECT_EQ(blank.exitCode, 3);
+    EXPECT_TRUE(blank.err.contains(u"the record Npp 9 (dog, -) has a blank Russian word")) << blank.err.toStdString();
+    Connection(database().connectionString()).exec(QStringLiteral("drop"), QStringLiteral("DROP INDEX er"));
+    const ToolRun broken = voctool({QStringLiteral("check"), server});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_TRUE(broken.err.contains(u"Index not found: er")) << broken.err.toStdString();
 
     const ToolRun update = voctool({QStringLiteral("import"), QStringLiteral("--update"), server, list});
     EXPECT_EQ(update.exitCode, 2);
