@@ -21,7 +21,7 @@ TEST(ReaderBesideAWriter, SeesNoErrorWhileTenThousandChangesArePosted)
     WordState expected = readWordState(base.directory());
     Actor reader({"reader", base.directory(), "3"});
     // Inserts and changes in turn: every insert stays, so each of them can be found at the end.
-    Actor writer({"writer", base.directory(), "1", QString::number(kPosts), "grow"});
+    Actor writer({"writer", base.directory(), "1", QString::number(kPosts), "grow", "20"});
     writer.waitForExit();
     reader.stop();
 

@@ -57,7 +57,7 @@ TEST(WriterKilledWhilePosting, LosesNoReturnedPostAndLeavesNoLock)
     int unreportedPosts = 0;  // kills between a commit and the writer's report of it
     for (int kill = 1; kill <= kKills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill);
-        Actor writer({"writer", base.directory(), QString::number(kill), "0", "mixed"});
+        Actor writer({"writer", base.directory(), QString::number(kill), "0", "mixed", "0"});
         ASSERT_EQ(writer.waitForLine("ready"), "ready") << writer.errors().toStdString();
         // Let it post a few changes, then strike at any moment of the next one.
         for (int posts = int(random() % 12); posts > 0; --posts)

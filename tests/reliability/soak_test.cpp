@@ -50,7 +50,7 @@ TEST(FourProgramsAtOnce, RunWithoutErrorAndEndAsRecorded)
     const WordBase base(WordBase::numbered(40));
     WordState expected = readWordState(base.directory());
     const QString dir = base.directory();
-    Actor writer({"writer", dir, "7", "0", "mixed"});
+    Actor writer({"writer", dir, "7", "0", "mixed", "1"});
     Actor firstStrip({"reader", dir, "10"});
     Actor secondStrip({"reader", dir, "10"});
     Actor flashStrip({"toggler", dir, "10"});

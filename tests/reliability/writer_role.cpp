@@ -87,20 +87,26 @@ void perform(vocab::store::Table &table, const WordState &state, const WordChang
 
 } // namespace
 
+// The kit's programs post to a base that others read in bursts, as a user's actions come, and
+// rest in their event loops in between; BURST gives this writer such rests. A writer that never
+// rests is none of them: in SQLite's rollback journal a writer holds the file locked while its
+// disk syncs, and on a busy machine that may be the only time a reader gets the processor, so
+// such a writer can keep a reader out however often the reader tries.
 int runWriter(const QStringList &args)
 {
-    if (args.size() != 4)
-        throw vocab::Failure(QStringLiteral("writer DIR SEED COUNT changes|grow|mixed"));
+    if (args.size() != 5)
+        throw vocab::Failure(QStringLiteral("writer DIR SEED COUNT changes|grow|mixed BURST"));
     const int seed = args[1].toInt();
     const int count = args[2].toInt();
     const Mix mix = mixNamed(args[3]);
+    const int burst = args[4].toInt(); // posts between rests of a millisecond; 0: no rests
 
     vocab::store::Table table(QStringLiteral("Table1"));
     openWordTable(table, args[0]);
     WordState state = readWordState(table);
     std::mt19937 random{unsigned(seed)};
     say(QStringLiteral("ready"));
-    for (int i = 0; (count == 0 || i < count) && !stopRequested(0); ++i) {
+    for (int i = 0; (count == 0 || i < count) && !stopRequested(burst > 0 && i % burst == 0 ? 1 : 0); ++i) {
         const WordChange change = nextChange(state, random, mix, i, QStringLiteral("w%1-%2").arg(seed).arg(i));
         say(QStringLiteral("try ") + toLine(change));
         perform(table, state, change);
