@@ -189,6 +189,8 @@ QStringList checkWordBase(const QString &directory)
         } else {
             try {
                 check.run(path);
+            } catch (const sql::Error &error) {
+                check.problem(error.reason());
             } catch (const vocab::Failure &failure) {
                 check.problem(failure.message());
             }

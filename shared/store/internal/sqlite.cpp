@@ -40,7 +40,12 @@ int waitWhileBusy(void *, int attempts)
 [[noreturn]] void fail(sqlite3 *db, const QString &what)
 {
     const char *message = db ? sqlite3_errmsg(db) : "out of memory";
-    throw Failure(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(message)));
+    throw Error(what, QString::fromUtf8(message));
+}
+
+QString running(const QString &sql, const QString &path)
+{
+    return QStringLiteral("Cannot run \"%1\" on %2").arg(sql, path);
 }
 
 // One program, one user-interface thread: no locking.
@@ -57,7 +62,7 @@ sqlite3 *openHandle(const QString &path, int flags)
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
-        throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(path, message));
+        throw Error(QStringLiteral("Cannot open table file %1").arg(path), message);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_handler(db, waitWhileBusy, nullptr);
@@ -68,6 +73,12 @@ sqlite3 *openHandle(const QString &path, int flags)
 }
 
 } // namespace
+
+Error::Error(const QString &what, const QString &reason)
+    : Failure(QStringLiteral("%1: %2").arg(what, reason))
+    , m_reason(reason)
+{
+}
 
 void setMappedReads(bool on)
 {
@@ -153,7 +164,7 @@ void Database::exec(const QString &sql)
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
         sqlite3_free(error);
-        throw Failure(QStringLiteral("%1: %2").arg(m_path, message));
+        throw Error(running(sql, m_path), message);
     }
 }
 
@@ -191,7 +202,7 @@ Statement::Statement(const Database &db, const QString &sql)
 {
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
-        throw Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        fail(m_db, QStringLiteral("Cannot prepare \"%1\" on %2").arg(sql, db.path()));
 }
 
 Statement::Statement(Statement &&other) noexcept
@@ -218,14 +229,14 @@ Statement &Statement::bind(int index, const QVariant &value)
         rc = sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK)
-        fail(m_db, QStringLiteral("bind"));
+        failToBind(index);
     return *this;
 }
 
 Statement &Statement::bind(int index, std::int64_t value)
 {
     if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
-        fail(m_db, QStringLiteral("bind"));
+        failToBind(index);
     return *this;
 }
 
@@ -242,7 +253,17 @@ bool Statement::step()
         return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_stmt);
-    throw Failure(message);
+    throw Error(running(text(), m_database->path()), message);
+}
+
+QString Statement::text() const
+{
+    return QString::fromUtf8(sqlite3_sql(m_stmt));
+}
+
+void Statement::failToBind(int index) const
+{
+    fail(m_db, QStringLiteral("Cannot bind parameter %1 of \"%2\" on %3").arg(index).arg(text(), m_database->path()));
 }
 
 void Statement::reset()

@@ -1,7 +1,8 @@
 #pragma once
 // A small RAII layer over the SQLite C API: a connection and a prepared statement. Errors become
-// vocab::Failure with SQLite's own message, prefixed by what was being done.
+// sql::Error, a vocab::Failure whose message is what was being done followed by SQLite's own.
 
+#include "shared/core/failure.h"
 #include "shared/core/file_identity.h"
 
 #include <QString>
@@ -17,6 +18,18 @@ struct sqlite3_stmt;
 namespace vocab::store::sql {
 
 class Statement;
+
+// A failure of SQLite. Its message names the operation and the file ("Cannot run "PRAGMA
+// integrity_check" on /base/enru.db: file is not a database"); reason() is SQLite's own part,
+// for a caller that names the operation in its own words.
+class Error : public Failure {
+public:
+    Error(const QString &what, const QString &reason);
+    const QString &reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
 
 class Database {
 public:
@@ -91,6 +104,9 @@ public:
     QString columnText(int index) const;
 
 private:
+    QString text() const;  // the statement's SQL, for messages
+    [[noreturn]] void failToBind(int index) const;
+
     const Database *m_database = nullptr;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;

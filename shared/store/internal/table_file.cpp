@@ -160,6 +160,9 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
                 throw Failure(QStringLiteral("Table %1 not found in %2").arg(baseName, file.path));
             const QString sqlName = sql::quoted(find.columnText(0));
             seen = SchemaSeen{file.db, sqlName, readFields(*file.db, sqlName), {}};
+        } catch (const sql::Error &error) {
+            // Opening is what was being done: SQLite's reason is what the user needs beside it.
+            throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, error.reason()));
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, failure.message()));
         }
