@@ -53,7 +53,37 @@ const QString kWordIndexes = QStringLiteral("CREATE INDEX numpp ON enru (Npp);"
                                             "CREATE INDEX re ON enru (Rword);"
                                             "CREATE INDEX transcr ON enru (Trans);");
 
+// The records of DIR/enru.db that CONDITION picks, in the order ORDER.
+std::vector<StoredWord> readWords(const QString &directory, const QString &condition, const QString &order)
+{
+    sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), true);
+    sql::Statement rows(db, QStringLiteral("SELECT rowid, Npp, Eword, Rword, Trans FROM enru WHERE %1 ORDER BY %2")
+                                .arg(condition, order));
+    std::vector<StoredWord> words;
+    while (rows.step()) {
+        StoredWord word{rows.columnInt(0), {}};
+        if (rows.column(1).isValid())
+            word.record.npp = std::int32_t(rows.columnInt(1));
+        word.record.english = rows.columnText(2);
+        word.record.russian = rows.columnText(3);
+        word.record.transcription = rows.columnText(4);
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
 } // namespace
+
+std::vector<StoredWord> wordsWithEnglish(const QString &directory)
+{
+    return readWords(directory, QStringLiteral("Eword IS NOT NULL AND Eword <> ''"), QStringLiteral("rowid"));
+}
+
+std::vector<StoredWord> wordsWithABlank(const QString &directory)
+{
+    return readWords(directory, QStringLiteral("Eword IS NULL OR Eword = '' OR Rword IS NULL OR Rword = ''"),
+                     QStringLiteral("Npp, rowid"));
+}
 
 void createWordTable(const QString &directory)
 {

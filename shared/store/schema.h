@@ -57,6 +57,18 @@ struct WordChange {
     QString transcription;
 };
 
+// A record of DIR/enru.db with its SQLite rowid.
+struct StoredWord {
+    std::int64_t rowid = 0;
+    WordRecord record;
+};
+
+// The records of DIR/enru.db that have an English word, in rowid order, read by one statement.
+std::vector<StoredWord> wordsWithEnglish(const QString &directory);
+// The records of DIR/enru.db with a blank English or Russian word, which the strips cannot
+// show, in Npp order (blank first) and by rowid within one Npp, read by one statement.
+std::vector<StoredWord> wordsWithABlank(const QString &directory);
+
 // Tells how many of the changes and additions are written so far, now and then.
 using WordProgress = std::function<void(std::size_t written, std::size_t total)>;
 

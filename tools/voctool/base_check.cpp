@@ -2,19 +2,18 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
-#include "shared/store/internal/sqlite.h"
 #include "shared/store/schema.h"
 #include "shared/store/table.h"
+#include "shared/store/table_files.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 namespace vocab::voctool {
-
-namespace sql = vocab::store::sql;
 
 namespace {
 
@@ -89,47 +88,26 @@ public:
 
     void run(const QString &path)
     {
-        // A writable file is opened for writing, as the programs open it, so that SQLite can
-        // roll back what a writer killed mid-change left behind before it checks.
-        sql::Database db(path, !QFileInfo(path).isWritable());
-        checkIntegrity(db);
-        const QString table = findTable(db);
-        if (table.isEmpty()) {
+        const vocab::store::TableFileLayout layout = vocab::store::readTableFileLayout(path, m_rule.tableName);
+        for (const QString &answer : layout.integrityProblems)
+            problem(QStringLiteral("integrity check: %1").arg(answer));
+        if (layout.table.isEmpty()) {
             problem(QStringLiteral("the table %1 is missing").arg(m_rule.tableName));
             return;
         }
-        checkFields(db, table);
+        checkFields(layout.fields);
         for (const IndexRule &index : m_rule.indexes)
-            checkIndex(db, table, index);
+            checkIndex(layout.indexes, index);
     }
 
     void problem(const QString &text) { m_problems << m_rule.fileName + QStringLiteral(": ") + text; }
 
 private:
-    void checkIntegrity(const sql::Database &db)
-    {
-        sql::Statement integrity(db, QStringLiteral("PRAGMA integrity_check"));
-        while (integrity.step()) {
-            const QString answer = integrity.columnText(0);
-            if (answer != QLatin1String("ok"))
-                problem(QStringLiteral("integrity check: %1").arg(answer));
-        }
-    }
-
-    QString findTable(const sql::Database &db)
-    {
-        sql::Statement find(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                               "AND name = ?1 COLLATE NOCASE"));
-        find.bind(1, QVariant(m_rule.tableName));
-        return find.step() ? find.columnText(0) : QString();
-    }
-
-    void checkFields(const sql::Database &db, const QString &table)
+    void checkFields(const std::vector<vocab::store::DeclaredField> &declared)
     {
         std::map<QString, QString> types;  // folded field name -> declared type
-        sql::Statement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(sql::quoted(table)));
-        while (info.step())
-            types[info.columnText(1).toCaseFolded()] = info.columnText(2);
+        for (const vocab::store::DeclaredField &field : declared)
+            types[field.name.toCaseFolded()] = field.type;
         for (const FieldRule &field : m_rule.fields) {
             const auto found = types.find(field.name.toCaseFolded());
             if (found == types.end())
@@ -141,30 +119,21 @@ private:
         }
     }
 
-    void checkIndex(const sql::Database &db, const QString &table, const IndexRule &rule)
+    void checkIndex(const std::vector<vocab::store::DeclaredIndex> &declared, const IndexRule &rule)
     {
-        sql::Statement find(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
-                                               "AND tbl_name = ?1 AND name = ?2 COLLATE NOCASE"));
-        find.bind(1, QVariant(table)).bind(2, QVariant(rule.name));
-        if (!find.step()) {
+        const auto index = std::find_if(declared.begin(), declared.end(), [&rule](const vocab::store::DeclaredIndex &index) {
+            return index.name.compare(rule.name, Qt::CaseInsensitive) == 0;
+        });
+        if (index == declared.end()) {
             problem(QStringLiteral("the index %1 is missing").arg(rule.name));
             return;
         }
-        QStringList keys;
-        QString collation;
-        sql::Statement columns(db, QStringLiteral("PRAGMA index_xinfo(%1)").arg(sql::quoted(find.columnText(0))));
-        while (columns.step()) {
-            if (columns.columnInt(5) == 0)
-                continue;  // the rowid every index carries, not a key
-            keys << columns.columnText(2);
-            collation = columns.columnText(4);
-        }
-        if (keys.size() != 1 || keys[0].compare(rule.field.name, Qt::CaseInsensitive) != 0) {
+        if (index->keys.size() != 1 || index->keys[0].compare(rule.field.name, Qt::CaseInsensitive) != 0) {
             problem(QStringLiteral("the index %1 orders by (%2), not by %3")
-                        .arg(rule.name, keys.join(QStringLiteral(", ")), rule.field.name));
-        } else if (!rule.field.integer && collation != QLatin1String(vocab::store::kCollationName)) {
+                        .arg(rule.name, index->keys.join(QStringLiteral(", ")), rule.field.name));
+        } else if (!rule.field.integer && index->collation != QLatin1String(vocab::store::kCollationName)) {
             problem(QStringLiteral("the index %1 uses the collation %2, not %3")
-                        .arg(rule.name, collation, QLatin1String(vocab::store::kCollationName)));
+                        .arg(rule.name, index->collation, QLatin1String(vocab::store::kCollationName)));
         }
     }
 
@@ -189,8 +158,6 @@ QStringList checkWordBase(const QString &directory)
         } else {
             try {
                 check.run(path);
-            } catch (const sql::Error &error) {
-                check.problem(error.reason());
             } catch (const vocab::Failure &failure) {
                 check.problem(failure.message());
             }
@@ -258,14 +225,11 @@ QStringList findUnshowableServerRecords(const QString &name)
 
 QStringList findUnshowableRecords(const QString &directory)
 {
-    sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), true);
-    sql::Statement blank(db, QStringLiteral("SELECT Npp, Eword, Rword FROM enru "
-                                            "WHERE Eword IS NULL OR Eword = '' OR Rword IS NULL OR Rword = '' "
-                                            "ORDER BY Npp, rowid"));
     QStringList warnings;
-    while (blank.step()) {
-        warnings << unshowable(blank.column(0).isValid() ? blank.columnText(0) : QStringLiteral("(blank)"),
-                               blank.columnText(1), blank.columnText(2));
+    for (const vocab::store::StoredWord &word : vocab::store::wordsWithABlank(directory)) {
+        const vocab::store::WordRecord &record = word.record;
+        warnings << unshowable(record.npp ? QString::number(*record.npp) : QStringLiteral("(blank)"), record.english,
+                               record.russian);
     }
     return warnings;
 }

@@ -3,7 +3,7 @@
 #include "shared/core/failure.h"
 #include "shared/store/schema.h"
 #include "shared/store/table.h"
-#include "shared/store/internal/table_file.h"
+#include "shared/store/table_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/backup.h"
-#include "shared/store/internal/record_lock.h"
 #include "shared/store/schema.h"
+#include "shared/store/table_files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -40,7 +40,7 @@ QStringList sideFiles(const QString &directory)
     for (const char *table : {"enru.db", "blum.db"}) {
         const QString file = QDir(directory).filePath(QLatin1String(table));
         if (QFileInfo::exists(file))
-            files << vocab::store::RecordLock::sideFilePath(file);
+            files << vocab::store::lockSideFilePath(file);
     }
     return files;
 }

@@ -1,15 +1,11 @@
 #include "tools/voctool/word_update.h"
 
 #include "shared/store/collation.h"
-#include "shared/store/internal/sqlite.h"
-
-#include <QDir>
+#include "shared/store/schema.h"
 
 #include <map>
 
 namespace vocab::voctool {
-
-namespace sql = vocab::store::sql;
 
 namespace {
 
@@ -17,26 +13,13 @@ struct StoreOrder {
     bool operator()(const QByteArray &a, const QByteArray &b) const { return vocab::store::compareWords(a, b) < 0; }
 };
 
-struct Stored {
-    std::int64_t rowid = 0;
-    vocab::store::WordRecord record;
-};
+using Stored = vocab::store::StoredWord;
 
 std::map<QByteArray, Stored, StoreOrder> storedByEnglish(const QString &directory)
 {
-    sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), true);
-    sql::Statement rows(db, QStringLiteral("SELECT rowid, Npp, Eword, Rword, Trans FROM enru "
-                                           "WHERE Eword IS NOT NULL AND Eword <> '' ORDER BY rowid"));
     std::map<QByteArray, Stored, StoreOrder> stored;
-    while (rows.step()) {
-        Stored entry{rows.columnInt(0), {}};
-        if (rows.column(1).isValid())
-            entry.record.npp = std::int32_t(rows.columnInt(1));
-        entry.record.english = rows.columnText(2);
-        entry.record.russian = rows.columnText(3);
-        entry.record.transcription = rows.columnText(4);
-        stored.emplace(entry.record.english.toUtf8(), std::move(entry));  // the first one stays
-    }
+    for (Stored &word : vocab::store::wordsWithEnglish(directory))
+        stored.emplace(word.record.english.toUtf8(), std::move(word));  // the first one stays
     return stored;
 }
 

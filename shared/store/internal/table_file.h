@@ -5,6 +5,7 @@
 
 #include "shared/store/internal/table_source.h"
 #include "shared/store/internal/sqlite.h"
+#include "shared/store/table_files.h"
 
 #include <QString>
 
@@ -24,10 +25,6 @@ struct TableFile {
     // Index of the field named so (without regard to case), or -1.
     int fieldIndex(const QString &name) const;
 };
-
-// The path of table file `tableName` in `directory`: the exact name, else the one entry that
-// matches it without regard to case. Fails with "Table does not exist" when there is none.
-QString findTableFile(const QString &directory, const QString &tableName);
 
 // Opens table file `tableName` in `directory` (matched without regard to case when there is no
 // exact match), for reading only when `readOnly` is set or the file cannot be written. The

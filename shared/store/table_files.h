@@ -1,0 +1,47 @@
+#pragma once
+// A directory base's table files as files: where a table's file is, where its lock side file
+// is, and what the file declares. For the tools that check and mend a base; the programs open
+// tables through Table.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace vocab::store {
+
+// The path of table file `tableName` in `directory`: the exact name, else the one entry that
+// matches it without regard to case. Fails with "Table does not exist" when there is none.
+QString findTableFile(const QString &directory, const QString &tableName);
+
+// The side file beside table file TABLEFILEPATH whose byte ranges hold the record locks.
+QString lockSideFilePath(const QString &tableFilePath);
+
+struct DeclaredField {
+    QString name;
+    QString type;  // as the file declares it ("VARCHAR(255) COLLATE vocab_nocase")
+};
+
+struct DeclaredIndex {
+    QString name;
+    QStringList keys;   // the fields it orders by, without the rowid every index carries
+    QString collation;  // of its last key
+};
+
+// What a table file holds as it declares it, read without opening it as a table (which stops
+// at the first thing missing), so that a check can name every problem at once.
+struct TableFileLayout {
+    QStringList integrityProblems;  // what SQLite's integrity check found; empty when sound
+    QString table;                  // the SQL table as the file spells it; empty when missing
+    std::vector<DeclaredField> fields;
+    std::vector<DeclaredIndex> indexes;  // the table's indexes
+};
+
+// Reads the layout of table file PATH, whose SQL table is TABLENAME (matched without regard to
+// case). A writable file is opened for writing, as the programs open it, so that SQLite rolls
+// back what a writer killed mid-change left behind before it checks. Fails with "Cannot open
+// table file" when SQLite cannot open it, and with SQLite's own reason ("file is not a
+// database") when what it opened cannot be read.
+TableFileLayout readTableFileLayout(const QString &path, const QString &tableName);
+
+} // namespace vocab::store
