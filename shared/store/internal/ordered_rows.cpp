@@ -24,10 +24,7 @@ OrderedRows::OrderedRows(const TableFile &file, int keyField)
     : m_file(file)
     , m_keyField(keyField)
 {
-    QStringList columns{QStringLiteral("rowid")};
-    for (const Field &field : file.fields)
-        columns << sql::quoted(field.name);
-    m_columns = columns.join(QLatin1Char(','));
+    m_columns = (QStringList{QStringLiteral("rowid")} + quotedFieldNames(file.fields)).join(QLatin1Char(','));
     if (keyField >= 0)
         m_key = sql::quoted(file.fields[size_t(keyField)].name);
 }

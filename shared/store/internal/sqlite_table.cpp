@@ -32,7 +32,7 @@ public:
         QStringList params;
         for (size_t i = 0; i < values.size(); ++i)
             params << QStringLiteral("?%1").arg(i + 1);
-        write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_file.sqlName, columns().join(','), params.join(',')),
+        write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_file.sqlName, quotedFieldNames(m_fields).join(','), params.join(',')),
               values, {});
         return m_file.db->lastInsertRowId();
     }
@@ -40,7 +40,7 @@ public:
     bool updateRow(std::int64_t rowid, const std::vector<QVariant> &values) override
     {
         QStringList assignments;
-        const QStringList names = columns();
+        const QStringList names = quotedFieldNames(m_fields);
         for (qsizetype i = 0; i < names.size(); ++i)
             assignments << QStringLiteral("%1=?%2").arg(names[i]).arg(i + 1);
         write(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
@@ -57,14 +57,6 @@ public:
     }
 
 private:
-    QStringList columns() const
-    {
-        QStringList names;
-        for (const Field &field : m_fields)
-            names << sql::quoted(field.name);
-        return names;
-    }
-
     void write(const QString &text, const std::vector<QVariant> &values, std::optional<std::int64_t> rowid)
     {
         sql::Statement statement(*m_file.db, text);

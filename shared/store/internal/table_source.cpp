@@ -1,7 +1,8 @@
 #include "shared/store/internal/table_source.h"
 
-#include "shared/store/internal/sqlite_table.h"
 #include "shared/store/internal/session.h"
+#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite_table.h"
 
 namespace vocab::store {
 
@@ -15,6 +16,14 @@ int fieldIndexIn(const std::vector<Field> &fields, const QString &name)
             return int(i);
     }
     return -1;
+}
+
+QStringList quotedFieldNames(const std::vector<Field> &fields)
+{
+    QStringList names;
+    for (const Field &field : fields)
+        names << sql::quoted(field.name);
+    return names;
 }
 
 std::unique_ptr<TableSource> openTableSource(const QString &databaseName, const QString &tableName, bool readOnly)

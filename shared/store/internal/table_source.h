@@ -6,6 +6,7 @@
 #include "shared/store/internal/row_order.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,8 @@ struct Field {
 
 // Index of the field named NAME (without regard to case) in FIELDS, or -1.
 int fieldIndexIn(const std::vector<Field> &fields, const QString &name);
+// The names of FIELDS in their order, each quoted for SQL: the column list of a statement.
+QStringList quotedFieldNames(const std::vector<Field> &fields);
 
 // The lock that keeps other writers off a record while it is being changed. The lock goes
 // with its holder: a program that ends or dies holds none.

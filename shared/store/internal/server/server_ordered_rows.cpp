@@ -19,10 +19,7 @@ ServerOrderedRows::ServerOrderedRows(std::shared_ptr<ServerLink> link, const Ser
     , m_schema(schema)
     , m_keyField(keyField)
 {
-    QStringList columns{QStringLiteral("id")};
-    for (const Field &field : schema.fields)
-        columns << sql::quoted(field.name);
-    m_columns = columns.join(QLatin1Char(','));
+    m_columns = (QStringList{QStringLiteral("id")} + quotedFieldNames(schema.fields)).join(QLatin1Char(','));
     if (keyField >= 0) {
         const Field &field = schema.fields[size_t(keyField)];
         const QString column = sql::quoted(field.name);

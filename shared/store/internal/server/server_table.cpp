@@ -85,7 +85,7 @@ public:
         for (size_t i = 0; i < values.size(); ++i)
             params << QStringLiteral("$%1").arg(i + 1);
         return write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
-                         .arg(m_schema.sqlName, columns().join(','), params.join(',')),
+                         .arg(m_schema.sqlName, quotedFieldNames(m_fields).join(','), params.join(',')),
                      values, {})
             .integer(0, 0);
     }
@@ -93,7 +93,7 @@ public:
     bool updateRow(std::int64_t rowid, const std::vector<QVariant> &values) override
     {
         QStringList assignments;
-        const QStringList names = columns();
+        const QStringList names = quotedFieldNames(m_fields);
         for (qsizetype i = 0; i < names.size(); ++i)
             assignments << QStringLiteral("%1=$%2").arg(names[i]).arg(i + 1);
         return write(QStringLiteral("UPDATE %1 SET %2 WHERE id = $%3")
@@ -146,14 +146,6 @@ private:
         std::shared_ptr<ServerConnection> m_on;  // declared before the lock, which lives on it
         std::unique_ptr<ServerRecordLock> m_lock;
     };
-
-    QStringList columns() const
-    {
-        QStringList names;
-        for (const Field &field : m_fields)
-            names << sql::quoted(field.name);
-        return names;
-    }
 
     // One statement is one transaction on the server. A connection lost before the answer
     // leaves the outcome unknown: the failure is reported, and the caller keeps its record.
