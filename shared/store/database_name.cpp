@@ -1,7 +1,6 @@
 #include "shared/store/database_name.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/server/server_alias.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,9 +42,7 @@ QString aliasFilePath()
     return QStringLiteral("/etc/vocab/aliases.ini");
 }
 
-namespace {
-
-std::optional<QString> findAliasValue(const QString &alias, const QString &file)
+std::optional<QString> definedAliasValue(const QString &alias, const QString &file)
 {
     QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("aliases"));
@@ -57,22 +54,12 @@ std::optional<QString> findAliasValue(const QString &alias, const QString &file)
     return std::nullopt;
 }
 
-} // namespace
-
 QString aliasValue(const QString &alias)
 {
     const QString file = aliasFilePath();
-    if (auto value = findAliasValue(alias, file))
+    if (auto value = definedAliasValue(alias, file))
         return *value;
     throw Failure(QStringLiteral("Unknown database alias: %1 (not defined in %2)").arg(alias, file));
-}
-
-bool isServerDatabase(const QString &name)
-{
-    if (isDirectoryPath(name))
-        return false;
-    const std::optional<QString> value = findAliasValue(name, aliasFilePath());
-    return value && pg::serverConnectionOf(*value).has_value();
 }
 
 QString resolveDatabaseDirectory(const QString &name)

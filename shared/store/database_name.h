@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vocab::store {
 
 // Cuts every character of code 0x20 or less from both ends; everything else stays.
@@ -16,6 +18,10 @@ bool isDirectoryPath(const QString &name);
 // The alias file in force: $VOCAB_ALIASES, else $XDG_CONFIG_HOME/vocab/aliases.ini (default
 // ~/.config/vocab/aliases.ini) when it exists, else /etc/vocab/aliases.ini.
 QString aliasFilePath();
+
+// The value of alias ALIAS (looked up without regard to case) in section [aliases] of the alias
+// file FILE; none when FILE does not define it.
+std::optional<QString> definedAliasValue(const QString &alias, const QString &file);
 
 // The value of alias ALIAS (looked up without regard to case) in section [aliases] of the alias
 // file. Fails when the alias is not defined.

@@ -1,6 +1,7 @@
 #include "shared/store/internal/server/server_alias.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/database_name.h"
 
 #include <QUrl>
 
@@ -66,3 +67,16 @@ std::optional<QString> serverConnectionOf(const QString &aliasValue)
 }
 
 } // namespace vocab::store::pg
+
+namespace vocab::store {
+
+// Declared with the database names; answered here, where libpq reads the alias's value.
+bool isServerDatabase(const QString &name)
+{
+    if (isDirectoryPath(name))
+        return false;
+    const std::optional<QString> value = definedAliasValue(name, aliasFilePath());
+    return value && pg::serverConnectionOf(*value).has_value();
+}
+
+} // namespace vocab::store

@@ -1,3 +1,4 @@
+// The directory base's side of schema.h: table files made, filled and read through SQLite.
 #include "shared/store/schema.h"
 
 #include "shared/core/failure.h"
