@@ -34,9 +34,9 @@ OrderedRows::~OrderedRows() = default;
 OrderedRows::StoreVersion OrderedRows::storeVersion() const
 {
     // data_version moves when another connection commits, total_changes when this one writes.
-    auto &statement = m_file.db->prepared(QStringLiteral("PRAGMA data_version"));
+    auto &statement = m_file.db().prepared(QStringLiteral("PRAGMA data_version"));
     statement.step();
-    const StoreVersion version{statement.columnInt(0), m_file.db->totalChanges()};
+    const StoreVersion version{statement.columnInt(0), m_file.db().totalChanges()};
     statement.reset();
     return version;
 }
@@ -45,11 +45,11 @@ std::int64_t OrderedRows::count() const
 {
     // A count stands while the store has not changed, so a far jump right after an open's count
     // does not count the rows again.
-    const sql::ReadTogether together(*m_file.db);
+    const sql::ReadTogether together(m_file.db());
     const StoreVersion version = storeVersion();
     if (m_counted && m_counted->version == version)
         return m_counted->rows;
-    auto &statement = m_file.db->prepared(QStringLiteral("SELECT count(*) FROM %1").arg(m_file.sqlName));
+    auto &statement = m_file.db().prepared(QStringLiteral("SELECT count(*) FROM %1").arg(m_file.sqlName));
     statement.step();
     const std::int64_t result = statement.columnInt(0);
     statement.reset();
@@ -98,7 +98,7 @@ std::vector<Row> OrderedRows::after(const Row &anchor, int count, bool forward) 
     for (const Stage &stage : stages) {
         if (int(rows.size()) >= count)
             break;
-        auto &statement = m_file.db->prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT :n")
+        auto &statement = m_file.db().prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT :n")
                                       .arg(m_columns, m_file.sqlName, stage.where, stage.order));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(anchor.rowid)));
         statement.bind(":n", QVariant(qlonglong(count - int(rows.size()))));
@@ -116,7 +116,7 @@ std::optional<Row> OrderedRows::fromEnd(std::int64_t skip, bool forward) const
     const QString desc = forward ? QString() : QStringLiteral(" DESC");
     const QString order = m_keyField < 0 ? QStringLiteral("rowid") + desc
                                          : QStringLiteral("%1%2, rowid%2").arg(m_key, desc);
-    auto &statement = m_file.db->prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = "
+    auto &statement = m_file.db().prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = "
                                              "(SELECT rowid FROM %2 ORDER BY %3 LIMIT 1 OFFSET :skip)")
                                   .arg(m_columns, m_file.sqlName, order));
     statement.bind(":skip", QVariant(qlonglong(skip)));
@@ -130,13 +130,13 @@ std::optional<Row> OrderedRows::fromEnd(std::int64_t skip, bool forward) const
 std::optional<Row> OrderedRows::counted(std::int64_t position) const
 {
     // The count and the read on one lock of the file.
-    const sql::ReadTogether together(*m_file.db);
+    const sql::ReadTogether together(m_file.db());
     return RowOrder::counted(position);
 }
 
 std::optional<Row> OrderedRows::byRowid(std::int64_t rowid) const
 {
-    auto &statement = m_file.db->prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :r").arg(m_columns, m_file.sqlName));
+    auto &statement = m_file.db().prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :r").arg(m_columns, m_file.sqlName));
     statement.bind(":r", QVariant(qlonglong(rowid)));
     std::optional<Row> row;
     if (statement.step())
@@ -159,7 +159,7 @@ std::int64_t OrderedRows::positionOf(const Row &row) const
     }
     std::int64_t position = 0;
     for (const QString &where : before) {
-        auto &statement = m_file.db->prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        auto &statement = m_file.db().prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
         statement.step();
         position += statement.columnInt(0);
@@ -170,7 +170,7 @@ std::int64_t OrderedRows::positionOf(const Row &row) const
 
 std::optional<Row> OrderedRows::firstInRange(const QString &where, const QVariant &low, const QVariant &high) const
 {
-    auto &statement = m_file.db->prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid LIMIT 1")
+    auto &statement = m_file.db().prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid LIMIT 1")
                                   .arg(m_columns, m_file.sqlName, where, m_key));
     statement.bind(":low", low);
     if (high.isValid())
@@ -229,7 +229,7 @@ int OrderedRows::compareKeys(const QVariant &a, const QVariant &b) const
 void OrderedRows::takeMilestones() const
 {
     m_milestones.clear();
-    auto &walk = m_file.db->prepared(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(m_key, m_file.sqlName));
+    auto &walk = m_file.db().prepared(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(m_key, m_file.sqlName));
     for (std::int64_t i = 0; walk.step(); ++i) {
         if (i % kMilestoneStep == 0)
             m_milestones.push_back({walk.columnInt(0), walk.column(1)});
@@ -262,7 +262,7 @@ std::int64_t OrderedRows::positionNearMilestone(const Row &row) const
     }
     std::int64_t position = std::int64_t(std::distance(m_milestones.begin(), after) - 1) * kMilestoneStep;
     for (const QString &where : between) {
-        auto &statement = m_file.db->prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        auto &statement = m_file.db().prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
         statement.bind(":mk", from.key).bind(":mr", QVariant(qlonglong(from.rowid)));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
         statement.step();

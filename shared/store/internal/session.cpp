@@ -20,7 +20,7 @@ struct Connected {
 // One program, one user-interface thread: the session needs no locking.
 struct Session {
     std::map<QString, Connected> databases;  // folded database name -> what it stands for
-    std::map<std::pair<QString, bool>, std::shared_ptr<sql::Database>> connections;
+    std::map<std::pair<QString, bool>, std::shared_ptr<TableFileConnection>> connections;
 };
 
 Session &session()
@@ -64,12 +64,12 @@ QString connectedDirectory(const QString &databaseName)
     return database.directory;
 }
 
-std::shared_ptr<sql::Database> tableFileConnection(const QString &filePath, bool readOnly)
+std::shared_ptr<TableFileConnection> tableFileConnection(const QString &filePath, bool readOnly)
 {
     auto &connections = session().connections;
     auto &slot = connections[{filePath, readOnly}];
-    if (!slot || fileIdentity(filePath) != slot->seenFile())
-        slot = std::make_shared<sql::Database>(filePath, readOnly);
+    if (!slot || fileIdentity(filePath) != slot->db.seenFile())
+        slot = std::make_shared<TableFileConnection>(filePath, readOnly);
     return slot;
 }
 

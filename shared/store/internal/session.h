@@ -7,10 +7,13 @@
 
 #include "shared/store/internal/sqlite.h"
 #include "shared/store/internal/server/server_base.h"
+#include "shared/store/internal/table_source.h"
 
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace vocab::store {
 
@@ -23,11 +26,28 @@ std::shared_ptr<pg::ServerBase> connectedServer(const QString &databaseName);
 // a name that stands for a server database.
 QString connectedDirectory(const QString &databaseName);
 
+// What a table file's schema says, as read through one connection; empty until it is read.
+struct TableFileSchema {
+    QString sqlName;  // quoted, ready for SQL
+    std::vector<Field> fields;
+    std::map<QString, int> indexKeys;  // case-folded index name -> field
+};
+
+// One connection to a table file with what has been read of the file's schema through it.
+struct TableFileConnection {
+    TableFileConnection(const QString &filePath, bool readOnly)
+        : db(filePath, readOnly)
+    {
+    }
+    sql::Database db;
+    TableFileSchema schema;
+};
+
 // The shared connection to a table file, for reading only or for reading and writing. A file
 // replaced at its path (moved or copied over) or written to since the connection last looked
 // gets a new connection, so every open sees the file that is there now; a file that is as it
 // was costs one stat. What is cached per connection of the file's contents therefore holds as
 // long as the connection is handed out. Tables still open on an old connection keep it.
-std::shared_ptr<sql::Database> tableFileConnection(const QString &filePath, bool readOnly);
+std::shared_ptr<TableFileConnection> tableFileConnection(const QString &filePath, bool readOnly);
 
 } // namespace vocab::store

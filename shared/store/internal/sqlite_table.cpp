@@ -34,7 +34,7 @@ public:
             params << QStringLiteral("?%1").arg(i + 1);
         write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_file.sqlName, quotedFieldNames(m_fields).join(','), params.join(',')),
               values, {});
-        return m_file.db->lastInsertRowId();
+        return m_file.db().lastInsertRowId();
     }
 
     bool updateRow(std::int64_t rowid, const std::vector<QVariant> &values) override
@@ -47,19 +47,19 @@ public:
                   .arg(m_file.sqlName, assignments.join(','))
                   .arg(values.size() + 1),
               values, rowid);
-        return m_file.db->changes() > 0;
+        return m_file.db().changes() > 0;
     }
 
     bool deleteRow(std::int64_t rowid) override
     {
         write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(m_file.sqlName), {}, rowid);
-        return m_file.db->changes() > 0;
+        return m_file.db().changes() > 0;
     }
 
 private:
     void write(const QString &text, const std::vector<QVariant> &values, std::optional<std::int64_t> rowid)
     {
-        sql::Statement statement(*m_file.db, text);
+        sql::Statement statement(m_file.db(), text);
         for (size_t i = 0; i < values.size(); ++i)
             statement.bind(int(i) + 1, values[i]);
         if (rowid)

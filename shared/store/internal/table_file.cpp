@@ -99,28 +99,6 @@ bool checkFileOnce(const QString &path, const QString &directory)
     return writable;
 }
 
-// What a table file's schema says, read once per connection. A connection lasts only while
-// its file stays as it was (tableFileConnection opens a new one once the file is replaced or
-// written), so what was read through it holds as long as it does.
-struct SchemaSeen {
-    std::weak_ptr<sql::Database> db;
-    QString sqlName;
-    std::vector<Field> fields;
-    std::map<QString, int> indexKeys;  // case-folded index name -> field
-};
-
-SchemaSeen &schemaSeen(const std::shared_ptr<sql::Database> &db)
-{
-    // One program, one user-interface thread: no locking.
-    static std::map<std::pair<QString, bool>, SchemaSeen> seen;
-    return seen[{db->path(), db->isReadOnly()}];
-}
-
-bool isSeenThrough(const SchemaSeen &seen, const std::shared_ptr<sql::Database> &db)
-{
-    return !seen.sqlName.isEmpty() && seen.db.lock() == db;
-}
-
 } // namespace
 
 QString findTableFile(const QString &directory, const QString &tableName)
@@ -147,19 +125,21 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
     file.path = findTableFile(directory, tableName);
     const bool writable = checkFileOnce(file.path, directory);
     file.writable = !readOnly && writable;
-    file.db = tableFileConnection(file.path, !writable);
+    file.connection = tableFileConnection(file.path, !writable);
 
-    SchemaSeen &seen = schemaSeen(file.db);
-    if (!isSeenThrough(seen, file.db)) {
+    // The connection lasts only while its file stays as it was, so what was read through it
+    // holds as long as it does: a strip opening its table at every tick reads no schema.
+    TableFileSchema &seen = file.connection->schema;
+    if (seen.sqlName.isEmpty()) {
         const QString baseName = QFileInfo(file.path).completeBaseName();
         try {
-            sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                         "AND name = ?1 COLLATE NOCASE"));
+            sql::Statement find(file.db(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                          "AND name = ?1 COLLATE NOCASE"));
             find.bind(1, QVariant(baseName));
             if (!find.step())
                 throw Failure(QStringLiteral("Table %1 not found in %2").arg(baseName, file.path));
             const QString sqlName = sql::quoted(find.columnText(0));
-            seen = SchemaSeen{file.db, sqlName, readFields(*file.db, sqlName), {}};
+            seen = TableFileSchema{sqlName, readFields(file.db(), sqlName), {}};
         } catch (const sql::Error &error) {
             // Opening is what was being done: SQLite's reason is what the user needs beside it.
             throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, error.reason()));
@@ -176,27 +156,23 @@ int indexKeyField(const TableFile &file, const QString &indexName)
 {
     if (indexName.isEmpty())
         return -1;
-    SchemaSeen &seen = schemaSeen(file.db);
-    const bool current = isSeenThrough(seen, file.db);
+    auto &known = file.connection->schema.indexKeys;
     const QString key = indexName.toCaseFolded();
-    if (current) {
-        if (const auto known = seen.indexKeys.find(key); known != seen.indexKeys.end())
-            return known->second;
-    }
-    sql::Statement find(*file.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
-                                                 "AND name = ?1 COLLATE NOCASE AND tbl_name = ?2 COLLATE NOCASE"));
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    sql::Statement find(file.db(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                                  "AND name = ?1 COLLATE NOCASE AND tbl_name = ?2 COLLATE NOCASE"));
     find.bind(1, QVariant(indexName));
     find.bind(2, QVariant(QFileInfo(file.path).completeBaseName()));
     if (!find.step())
         throw Failure(QStringLiteral("Index not found: %1 (in %2)").arg(indexName, file.path));
-    sql::Statement columns(*file.db, QStringLiteral("PRAGMA index_info(%1)").arg(sql::quoted(find.columnText(0))));
+    sql::Statement columns(file.db(), QStringLiteral("PRAGMA index_info(%1)").arg(sql::quoted(find.columnText(0))));
     if (!columns.step())
         throw Failure(QStringLiteral("Index %1 has no column (in %2)").arg(indexName, file.path));
     const int field = file.fieldIndex(columns.columnText(2));
     if (field < 0)
         throw Failure(QStringLiteral("Index %1 orders by no field of the table (in %2)").arg(indexName, file.path));
-    if (current)
-        seen.indexKeys[key] = field;
+    known[key] = field;
     return field;
 }
 

@@ -3,6 +3,7 @@
 // with their types and widths, and the column an index orders by. All of it is read from the
 // file itself, so the engine knows no table by heart.
 
+#include "shared/store/internal/session.h"
 #include "shared/store/internal/table_source.h"
 #include "shared/store/internal/sqlite.h"
 #include "shared/store/table_files.h"
@@ -20,7 +21,9 @@ struct TableFile {
     QString sqlName;  // quoted, ready for SQL
     std::vector<Field> fields;
     bool writable = false;
-    std::shared_ptr<sql::Database> db;
+    std::shared_ptr<TableFileConnection> connection;
+
+    sql::Database &db() const { return connection->db; }
 
     // Index of the field named so (without regard to case), or -1.
     int fieldIndex(const QString &name) const;
