@@ -3,7 +3,7 @@
 #include "shared/core/failure.h"
 #include "shared/core/whole_number.h"
 #include "shared/store/collation.h"
-#include "shared/store/internal/table_source.h"
+#include "shared/store/internal/open_table_source.h"
 #include "shared/store/table_observer.h"
 
 #include <QStringList>

@@ -1,8 +1,6 @@
 #include "shared/store/internal/table_source.h"
 
-#include "shared/store/internal/session.h"
 #include "shared/store/internal/sqlite.h"
-#include "shared/store/internal/sqlite_table.h"
 
 namespace vocab::store {
 
@@ -24,13 +22,6 @@ QStringList quotedFieldNames(const std::vector<Field> &fields)
     for (const Field &field : fields)
         names << sql::quoted(field.name);
     return names;
-}
-
-std::unique_ptr<TableSource> openTableSource(const QString &databaseName, const QString &tableName, bool readOnly)
-{
-    if (const auto server = connectedServer(databaseName))
-        return pg::openServerTable(*server, tableName, readOnly);
-    return openSqliteTable(connectedDirectory(databaseName), tableName, readOnly);
 }
 
 } // namespace vocab::store

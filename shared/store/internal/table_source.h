@@ -70,9 +70,4 @@ protected:
     std::vector<Field> m_fields;
 };
 
-// Opens table TABLE_NAME of the database DATABASE_NAME names (connected at its first use), for
-// reading only when READ_ONLY is set or the table cannot be changed. Fails with the store's
-// message for a name it cannot resolve and a table it cannot find or read.
-std::unique_ptr<TableSource> openTableSource(const QString &databaseName, const QString &tableName, bool readOnly);
-
 } // namespace vocab::store

@@ -1,0 +1,15 @@
+#include "shared/store/internal/open_table_source.h"
+
+#include "shared/store/internal/session.h"
+#include "shared/store/internal/sqlite_table.h"
+
+namespace vocab::store {
+
+std::unique_ptr<TableSource> openTableSource(const QString &databaseName, const QString &tableName, bool readOnly)
+{
+    if (const auto server = connectedServer(databaseName))
+        return pg::openServerTable(*server, tableName, readOnly);
+    return openSqliteTable(connectedDirectory(databaseName), tableName, readOnly);
+}
+
+} // namespace vocab::store
