@@ -12,6 +12,9 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -140,6 +143,25 @@ TEST(EditorGridWindowTest, TheScrollBarSpansTheWholeTableAndTheWheelGoesBeyondTh
         EXPECT_TRUE(w.inView(drag.shown));
     }
     EXPECT_EQ(w.topRow(), 0);
+
+    // The mouse takes the thumb from the top to the bottom of the bar, through every window.
+    QStyleOptionSlider thumb;
+    thumb.initFrom(&bar);
+    thumb.orientation = Qt::Vertical;
+    thumb.minimum = bar.minimum();
+    thumb.maximum = bar.maximum();
+    thumb.sliderPosition = thumb.sliderValue = bar.value();
+    thumb.pageStep = bar.pageStep();
+    thumb.singleStep = bar.singleStep();
+    QPoint at = bar.style()->subControlRect(QStyle::CC_ScrollBar, &thumb, QStyle::SC_ScrollBarSlider, &bar).center();
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, at);
+    while (at.y() < bar.height()) {
+        at.ry() += 4;
+        QTest::mouseMove(&bar, at);
+    }
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_TRUE(w.inView(kRecords - 1));
 
     bar.setValue(0);
     turnWheel(w.grid(), 30); // three rows a notch: well beyond the window
