@@ -41,6 +41,14 @@ void createOptionTable(const QString &directory);
 // Adds records to DIR/enru.db in one transaction: all of them or, on a failure, none.
 // Empty texts and a missing Npp are stored as blank fields. A failure names its first cause.
 void insertWords(const QString &directory, const std::vector<WordRecord> &records);
+// Adds records to the word table of the server database that the alias DATABASE_NAME names, in
+// one transaction, as insertWords does for a directory.
+void insertServerBaseWords(const QString &databaseName, const std::vector<WordRecord> &records);
+// Every record of the word table of that server database in "numpp" order, read by one
+// statement: the table as it stood at one moment.
+std::vector<WordRecord> serverBaseWords(const QString &databaseName);
+// The highest Npp in the word table of that server database; none when no record has a number.
+std::optional<std::int32_t> highestServerBaseNumber(const QString &databaseName);
 
 // A new Russian word and transcription for the stored record with the SQLite rowid ROWID.
 struct WordChange {

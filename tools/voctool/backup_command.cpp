@@ -8,6 +8,8 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/backup.h"
+#include "shared/store/database_name.h"
+#include "shared/store/schema.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,14 +19,30 @@ namespace {
 
 const vocab::voctool::Argument kDirectory{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")};
 
+// A server base's words as they stand, into a table file made beside them in a scratch folder,
+// which is then copied to TARGET as a directory base's table is.
+void backUpServerBase(const QString &alias, const QString &target)
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw vocab::Failure(QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
+    vocab::store::createWordTable(scratch.path());
+    vocab::store::insertWords(scratch.path(), vocab::store::serverBaseWords(alias));
+    vocab::store::backUpWordTable(scratch.path(), target);
+}
+
 int backUp(const QStringList &args, const QCommandLineParser &)
 {
-    vocab::voctool::requireWordTable(args[0]);
+    const bool onServer = vocab::store::isServerDatabase(args[0]);
+    vocab::voctool::requireWordBase(args[0]);
     const QString target = args.size() > 1
         ? args[1]
         : QDir(vocab::store::rollingBackupFolder())
               .filePath(QDateTime::currentDateTime().toString(QStringLiteral("'enru-'yyyyMMdd-HHmmss'.db'")));
-    vocab::store::backUpWordTable(args[0], target);
+    if (onServer)
+        backUpServerBase(args[0], target);
+    else
+        vocab::store::backUpWordTable(args[0], target);
     vocab::voctool::out() << QStringLiteral("backed up %1 to %2\n").arg(args[0], target);
     return vocab::voctool::kDone;
 }
@@ -50,7 +68,8 @@ int restore(const QStringList &args, const QCommandLineParser &)
 const vocab::voctool::CommandRegistration backupRegistration{{
     QStringLiteral("backup"),
     QStringLiteral("Copies the word table enru.db of DIR to FILE with SQLite's online backup, safe while the "
-                   "programs run and write. Without FILE the copy goes to the folder of the rolling copies "
+                   "programs run and write; for an alias of a server database, its word table as it stands, "
+                   "into a table file FILE. Without FILE the copy goes to the folder of the rolling copies "
                    "($XDG_STATE_HOME/vocab/backups)."),
     {kDirectory, {QStringLiteral("FILE"), QStringLiteral("The copy to make (it must not exist)."), true}},
     {},

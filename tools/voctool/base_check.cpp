@@ -3,6 +3,8 @@
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
 #include "shared/store/internal/sqlite.h"
+#include "shared/store/schema.h"
+#include "shared/store/table.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -195,6 +197,63 @@ QStringList checkWordBase(const QString &directory)
     return problems;
 }
 
+namespace {
+
+QString unshowable(const QString &number, const QString &english, const QString &russian)
+{
+    const QString what = english.isEmpty() && russian.isEmpty() ? QStringLiteral("blank English and Russian words")
+        : english.isEmpty()                                     ? QStringLiteral("a blank English word")
+                                                                : QStringLiteral("a blank Russian word");
+    return QStringLiteral("enru.db: the record Npp %1 (%2, %3) has %4, which the strips cannot show")
+        .arg(number, english.isEmpty() ? QStringLiteral("-") : english, russian.isEmpty() ? QStringLiteral("-") : russian,
+             what);
+}
+
+// Opens TABLE of the base NAME in the order INDEX as the programs do, and names what is missing.
+void checkServerTable(const QString &name, const QString &table, const QStringList &fields, const QString &index,
+                      QStringList &problems)
+{
+    vocab::store::Table open(QStringLiteral("Table1"));
+    open.setDatabaseName(name);
+    open.setTableName(table);
+    open.setIndexName(index);
+    open.setReadOnly(true);
+    try {
+        open.open();
+    } catch (const vocab::Failure &failure) {
+        problems << failure.message();
+        return;
+    }
+    for (const QString &field : fields) {
+        if (!open.fieldNames().contains(field, Qt::CaseInsensitive))
+            problems << QStringLiteral("%1 on %2 has no field %3").arg(table, name, field);
+    }
+}
+
+} // namespace
+
+QStringList checkServerWordBase(const QString &name)
+{
+    QStringList problems;
+    const QStringList words{QStringLiteral("Npp"), QStringLiteral("Eword"), QStringLiteral("Rword"), QStringLiteral("Trans")};
+    for (const char *index : {"numpp", "er", "re", "transcr"})
+        checkServerTable(name, QStringLiteral("enru.db"), words, QLatin1String(index), problems);
+    checkServerTable(name, QStringLiteral("blum.db"), {QStringLiteral("Bl")}, QString(), problems);
+    problems.removeDuplicates();
+    return problems;
+}
+
+QStringList findUnshowableServerRecords(const QString &name)
+{
+    QStringList warnings;
+    for (const vocab::store::WordRecord &record : vocab::store::serverBaseWords(name)) {
+        if (record.english.isEmpty() || record.russian.isEmpty())
+            warnings << unshowable(record.npp ? QString::number(*record.npp) : QStringLiteral("(blank)"), record.english,
+                                   record.russian);
+    }
+    return warnings;
+}
+
 QStringList findUnshowableRecords(const QString &directory)
 {
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), true);
@@ -203,15 +262,8 @@ QStringList findUnshowableRecords(const QString &directory)
                                             "ORDER BY Npp, rowid"));
     QStringList warnings;
     while (blank.step()) {
-        const QString english = blank.columnText(1);
-        const QString russian = blank.columnText(2);
-        const QString what = english.isEmpty() && russian.isEmpty() ? QStringLiteral("blank English and Russian words")
-            : english.isEmpty()                                     ? QStringLiteral("a blank English word")
-                                                                    : QStringLiteral("a blank Russian word");
-        const QString number = blank.column(0).isValid() ? blank.columnText(0) : QStringLiteral("(blank)");
-        warnings << QStringLiteral("enru.db: the record Npp %1 (%2, %3) has %4, which the strips cannot show")
-                        .arg(number, english.isEmpty() ? QStringLiteral("-") : english,
-                             russian.isEmpty() ? QStringLiteral("-") : russian, what);
+        warnings << unshowable(blank.column(0).isValid() ? blank.columnText(0) : QStringLiteral("(blank)"),
+                               blank.columnText(1), blank.columnText(2));
     }
     return warnings;
 }

@@ -19,4 +19,9 @@ QStringList checkWordBase(const QString &directory);
 // record by its Npp and words: a blank English or Russian word fails every tick that draws it.
 QStringList findUnshowableRecords(const QString &directory);
 
+// The same two for the server base that the alias NAME names: its tables enru and blum as the
+// programs open them (fields and indexes), and its records that the strips cannot show.
+QStringList checkServerWordBase(const QString &name);
+QStringList findUnshowableServerRecords(const QString &name);
+
 } // namespace vocab::voctool

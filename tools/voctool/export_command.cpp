@@ -35,7 +35,7 @@ int exportTo(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
     const vocab::voctool::ExportFormat format = formatNamed(parser.value(kFormat));
-    vocab::voctool::requireWordTable(directory);
+    vocab::voctool::requireWordBase(directory);
     if (args.size() < 2 || vocab::voctool::isStandardStream(args[1])) {
         QFile standardOutput;
         if (!standardOutput.open(stdout, QIODevice::WriteOnly))

@@ -9,6 +9,7 @@
 #include "shared/core/failure.h"
 #include "shared/word_list/list_encoding.h"
 #include "shared/word_list/word_list.h"
+#include "shared/store/database_name.h"
 #include "shared/store/schema.h"
 
 namespace {
@@ -53,7 +54,10 @@ vocab::words::ListOptions listOptions(const QString &directory, const QCommandLi
             throw vocab::voctool::UsageError(QStringLiteral("--number-from takes a whole number, not '%1'")
                                           .arg(parser.value(kNumberFrom)));
     } else {
-        options.firstNumber = vocab::store::highestNumber(directory).value_or(0) + 1;
+        options.firstNumber = (vocab::store::isServerDatabase(directory) ? vocab::store::highestServerBaseNumber(directory)
+                                                                         : vocab::store::highestNumber(directory))
+                                  .value_or(0)
+            + 1;
     }
     return options;
 }
@@ -87,7 +91,12 @@ int import(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
     const QString fileName = args[1];
-    vocab::voctool::requireWordTable(directory);
+    const bool onServer = vocab::store::isServerDatabase(directory);
+    vocab::voctool::requireWordBase(directory);
+    if (onServer && parser.isSet(kUpdate))
+        throw vocab::voctool::UsageError(QStringLiteral("--update works on a directory base only: copy the server "
+                                                        "base to a directory with voctool copy, update it there "
+                                                        "and copy it into a new server base"));
     const vocab::words::ListOptions options = listOptions(directory, parser);
     vocab::words::WordList records;
     bool ownNumbers = true;
@@ -118,7 +127,10 @@ int import(const QStringList &args, const QCommandLineParser &parser)
         return vocab::voctool::kDone;
     }
     try {
-        vocab::store::changeWords(directory, plan.changes, plan.additions, terminalProgress());
+        if (onServer)
+            vocab::store::insertServerBaseWords(directory, plan.additions);
+        else
+            vocab::store::changeWords(directory, plan.changes, plan.additions, terminalProgress());
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1; nothing was imported").arg(failure.message()));
     }
@@ -140,7 +152,7 @@ const vocab::voctool::CommandRegistration registration{{
                    "Windows-1251 or UTF-16 with a byte-order mark. A flashcard program's export with its "
                    "#separator: and #html: lines is read too, and so are a Paradox word table (.db) and a KVTML "
                    "document (.kvtml)."),
-    {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")},
+    {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
      {QStringLiteral("FILE"), QStringLiteral("The word list to read; - reads the standard input.")}},
     {kSeparator, kHeader, kNumberFrom, kUpdate, kDryRun},
     import,

@@ -2,6 +2,7 @@
 
 #include "tools/voctool/anki_writer.h"
 #include "tools/voctool/kvtml_writer.h"
+#include "tools/voctool/word_base_directory.h"
 #include "tools/voctool/word_lines.h"
 
 #include "shared/core/failure.h"
@@ -58,8 +59,7 @@ WordRecord recordOf(const std::vector<QVariant> &row, const std::vector<size_t> 
 std::vector<WordRecord> readWordTable(const QString &directory)
 {
     vocab::store::Table table(QStringLiteral("Table1"));
-    // An absolute path always reads as a directory path, never as an alias.
-    table.setDatabaseName(QDir(directory).absolutePath());
+    table.setDatabaseName(databaseNameOf(directory));
     table.setTableName(QStringLiteral("enru.db"));
     table.setIndexName(QStringLiteral("numpp"));
     table.setReadOnly(true);

@@ -14,7 +14,7 @@ namespace vocab::voctool {
 
 enum class ExportFormat { Text, Kvtml, Anki };
 
-// Every record of the word table in DIRECTORY, read through the store's table in the order of
+// Every record of the word table in DIRECTORY (or of the server base an alias names), read through the store's table in the order of
 // the index "numpp"; a blank text is empty, a blank Npp missing.
 std::vector<vocab::store::WordRecord> readWordTable(const QString &directory);
 

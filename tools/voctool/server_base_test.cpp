@@ -1,0 +1,144 @@
+// voctool on a server base named by an alias: create, export, and copy between a directory base
+// and a server base, both ways, with the flash option going along.
+
+#include "shared/store/internal/server/pg_connection.h"
+#include "shared/store/table.h"
+#include "shared/store/testing/any_base.h"
+#include "shared/store/testing/pg_test_server.h"
+#include "shared/store/testing/word_base.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vocab::store::pg::Connection;
+using vocab::store::testing::defineAlias;
+using vocab::store::testing::ServerDatabase;
+using vocab::store::testing::ServerTest;
+using vocab::store::testing::WordBase;
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The alias file of this process ($VOCAB_ALIASES) goes to voctool with the environment.
+ToolRun voctool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VOCTOOL_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << "voctool did not finish";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "voctool crashed";
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString flashOption(const QString &databaseName)
+{
+    vocab::store::Table table(QStringLiteral("Table2"));
+    table.setDatabaseName(databaseName);
+    table.setTableName(QStringLiteral("blum.db"));
+    table.open();
+    return table.fieldValue(QStringLiteral("Bl")).toString();
+}
+
+class VoctoolServer : public ServerTest {};
+
+TEST_F(VoctoolServer, CopiesADirectoryBaseToAServerBaseAndBackWhole)
+{
+    std::vector<vocab::store::WordRecord> records = WordBase::numbered(3);
+    records.push_back({std::nullopt, QStringLiteral("Ёж"), QString(), QStringLiteral("[jo]")});
+    const WordBase directory(records);
+    {
+        vocab::store::Table option(QStringLiteral("Table2"));
+        option.setDatabaseName(directory.directory());
+        option.setTableName(QStringLiteral("blum.db"));
+        option.open();
+        option.append();
+        option.setFieldText(QStringLiteral("Bl"), QStringLiteral("Y"));
+        option.post();
+    }
+    const ToolRun exported = voctool({QStringLiteral("export"), directory.directory()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+
+    const QString server = defineAlias(database().uri());
+    const ToolRun there = voctool({QStringLiteral("copy"), directory.directory(), server});
+    ASSERT_EQ(there.exitCode, 0) << there.err.toStdString();
+    EXPECT_EQ(there.out, QStringLiteral("copied 4 records from %1 to %2\n").arg(directory.directory(), server));
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, exported.out);
+    EXPECT_EQ(flashOption(server), QStringLiteral("Y"));
+
+    const QTemporaryDir scratch;
+    const QString back = scratch.filePath(QStringLiteral("back"));
+    const ToolRun home = voctool({QStringLiteral("copy"), server, back});
+    ASSERT_EQ(home.exitCode, 0) << home.err.toStdString();
+    EXPECT_EQ(voctool({QStringLiteral("export"), back}).out, exported.out);
+    EXPECT_EQ(flashOption(back), QStringLiteral("Y"));
+
+    // A backup of the server base is a table file a directory base reads as its own.
+    const QTemporaryDir saved;
+    const ToolRun backup = voctool({QStringLiteral("backup"), server, saved.filePath(QStringLiteral("enru.db"))});
+    ASSERT_EQ(backup.exitCode, 0) << backup.err.toStdString();
+    EXPECT_EQ(voctool({QStringLiteral("export"), saved.path()}).out, exported.out);
+
+    const ToolRun again = voctool({QStringLiteral("copy"), directory.directory(), server});
+    EXPECT_EQ(again.exitCode, 1) << "a server base holds its tables already";
+    EXPECT_TRUE(again.err.contains(u"already exists")) << again.err.toStdString();
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, exported.out) << "and keeps them as they were";
+}
+
+TEST_F(VoctoolServer, CreatesAnEmptyServerBaseOnce)
+{
+    const QString server = defineAlias(database().uri());
+    const ToolRun made = voctool({QStringLiteral("create"), server});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_EQ(made.out, QStringLiteral("created an empty word base in the server database %1\n").arg(server));
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, QString());
+    const ToolRun twice = voctool({QStringLiteral("create"), server});
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_TRUE(twice.err.contains(u"already exists")) << twice.err.toStdString();
+}
+
+TEST_F(VoctoolServer, ImportsAListIntoAServerBaseAndChecksIt)
+{
+    const QString server = defineAlias(database().uri());
+    ASSERT_EQ(voctool({QStringLiteral("create"), server}).exitCode, 0);
+    const QTemporaryDir scratch;
+    const QString list = scratch.filePath(QStringLiteral("list.tsv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7\tox\tбык\t[ɒks]\n");
+    file.close();
+    const ToolRun first = voctool({QStringLiteral("import"), server, list});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, QStringLiteral("imported 1 records into %1\n").arg(server));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("cat\tкот\n");
+    file.close();
+    ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, QStringLiteral("7\tox\tбык\t[ɒks]\n8\tcat\tкот\t\n"));
+
+    EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 0);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("9\tdog\t\n");
+    file.close();
+    ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
+    const ToolRun blank = voctool({QStringLiteral("check"), server});
+    EXPECT_EQ(blank.exitCode, 3);
+    EXPECT_TRUE(blank.err.contains(u"the record Npp 9 (dog, -) has a blank Russian word")) << blank.err.toStdString();
+    Connection(database().connectionString()).exec(QStringLiteral("drop"), QStringLiteral("DROP INDEX er"));
+    const ToolRun broken = voctool({QStringLiteral("check"), server});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_TRUE(broken.err.contains(u"Index not found: er")) << broken.err.toStdString();
+
+    const ToolRun update = voctool({QStringLiteral("import"), QStringLiteral("--update"), server, list});
+    EXPECT_EQ(update.exitCode, 2);
+    EXPECT_TRUE(update.err.contains(u"--update works on a directory base only")) << update.err.toStdString();
+}
+
+} // namespace
