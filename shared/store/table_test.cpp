@@ -1,6 +1,7 @@
 #include "shared/store/table.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/internal/sqlite.h"
 #include "shared/store/table_observer.h"
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/failure_of.h"
@@ -407,3 +408,21 @@ TEST_P(TableOn, AFarReadCountsAnewOnceTheStoreHasChanged)
 INSTANTIATE_TEST_SUITE_P(BothKinds, TableOn,
                          ::testing::Values(BaseKind::Directory, BaseKind::Server),
                          vocab::store::testing::baseKindName);
+
+// A write the table file refuses (here a trigger, as a full disk would) names the file and
+// SQLite's reason, and the record stays pending with what was typed.
+TEST(DirectoryTable, AWriteTheFileRefusesNamesTheFileAndKeepsTheRecordPending)
+{
+    const WordBase base(WordBase::numbered(1));
+    vocab::store::sql::Database(base.wordFile(), false)
+        .exec(QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON enru BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+    Table table(QStringLiteral("Table1"));
+    table.setDatabaseName(base.directory());
+    table.setTableName(QStringLiteral("enru.db"));
+    table.open();
+    table.append();
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("added"));
+    EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Cannot write to %1: no room").arg(base.wordFile()));
+    EXPECT_EQ(table.state(), Table::State::Insert);
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("added")) << "nothing typed is lost";
+}

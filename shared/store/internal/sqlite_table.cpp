@@ -1,5 +1,6 @@
 #include "shared/store/internal/sqlite_table.h"
 
+#include "shared/core/failure.h"
 #include "shared/store/internal/ordered_rows.h"
 #include "shared/store/internal/record_lock.h"
 #include "shared/store/internal/table_file.h"
@@ -64,7 +65,12 @@ private:
             statement.bind(int(i) + 1, values[i]);
         if (rowid)
             statement.bind(int(values.size()) + 1, *rowid);
-        statement.step();
+        try {
+            statement.step();
+        } catch (const sql::Error &error) {
+            // Said as the server side says it: the user posted, and the file refused the write.
+            throw Failure(QStringLiteral("Cannot write to %1: %2").arg(m_file.path, error.reason()));
+        }
     }
 
     TableFile m_file;
