@@ -50,6 +50,7 @@ using vocab::bench::startedEditor;
 
 constexpr int kRecords = 1000000;
 constexpr int kScreenRows = 14; // what the designed window shows
+constexpr int kServerFirstScreens = 10; // rounds of each repetition; the server takes 100 connections
 
 // Peak resident memory of the process so far, in MiB (VmHWM).
 double peakMiB()
@@ -75,9 +76,10 @@ void editorFirstScreen(benchmark::State &state)
     state.counters["peak_MiB"] = peakMiB();
 }
 
-// The same on the server base: each round a program of its own, so a new alias each time (a
-// session keeps a name on its first connection for the program's life) in a working directory
-// whose locator file names it.
+// The same on the server base: each round a program of its own, so a new alias each time in a
+// working directory whose locator file names it. A session keeps a name on its first connection
+// for the program's life, so every round leaves one connection open on the server: the rounds
+// are bounded (kServerFirstScreens) to stay well inside the server's connections.
 void editorFirstScreenOnServer(benchmark::State &state, vocab::bench::BenchServer &server)
 {
     for (auto _ : state) {
@@ -398,9 +400,11 @@ int main(int argc, char **argv)
         auto &base = *server;
         benchmark::RegisterBenchmark("editor_first_screen_server",
                                      [&base](benchmark::State &state) { editorFirstScreenOnServer(state, base); })
+            ->Iterations(kServerFirstScreens)
             ->Unit(ms);
         benchmark::RegisterBenchmark("raw_first_screen_server",
                                      [&base](benchmark::State &state) { rawFirstScreenOnServer(state, base); })
+            ->Iterations(kServerFirstScreens)
             ->Unit(ms);
     }
     return vocab::bench::runRegisteredBenchmarks(argc, argv);

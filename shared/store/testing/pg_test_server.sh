@@ -51,6 +51,10 @@ start() {
     data=$(realpath -m "$VOCAB_PG_CLUSTER")
     # The scratch directory reaches the kept cluster through a link, which stop removes alone.
     ln -s "$data" "$dir/data"
+    # A server still on the cluster is one a caller that died left behind (callers lock it).
+    if [ -f "$data/postmaster.pid" ]; then
+      as_owner "$bindir/pg_ctl" -D "$data" -m fast -w stop > /dev/null 2>&1 || true
+    fi
   fi
   if [ ! -f "$data/PG_VERSION" ]; then
     if [ -n "$(ls -A "$data" 2>/dev/null)" ]; then
