@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,7 +36,10 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     setModel(&m_source);
     auto *cells = new CellDelegate(*this);
     setItemDelegate(cells);
-    connect(cells, &CellDelegate::cellOpening, this, [this](int row) { readRows(row, row); });
+    connect(cells, &CellDelegate::cellOpening, this, [this](int row) {
+        const int shown = m_source.windowStart() + row;
+        readRows(shown, shown);
+    });
     connect(cells, &CellDelegate::cellOpened, this, &DataGrid::cellOpened);
     connect(cells, &CellDelegate::cellTextEdited, this, &DataGrid::cellTextEdited);
     connect(cells, &CellDelegate::cellLeft, this, &DataGrid::leaveCell);
@@ -65,6 +70,22 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
 
     setColor(clBtnFace());
 
+    m_tableBar = new QScrollBar(Qt::Vertical, this);
+    addScrollBarWidget(m_tableBar, Qt::AlignTop);
+    verticalScrollBar()->hide();
+    QScrollBar *windowBar = verticalScrollBar();
+    connect(windowBar, &QScrollBar::rangeChanged, this, &DataGrid::updateTableBar);
+    connect(windowBar, &QScrollBar::valueChanged, this, &DataGrid::windowScrolled);
+    connect(m_tableBar, &QScrollBar::valueChanged, this, [this](int top) {
+        if (!m_barSyncing)
+            scrollTableTo(top);
+    });
+    // The scroll bars take the new window's extent at once, before a scroll to the current record.
+    connect(&m_source, &QAbstractItemModel::modelReset, this, [this] {
+        updateGeometries();
+        updateTableBar();
+    });
+
     connect(&m_source, &DataSource::recordStateChanged, this, [this] {
         if (!m_source.isPending())
             closeCell();
@@ -83,13 +104,18 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     connect(&m_source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         if (QLineEdit *cell = openCell(); cell && cell->hasFocus())
             setFocus();
-        m_columnBeforeReset = currentIndex().column();
+        // A window the grid scrolls away from the current record keeps its column for its return.
+        if (currentIndex().isValid() || !m_barSyncing)
+            m_columnBeforeReset = currentIndex().column();
     });
     // Whatever moves the grid's current cell to another row (a click, a drag) moves the table.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &now) {
-        if (m_syncing || m_source.isReshaping() || !now.isValid() || now.row() == m_source.currentRow())
+        if (m_syncing || m_source.isReshaping() || !now.isValid())
             return;
-        vocab::frame::runGuarded([&] { m_source.moveToRow(now.row()); });
+        const int row = m_source.windowStart() + now.row();
+        if (row == m_source.currentRow())
+            return;
+        vocab::frame::runGuarded([&] { m_source.moveToRow(row); });
         syncCurrent();
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
@@ -315,7 +341,7 @@ bool DataGrid::stepRows(int delta, bool appendAtEnd)
 {
     if (m_source.currentRow() < 0)
         return false;
-    if (delta > 0 && m_source.currentRow() >= model()->rowCount() - 1) {
+    if (delta > 0 && m_source.currentRow() >= m_source.rows() - 1) {
         if (!appendAtEnd || !canEdit() || m_source.isUntouchedNewRecordAtEnd())
             return false;
         m_source.table().append();
@@ -329,7 +355,7 @@ bool DataGrid::stepRows(int delta, bool appendAtEnd)
     // place in the order, a dropped new one has given its row back.
     m_source.table().checkBrowseMode();
     const int current = m_source.currentRow();
-    const int target = std::clamp(current + delta, 0, model()->rowCount() - 1);
+    const int target = std::clamp(current + delta, 0, m_source.rows() - 1);
     if (target == current)
         return false;
     m_source.moveToRow(target);
@@ -382,24 +408,34 @@ void DataGrid::selectColumn(int column)
     const int row = m_source.currentRow();
     if (row < 0)
         return;
-    const QModelIndex target = model()->index(row, column);
+    m_source.moveWindowTo(row);
+    const QModelIndex target = setCurrentCell(row, column);
+    if (target.isValid())
+        scrollTo(target);
+}
+
+QModelIndex DataGrid::setCurrentCell(int row, int column)
+{
+    const QModelIndex target = model()->index(row - m_source.windowStart(), column);
+    if (!target.isValid())
+        return target;
     m_syncing = true;
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
     m_syncing = false;
-    scrollTo(target);
+    return target;
 }
 
 // The grid's current cell follows the table's current record, and the grid scrolls to it.
 void DataGrid::syncCurrent()
 {
     const int row = m_source.currentRow();
-    if (row < 0 || row >= model()->rowCount())
+    if (row < 0 || row >= m_source.rows())
         return;
     const QModelIndex now = currentIndex();
     int column = now.isValid() ? now.column() : m_columnBeforeReset;
     if (column < 0)
         column = horizontalHeader()->logicalIndex(0);
-    if (now.isValid() && now.row() == row)
+    if (now.isValid() && m_source.windowStart() + now.row() == row)
         return;
     selectColumn(column);
 }
@@ -419,7 +455,9 @@ void DataGrid::keyboardSearch(const QString &)
 // bar has taken the view.
 void DataGrid::bringCurrentIntoView()
 {
-    if (currentIndex().isValid())
+    if (!currentIndex().isValid())
+        syncCurrent(); // the view has scrolled its window away from the current record
+    else
         scrollTo(currentIndex());
 }
 
@@ -440,9 +478,54 @@ void DataGrid::paintEvent(QPaintEvent *event)
         int last = rowAt(viewport()->height() - 1);
         if (last < 0)
             last = model()->rowCount() - 1;
-        readRows(first, last);
+        readRows(m_source.windowStart() + first, m_source.windowStart() + last);
     }
     QTableView::paintEvent(event);
+}
+
+// Near the window's edge the window moves on, unless the table ends there.
+void DataGrid::windowScrolled()
+{
+    if (m_barSyncing)
+        return;
+    const QScrollBar *windowBar = verticalScrollBar();
+    const int margin = m_source.windowRows() / 4;
+    const int top = windowBar->value();
+    const bool nearTop = top < margin && m_source.windowStart() > 0;
+    const bool nearBottom = windowBar->maximum() - top < margin
+        && m_source.windowStart() + model()->rowCount() < m_source.rows();
+    if (nearTop || nearBottom)
+        scrollTableTo(m_source.windowStart() + top);
+    else
+        updateTableBar();
+}
+
+// A move of the window is a reset of the model, which would close the open cell with its text:
+// the text goes into the record first. The current cell comes back where the window holds it.
+void DataGrid::scrollTableTo(int top)
+{
+    {
+        const QScopedValueRollback syncing(m_barSyncing, true);
+        const int column = currentIndex().isValid() ? currentIndex().column() : m_columnBeforeReset;
+        if (openCell())
+            vocab::frame::runGuarded([this] { commitOpenCell(); });
+        if (m_source.moveWindowTo(top + visibleRows() / 2))
+            setCurrentCell(m_source.currentRow(), column >= 0 ? column : horizontalHeader()->logicalIndex(0));
+        verticalScrollBar()->setValue(top - m_source.windowStart());
+    }
+    updateTableBar();
+}
+
+void DataGrid::updateTableBar()
+{
+    const QScrollBar *windowBar = verticalScrollBar();
+    const int start = m_source.windowStart();
+    const int beyond = std::max(0, m_source.rows() - start - model()->rowCount());
+    const QScopedValueRollback syncing(m_barSyncing, true);
+    m_tableBar->setRange(0, windowBar->maximum() + start + beyond);
+    m_tableBar->setPageStep(windowBar->pageStep());
+    m_tableBar->setSingleStep(windowBar->singleStep());
+    m_tableBar->setValue(start + windowBar->value());
 }
 
 void DataGrid::readRows(int first, int last)

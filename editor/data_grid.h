@@ -3,6 +3,10 @@
 // columns with a sky-blue title row and indicator column, keeps the current record of the table
 // in view, and turns keys, clicks and typing into the table's moves and changes. Its read-only
 // flag stops all editing; the table's own state decides the rest.
+//
+// The model holds a window of the grid's rows (see DataSource). The view's own vertical scroll
+// bar spans that window and stays hidden; the one the user sees spans the whole table, and the
+// grid moves the window when the view scrolls near its edge or the user drags beyond it.
 
 #include <QColor>
 #include <QPointer>
@@ -11,6 +15,7 @@
 #include <functional>
 
 class QLineEdit;
+class QScrollBar;
 
 namespace vocab::vocedit {
 
@@ -33,6 +38,8 @@ public:
     bool canEdit() const;
     // The cell's edit box while one is open, else nullptr.
     QLineEdit *openCell() const;
+    // The vertical scroll bar the user sees, over all the grid's rows.
+    QScrollBar *tableScrollBar() const { return m_tableBar; }
 
     // A move or addition of records as the grid's keys make it: the open cell's text goes into
     // the record and the cell closes first; a failure goes to the error box.
@@ -73,12 +80,22 @@ private:
     void syncCurrent();
     void highlightCurrent();
     void selectColumn(int column);
+    // Makes ROW, COLUMN the view's current cell, where the window holds ROW, without scrolling.
+    QModelIndex setCurrentCell(int row, int column);
     int visibleRows() const;
+    // The view scrolled within its window: near an edge the window moves.
+    void windowScrolled();
+    // Shows the grid's row TOP at the top, moving the window when it does not hold it.
+    void scrollTableTo(int top);
+    // Puts the whole table's bar where the view's window and scroll position are.
+    void updateTableBar();
 
     DataSource &m_source;
     bool m_readOnly = true;
     bool m_syncing = false;     // the grid itself is moving its current cell
     bool m_fetchFailed = false; // reading rows failed since the table's last notice
+    bool m_barSyncing = false;  // the grid itself is setting a scroll bar
+    QScrollBar *m_tableBar = nullptr;
     QPointer<QLineEdit> m_cell;
     QString m_cellText;         // the record's text when the cell opened
     int m_cellRow = -1;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kChunkRows = 128;
 constexpr int kMaxChunks = 16;
+constexpr int kWindowRows = 1 << 20;
 
 QString textOf(const QVariant &value)
 {
@@ -69,10 +70,20 @@ int DataSource::Shape::rows() const
     return records == 0 ? 1 : int(records);
 }
 
+int DataSource::Shape::currentRow() const
+{
+    if (!open)
+        return -1;
+    if (insertRow >= 0)
+        return int(insertRow);
+    return current >= 0 ? int(current) : 0;
+}
+
 DataSource::DataSource(Table &table, QObject *parent)
     : QAbstractTableModel(parent)
     , m_table(table)
     , m_link(std::make_unique<Link>(*this))
+    , m_windowRows(kWindowRows)
     , m_cache(kChunkRows, kMaxChunks)
 {
     m_table.addObserver(m_link.get());
@@ -98,9 +109,52 @@ DataSource::Shape DataSource::shapeOfTable() const
     return shape;
 }
 
+// The window's start for SHAPE that holds ROW a quarter window or more from either edge, where
+// the table goes on beyond that edge; the present start when it does so already.
+int DataSource::windowStartFor(const Shape &shape, int row) const
+{
+    const int last = std::max(0, shape.rows() - m_windowRows);
+    const int start = std::clamp(m_windowStart, 0, last);
+    if (row < 0)
+        return start;
+    const int margin = m_windowRows / 4;
+    const bool roomAbove = start == 0 || row - start >= margin;
+    const bool roomBelow = start == last || start + m_windowRows - row > margin;
+    if (roomAbove && roomBelow)
+        return start;
+    return std::clamp(row - m_windowRows / 2, 0, last);
+}
+
+int DataSource::windowCount(const Shape &shape, int start) const
+{
+    return std::clamp(shape.rows() - start, 0, m_windowRows);
+}
+
+void DataSource::setWindowRows(int rows)
+{
+    const QScopedValueRollback reshaping(m_reshaping, true);
+    beginResetModel();
+    m_windowRows = std::max(1, rows);
+    m_windowStart = windowStartFor(m_shape, m_shape.currentRow());
+    endResetModel();
+}
+
+bool DataSource::moveWindowTo(int row)
+{
+    const int start = windowStartFor(m_shape, row);
+    if (start == m_windowStart)
+        return false;
+    const QScopedValueRollback reshaping(m_reshaping, true);
+    beginResetModel();
+    m_windowStart = start;
+    endResetModel();
+    return true;
+}
+
 // Tells the views how the table's rows changed since they last heard: a pending new record
-// appearing or being dropped is one row in or out; an open, a close or a changed number of
-// stored rows is a reset; anything else changes the rows in place.
+// appearing or being dropped within the window is one row in or out; an open, a close, a
+// changed number of stored rows or a move of the window is a reset; anything else changes the
+// rows in place.
 void DataSource::takeShape(bool dataStale)
 {
     const QScopedValueRollback reshaping(m_reshaping, true);
@@ -108,21 +162,28 @@ void DataSource::takeShape(bool dataStale)
     const Shape now = shapeOfTable();
     const int oldRows = old.rows();
     const int newRows = now.rows();
+    const int start = windowStartFor(now, now.currentRow());
+    const int oldCount = windowCount(old, m_windowStart);
+    const int newCount = windowCount(now, start);
+    const bool oneRowIn = newRows == oldRows + 1 && newCount == oldCount + 1;
+    const bool oneRowOut = newRows == oldRows - 1 && newCount == oldCount - 1;
     if (old.open != now.open || (newRows != oldRows && old.insertRow == now.insertRow)
-        || (newRows != oldRows && old.records != now.records)) {
+        || (newRows != oldRows && old.records != now.records) || start != m_windowStart
+        || (newRows != oldRows && !oneRowIn && !oneRowOut) || (newRows == oldRows && newCount != oldCount)) {
         beginResetModel();
         m_shape = now;
+        m_windowStart = start;
         m_cache.clear();
         findFields();
         endResetModel();
         return;
     }
-    if (newRows == oldRows + 1) {
-        beginInsertRows({}, int(now.insertRow), int(now.insertRow));
+    if (oneRowIn) {
+        beginInsertRows({}, int(now.insertRow) - start, int(now.insertRow) - start);
         m_shape = now;
         endInsertRows();
-    } else if (newRows == oldRows - 1) {
-        beginRemoveRows({}, int(old.insertRow), int(old.insertRow));
+    } else if (oneRowOut) {
+        beginRemoveRows({}, int(old.insertRow) - start, int(old.insertRow) - start);
         m_shape = now;
         endRemoveRows();
     } else {
@@ -132,13 +193,13 @@ void DataSource::takeShape(bool dataStale)
     const bool isPendingNow = now.insertRow >= 0 || now.editing;
     if (dataStale || old.records != now.records || (wasPending && !isPendingNow))
         m_cache.clear();
-    if (newRows > 0)
-        Q_EMIT dataChanged(index(0, 0), index(newRows - 1, columnCount() - 1));
+    if (newCount > 0)
+        Q_EMIT dataChanged(index(0, 0), index(newCount - 1, columnCount() - 1));
 }
 
 int DataSource::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_shape.rows();
+    return parent.isValid() ? 0 : windowCount(m_shape, m_windowStart);
 }
 
 int DataSource::columnCount(const QModelIndex &parent) const
@@ -185,7 +246,7 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const int row = index.row();
+    const int row = m_windowStart + index.row();
     const bool pending = row == m_shape.insertRow || (m_shape.editing && row == m_shape.current);
     if (pending) {
         const QString field = m_fieldName[column];
@@ -204,7 +265,7 @@ QVariant DataSource::headerData(int section, Qt::Orientation orientation, int ro
     }
     if (role != kRecordMarkRole)
         return {};
-    if (!hasRecord() || section != currentRow())
+    if (!hasRecord() || m_windowStart + section != currentRow())
         return int(RecordMark::None);
     if (m_shape.insertRow >= 0)
         return int(RecordMark::Inserting);
@@ -220,11 +281,7 @@ Qt::ItemFlags DataSource::flags(const QModelIndex &index) const
 
 int DataSource::currentRow() const
 {
-    if (!m_shape.open)
-        return -1;
-    if (m_shape.insertRow >= 0)
-        return int(m_shape.insertRow);
-    return m_shape.current >= 0 ? int(m_shape.current) : 0;
+    return m_shape.currentRow();
 }
 
 bool DataSource::isPending() const
@@ -329,8 +386,8 @@ bool DataSource::setData(const QModelIndex &cell, const QVariant &value, int rol
     if (!cell.isValid() || role != Qt::EditRole)
         return false;
     m_table.setFieldText(m_fieldName[cell.column()], value.toString());
-    const int row = currentRow();
-    if (row >= 0)
+    const int row = currentRow() - m_windowStart;
+    if (row >= 0 && row < rowCount())
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     return true;
 }

@@ -5,9 +5,16 @@
 // rows it is about to paint. As the table's observer it turns the table's notices into model
 // signals, so a table of a million records opens without reading them.
 //
-// Rows of the model: the stored records in the table's order, plus the pending new record at
+// Rows of the grid: the stored records in the table's order, plus the pending new record at
 // its place while one is being inserted. An open table without records shows one blank row, the
 // place where typing starts the first record; a closed table shows none.
+//
+// The model holds a window of at most windowRows() of those rows, from windowStart() on: a view
+// keeps a few bytes for each row of its model, which a table of ten million records would
+// multiply into a hundred megabytes. The window follows the current record (it is always in the
+// window and never near its edge unless the table ends there) and moves where the grid scrolls
+// to (moveWindowTo()); each move is a reset of the model. All rows this class takes and gives
+// are rows of the grid; only QModelIndex rows count from the window's start.
 
 #include "editor/row_cache.h"
 
@@ -47,6 +54,17 @@ public:
     // INDEX's column of the pending record, beginning a change when none. Throws what the store
     // throws when it refuses the text, so that the caller can keep the cell open and show why.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // The rows of the grid.
+    int rows() const { return m_shape.rows(); }
+    // The grid's row at the model's row 0, and the most rows the model holds.
+    int windowStart() const { return m_windowStart; }
+    int windowRows() const { return m_windowRows; }
+    // Makes the window hold at most ROWS rows (a million at first; tests make it small).
+    void setWindowRows(int rows);
+    // Moves the window, when it must, so that it holds ROW away from its edges; true when it
+    // moved.
+    bool moveWindowTo(int row);
 
     // The row of the current record (the pending one while inserting), 0 for the blank row of
     // a table without records, -1 for a closed table.
@@ -104,6 +122,7 @@ private:
         qint64 insertRow = -1; // row of the pending new record
         bool editing = false;
         int rows() const;
+        int currentRow() const;
     };
     // A record as the store gave it (the table acts on it when it is the one shown as current)
     // and the texts of its four columns, made once when it is read rather than at every paint.
@@ -115,6 +134,8 @@ private:
     Shape shapeOfTable() const;
     void takeShape(bool dataStale);
     qint64 positionOfRow(int row) const;
+    int windowStartFor(const Shape &shape, int row) const;
+    int windowCount(const Shape &shape, int start) const;
     void findFields();
     void pinShownRecord();
 
@@ -123,6 +144,8 @@ private:
     std::function<void()> m_pendingInput;
     Shape m_shape;
     bool m_reshaping = false;
+    int m_windowRows;
+    int m_windowStart = 0;
     std::array<int, 4> m_fieldIndex{};    // in the table's rows; -1 when the table lacks it
     std::array<QString, 4> m_fieldName;
     RowCache<Row> m_cache;

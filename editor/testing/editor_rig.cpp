@@ -83,25 +83,27 @@ QStringList EditorRig::storedWords() const
 
 QStringList EditorRig::shownColumn(int column) const
 {
-    QAbstractItemModel *model = m_form->DBGrid1->model();
+    DataSource &source = m_form->DataSource1;
     QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        m_form->DataSource1.fetchRows(row, row);
-        texts << model->index(row, column).data().toString();
+    for (int row = 0; row < source.rowCount(); ++row) {
+        source.fetchRows(source.windowStart() + row, source.windowStart() + row);
+        texts << source.index(row, column).data().toString();
     }
     return texts;
 }
 
 int EditorRig::currentRow() const
 {
-    return m_form->DBGrid1->currentIndex().row();
+    const QModelIndex current = m_form->DBGrid1->currentIndex();
+    return current.isValid() ? m_form->DataSource1.windowStart() + current.row() : -1;
 }
 
 QString EditorRig::currentText(int column) const
 {
-    const int row = m_form->DataSource1.currentRow();
-    m_form->DataSource1.fetchRows(row, row);
-    return m_form->DataSource1.index(row, column).data().toString();
+    DataSource &source = m_form->DataSource1;
+    const int row = source.currentRow();
+    source.fetchRows(row, row);
+    return source.index(row - source.windowStart(), column).data().toString();
 }
 
 void EditorRig::click(QAbstractButton *button)
@@ -114,7 +116,8 @@ void EditorRig::clickCell(int row, int column)
 {
     activate();
     DataGrid *grid = m_form->DBGrid1;
-    const QPoint point = grid->visualRect(grid->model()->index(row, column)).center();
+    const int shown = row - m_form->DataSource1.windowStart();
+    const QPoint point = grid->visualRect(grid->model()->index(shown, column)).center();
     // What lies there takes the click: the cell's edit box when it is open over that cell.
     QWidget *target = grid->viewport()->childAt(point);
     if (target && target->isVisible())

@@ -52,7 +52,9 @@ public:
     // The English words of the stored records in "numpp" order, read by a table of their own as
     // a strip reads them.
     QStringList storedWords() const;
-    // The texts the grid shows in COLUMN (0 to 3), row by row.
+    // Rows below are the grid's rows, counted from the table's first record whatever part of the
+    // table the grid's model holds.
+    // The texts the grid's model holds in COLUMN (0 to 3), row by row.
     QStringList shownColumn(int column) const;
     // The row the grid marks as current, -1 when none.
     int currentRow() const;
