@@ -16,12 +16,6 @@ namespace {
 // Records per transaction while a base is made: keeps the memory of a million records small.
 constexpr int kRecordsPerInsert = 50000;
 
-QString cacheDirectory()
-{
-    const QString chosen = qEnvironmentVariable("VOCAB_BENCH_CACHE");
-    return chosen.isEmpty() ? QStringLiteral(VOCAB_BENCH_CACHE) : chosen;
-}
-
 void fill(const QString &directory, int records)
 {
     store::createWordTable(directory);
@@ -37,9 +31,15 @@ void fill(const QString &directory, int records)
 
 } // namespace
 
+QString benchCacheDirectory()
+{
+    const QString chosen = qEnvironmentVariable("VOCAB_BENCH_CACHE");
+    return chosen.isEmpty() ? QStringLiteral(VOCAB_BENCH_CACHE) : chosen;
+}
+
 QString benchBase(int records)
 {
-    const QDir cache(cacheDirectory());
+    const QDir cache(benchCacheDirectory());
     const QString directory = cache.filePath(QStringLiteral("words-%1").arg(records));
     if (QFileInfo::exists(QDir(directory).filePath(QStringLiteral("enru.db"))))
         return directory;

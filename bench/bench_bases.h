@@ -10,4 +10,7 @@ namespace vocab::bench {
 // The directory of the base; made first when it is not there yet.
 QString benchBase(int records);
 
+// Where the bases are kept.
+QString benchCacheDirectory();
+
 } // namespace vocab::bench

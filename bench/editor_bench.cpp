@@ -4,9 +4,11 @@
 // the first such seek after a switch of the order) and its search through the whole table for a
 // text no record holds, each beside raw SQLite doing the least the same step needs; and the peak
 // memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
-// grid painted.
+// grid painted. And the first screen on a PostgreSQL server base of the same records, beside
+// libpq sending the same SQL as the raw first screen to that server.
 
 #include "bench/bench_bases.h"
+#include "bench/bench_server.h"
 #include "bench/editor_driver.h"
 #include "editor/data_grid.h"
 #include "editor/editor_window.h"
@@ -17,6 +19,7 @@
 
 
 #include "shared/store/collation.h"
+#include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/table.h"
 
 #include <QApplication>
@@ -30,9 +33,11 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +50,7 @@ using vocab::bench::startedEditor;
 
 constexpr int kRecords = 1000000;
 constexpr int kScreenRows = 14; // what the designed window shows
+constexpr int kServerFirstScreens = 10; // rounds of each repetition; the server takes 100 connections
 
 // Peak resident memory of the process so far, in MiB (VmHWM).
 double peakMiB()
@@ -68,6 +74,26 @@ void editorFirstScreen(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["peak_MiB"] = peakMiB();
+}
+
+// The same on the server base: each round a program of its own, so a new alias each time in a
+// working directory whose locator file names it. A session keeps a name on its first connection
+// for the program's life, so every round leaves one connection open on the server: the rounds
+// are bounded (kServerFirstScreens) to stay well inside the server's connections.
+void editorFirstScreenOnServer(benchmark::State &state, vocab::bench::BenchServer &server)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const vocab::bench::EditorRunDirectory run(server.defineAlias());
+        state.ResumeTiming();
+        std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
+        paintGrid(*form);
+        state.PauseTiming();
+        if (form->DataSource1.rowCount() != kRecords)
+            throw std::runtime_error("the editor on the server base does not show every record");
+        form.reset();
+        state.ResumeTiming();
+    }
 }
 
 void editorSortOrder(benchmark::State &state)
@@ -247,6 +273,21 @@ void rawFirstScreen(benchmark::State &state)
     }
 }
 
+// The same SQL through libpq on a new connection to the server base.
+void rawFirstScreenOnServer(benchmark::State &state, const vocab::bench::BenchServer &server)
+{
+    for (auto _ : state) {
+        const vocab::store::pg::Connection connection(server.connectionString());
+        benchmark::DoNotOptimize(
+            connection.exec(QStringLiteral("count"), QStringLiteral("SELECT count(*) FROM enru")).integer(0, 0));
+        const auto screen = connection.exec(
+            QStringLiteral("screen"), QStringLiteral("SELECT \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru"
+                                                     " ORDER BY \"Npp\" NULLS FIRST, id LIMIT 14"));
+        if (screen.rowCount() != kScreenRows)
+            throw std::runtime_error("the raw first screen on the server read too few rows");
+    }
+}
+
 void rawSortOrder(benchmark::State &state)
 {
     const char *const screens[] = {
@@ -321,7 +362,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // The editor reads its locator file from the current directory.
-    const vocab::bench::EditorRunDirectory run(vocab::bench::benchBase(kRecords));
+    const vocab::bench::EditorRunDirectory run(QDir(vocab::bench::benchBase(kRecords)).absolutePath());
 
     const auto ms = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("editor_first_screen", editorFirstScreen)->Unit(ms);
@@ -349,5 +390,22 @@ int main(int argc, char **argv)
     }
     benchmark::RegisterBenchmark("editor_find_contains", editorFindContains)->Unit(ms);
     benchmark::RegisterBenchmark("raw_find_contains", rawFindContains)->Unit(ms);
+    std::optional<vocab::bench::BenchServer> server;
+    try {
+        server.emplace(kRecords);
+    } catch (const vocab::Failure &failure) {
+        std::fprintf(stderr, "server first screen left out: %s\n", qPrintable(failure.message()));
+    }
+    if (server) {
+        auto &base = *server;
+        benchmark::RegisterBenchmark("editor_first_screen_server",
+                                     [&base](benchmark::State &state) { editorFirstScreenOnServer(state, base); })
+            ->Iterations(kServerFirstScreens)
+            ->Unit(ms);
+        benchmark::RegisterBenchmark("raw_first_screen_server",
+                                     [&base](benchmark::State &state) { rawFirstScreenOnServer(state, base); })
+            ->Iterations(kServerFirstScreens)
+            ->Unit(ms);
+    }
     return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -10,13 +10,19 @@
 
 namespace vocab::bench {
 
-EditorRunDirectory::EditorRunDirectory(const QString &base)
+EditorRunDirectory::EditorRunDirectory(const QString &databaseName)
+    : m_before(QDir::currentPath())
 {
     QFile locator(QDir(m_dir.path()).filePath(QStringLiteral("alias.dat")));
-    if (!locator.open(QIODevice::WriteOnly) || locator.write(QDir(base).absolutePath().toUtf8() + "\r\n") < 0)
+    if (!locator.open(QIODevice::WriteOnly) || locator.write(databaseName.toUtf8() + "\r\n") < 0)
         throw std::runtime_error("cannot write the locator file");
     locator.close();
     QDir::setCurrent(m_dir.path());
+}
+
+EditorRunDirectory::~EditorRunDirectory()
+{
+    QDir::setCurrent(m_before);
 }
 
 std::unique_ptr<vocab::vocedit::TForm1> startedEditor()

@@ -11,13 +11,18 @@
 
 namespace vocab::bench {
 
-// Makes a working directory whose alias.dat names BASE the current directory, as long as it
-// lives: the editor reads its locator file from there.
+// Makes a working directory whose alias.dat names DATABASE_NAME (a directory's absolute path, or
+// an alias) the current directory, as long as it lives: the editor reads its locator file from
+// there. The current directory before it comes back when it goes.
 class EditorRunDirectory {
 public:
-    explicit EditorRunDirectory(const QString &base);
+    explicit EditorRunDirectory(const QString &databaseName);
+    ~EditorRunDirectory();
+    EditorRunDirectory(const EditorRunDirectory &) = delete;
+    EditorRunDirectory &operator=(const EditorRunDirectory &) = delete;
 
 private:
+    QString m_before;
     QTemporaryDir m_dir;
 };
 

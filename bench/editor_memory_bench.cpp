@@ -9,6 +9,7 @@
 #include "bench/run_benchmarks.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +42,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const vocab::bench::EditorRunDirectory run(vocab::bench::benchBase(kRecords));
+    const vocab::bench::EditorRunDirectory run(QDir(vocab::bench::benchBase(kRecords)).absolutePath());
     // One run: the peak does not fall between iterations.
     benchmark::RegisterBenchmark("vocedit_memory/10000000", editorMemory)
         ->Iterations(1)

@@ -1,8 +1,12 @@
 #include "bench/proc_status.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <optional>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace vocab::bench {
 namespace {
@@ -22,7 +26,44 @@ qint64 statusField(const QByteArray &name)
     return -1;
 }
 
+// Of /proc/PID/stat: the parent's pid and the user and system clock ticks used; nullopt when
+// the process is gone.
+struct ProcessTimes {
+    qint64 parent = 0;
+    qint64 ticks = 0;
+};
+
+std::optional<ProcessTimes> processTimes(const QString &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The command's name, in parentheses, may hold spaces: the fields are counted after it.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return std::nullopt;
+    // After the name: state, ppid (1), ..., utime (11), stime (12).
+    return ProcessTimes{fields[1].toLongLong(), fields[11].toLongLong() + fields[12].toLongLong()};
+}
+
 } // namespace
+
+double familyCpuMilliseconds(qint64 pid)
+{
+    const auto own = processTimes(QString::number(pid));
+    if (!own)
+        return -1;
+    qint64 ticks = own->ticks;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (!entry.front().isDigit())
+            continue;
+        if (const auto child = processTimes(entry); child && child->parent == pid)
+            ticks += child->ticks;
+    }
+    return double(ticks) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
 
 qint64 peakResidentKiB()
 {

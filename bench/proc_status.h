@@ -20,5 +20,8 @@ qint64 residentFileKiB();
 qint64 voluntarySwitches();
 // The same for the calling thread alone.
 qint64 threadVoluntarySwitches();
+// The processor time (user and system) that process PID and its children alive now have used,
+// in milliseconds; -1 when PID is not running. Children that have ended are not in it.
+double familyCpuMilliseconds(qint64 pid);
 
 } // namespace vocab::bench

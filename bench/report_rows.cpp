@@ -60,6 +60,15 @@ const ReportRow kRows[] = {
      {"raw_sqlite_tick/1000000"}, "ms", {}, {}, "-"},
     {"store tick/10000000", {"strip_tick/10000000"}, "raw_sqlite_tick/10000000",
      {"raw_sqlite_tick/10000000"}, "ms", {}, {}, "-"},
+    // The same store path on a base on a PostgreSQL server (a private one on this machine, over
+    // its Unix socket), beside libpq sending the raw tick's SQL to it, and beside the directory
+    // base: what the server adds to the store and what the tick costs against a table file.
+    {"server tick/1000000", {"server_strip_tick/1000000"}, "raw_server_tick/1000000",
+     {"raw_server_tick/1000000"}, "ms", {}, {}, "-", true},
+    {"server tick vs directory/1000000", {"server_strip_tick/1000000"}, "strip_tick/1000000",
+     {"strip_tick/1000000"}, "ms", {}, {}, "-", true},
+    {"raw server tick/1000000", {"raw_server_tick/1000000"}, "raw_sqlite_tick/1000000",
+     {"raw_sqlite_tick/1000000"}, "ms", {}, {}, "-", true},
     // Start-up to the first paint on 10,000 records under X with a window manager, and the peak
     // memory then; the floor is a window with one label, built and probed the same way, beside
     // an empty one.
@@ -124,6 +133,14 @@ const ReportRow kRows[] = {
     // The editor at 1,000,000 records, beside raw SQLite doing the least each step needs.
     {"editor_first_screen", {"editor_first_screen"}, "raw_first_screen", {"raw_first_screen"}, "ms",
      {}, 300.0, "<= 300 ms", true},
+    // The first screen on the same records on a PostgreSQL server base, beside libpq sending the
+    // raw first screen's SQL on a new connection, and beside the directory base.
+    {"editor_first_screen_server", {"editor_first_screen_server"}, "raw_first_screen_server",
+     {"raw_first_screen_server"}, "ms", {}, 300.0, "<= 300 ms", true},
+    {"first screen server vs directory", {"editor_first_screen_server"}, "editor_first_screen",
+     {"editor_first_screen"}, "ms", {}, {}, "-", true},
+    {"raw first screen server", {"raw_first_screen_server"}, "raw_first_screen", {"raw_first_screen"}, "ms",
+     {}, {}, "-", true},
     {"editor_sort_order/0", {"editor_sort_order/0"}, "raw_sort_order/0", {"raw_sort_order/0"}, "ms",
      {}, 300.0, "<= 300 ms", true},
     {"editor_sort_order/1", {"editor_sort_order/1"}, "raw_sort_order/1", {"raw_sort_order/1"}, "ms",

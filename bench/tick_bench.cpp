@@ -1,7 +1,9 @@
 // The strips' tick at 10,000 to 10,000,000 records, beside raw SQLite doing the least
-// that a tick needs: count(*) and one OFFSET read in Npp order.
+// that a tick needs: count(*) and one OFFSET read in Npp order. And the same at 1,000,000
+// records on a PostgreSQL server base, beside libpq sending that SQL to the same server.
 
 #include "bench/bench_bases.h"
+#include "bench/bench_server.h"
 #include "bench/raw_tick.h"
 #include "bench/run_benchmarks.h"
 
@@ -9,6 +11,7 @@
 #include "shared/strip_tick/word_draw.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/timer.h"
+#include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/table.h"
 
 #include <QApplication>
@@ -18,16 +21,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 
 const int kSizes[] = {10000, 100000, 1000000, 10000000};
+constexpr int kServerSize = 1000000;
 
-// The real tick of both strips (vocab::strip_tick::tick) on the controls it works on.
-void stripTick(benchmark::State &state)
+// The real tick of both strips (vocab::strip_tick::tick) on the controls it works on, on the
+// base DATABASE_NAME names.
+void stripTick(benchmark::State &state, const QString &databaseName)
 {
-    const QString base = vocab::bench::benchBase(int(state.range(0)));
     vocab::store::Table Table1(QStringLiteral("Table1"));
-    Table1.setDatabaseName(QDir(base).absolutePath());
+    Table1.setDatabaseName(databaseName);
     Table1.setTableName(QStringLiteral("enru.db"));
     QLineEdit EDPrev;
     QLabel Label1(QStringLiteral("Label1"));
@@ -52,6 +59,30 @@ void rawSqliteTick(benchmark::State &state)
         tick();
 }
 
+// The server's baseline: the same SQL through libpq on one connection kept open, the values as
+// parameters, each statement sent as it stands (the store prepares none either).
+void rawServerTick(benchmark::State &state, const vocab::bench::BenchServer &server)
+{
+    const vocab::store::pg::Connection connection(server.connectionString());
+    vocab::strip_tick::RandomSource random(vocab::bench::SteppingClock{});
+    for (auto _ : state) {
+        const auto records = quint32(
+            connection.exec(QStringLiteral("count"), QStringLiteral("SELECT count(*) FROM enru")).integer(0, 0));
+        random.reseed();
+        const quint32 position = random.drawBelow(records);
+        const bool fromFront = position <= records / 2;
+        const auto read = connection.exec(
+            QStringLiteral("read"),
+            fromFront ? QStringLiteral("SELECT \"Eword\", \"Rword\" FROM enru WHERE id = (SELECT id FROM enru"
+                                       " ORDER BY \"Npp\" NULLS FIRST, id LIMIT 1 OFFSET $1)")
+                      : QStringLiteral("SELECT \"Eword\", \"Rword\" FROM enru WHERE id = (SELECT id FROM enru"
+                                       " ORDER BY \"Npp\" DESC NULLS LAST, id DESC LIMIT 1 OFFSET $1)"),
+            {qint64(fromFront ? position : records - 1 - position)});
+        benchmark::DoNotOptimize(read.text(0, 0));
+        benchmark::DoNotOptimize(read.text(0, 1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -59,10 +90,33 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);  // the tick shows its words in labels
+    const auto ms = benchmark::kMillisecond;
     for (const int size : kSizes) {
-        const auto ms = benchmark::kMillisecond;
-        benchmark::RegisterBenchmark("strip_tick", stripTick)->Arg(size)->Unit(ms);
+        benchmark::RegisterBenchmark("strip_tick",
+                                     [](benchmark::State &state) {
+                                         stripTick(state, QDir(vocab::bench::benchBase(int(state.range(0))))
+                                                              .absolutePath());
+                                     })
+            ->Arg(size)
+            ->Unit(ms);
         benchmark::RegisterBenchmark("raw_sqlite_tick", rawSqliteTick)->Arg(size)->Unit(ms);
+    }
+    std::optional<vocab::bench::BenchServer> server;
+    try {
+        server.emplace(kServerSize);
+    } catch (const vocab::Failure &failure) {
+        std::fprintf(stderr, "server ticks left out: %s\n", qPrintable(failure.message()));
+    }
+    if (server) {
+        auto &base = *server;
+        benchmark::RegisterBenchmark("server_strip_tick",
+                                     [&base](benchmark::State &state) { stripTick(state, base.defineAlias()); })
+            ->Arg(kServerSize)
+            ->Unit(ms);
+        benchmark::RegisterBenchmark("raw_server_tick",
+                                     [&base](benchmark::State &state) { rawServerTick(state, base); })
+            ->Arg(kServerSize)
+            ->Unit(ms);
     }
     return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

@@ -365,6 +365,22 @@ void Table::refuseChangedRecord(bool deleted)
     throw Failure(deleted ? recordDeleted() : recordChanged());
 }
 
+// Right before a write to the record being changed. Its lock was gone for a while when it had
+// to be taken again (a lost server connection ends the session's locks), and another program
+// may have changed the record meanwhile: the write is refused once with the store's message, the
+// change staying pending, and the record as it is now becomes the one it changes, so that
+// posting again is the user's choice to write over the other change.
+void Table::keepLockOfPending()
+{
+    if (!d->lock || !d->lock->keep())
+        return;
+    std::optional<Row> now = d->rows->byRowid(d->pending.rowid);
+    if (!now || (d->current && now->values == d->current->values))
+        return; // a deleted record is refused by the write itself
+    d->current = std::move(now);
+    throw Failure(recordChanged());
+}
+
 namespace {
 
 Row blankRow(size_t fields)
@@ -427,8 +443,7 @@ void Table::post()
 
     // A write that fails leaves the record pending, so nothing the user typed is lost.
     if (d->state == State::Edit) {
-        if (d->lock)
-            d->lock->keep();
+        keepLockOfPending();
         if (!d->file->updateRow(d->pending.rowid, d->pending.values))
             throw Failure(recordDeleted()); // the record stays pending: the user may drop it
     } else {
@@ -475,7 +490,7 @@ void Table::remove()
         d->pending = lockCurrentAsShown();
     bool deleted = false;
     try {
-        d->lock->keep();
+        keepLockOfPending();
         deleted = d->file->deleteRow(d->pending.rowid);
     } catch (...) {
         if (d->state == State::Browse)

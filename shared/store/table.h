@@ -144,6 +144,7 @@ private:
     void beginNewRecord(bool atEnd);   // insert() and append()
     Row lockCurrentAsShown();          // edit() and remove()
     [[noreturn]] void refuseChangedRecord(bool deleted);
+    void keepLockOfPending();          // post() and remove() while a change is pending
 
     struct Impl;
     std::unique_ptr<Impl> d;

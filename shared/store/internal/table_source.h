@@ -36,8 +36,9 @@ public:
     virtual void lock(std::int64_t rowid) = 0;
     virtual void release() = 0;
     // Makes sure that the held lock still holds, right before a write under it. A lock that
-    // can go with a lost connection is taken again on the new one, failing as lock() does.
-    virtual void keep() {}
+    // can go with a lost connection is taken again on the new one, failing as lock() does; true
+    // when it was taken again, as then another program may have changed the record meanwhile.
+    virtual bool keep() { return false; }
 };
 
 class TableSource {

@@ -8,6 +8,9 @@
 # "skip=<reason>" when the server programs are not installed. stop ends the server and removes
 # the scratch directory. halt stops the server and keeps its cluster, resume starts it again:
 # for tests of programs whose server goes away and comes back.
+# VOCAB_PG_CLUSTER=<directory> keeps the cluster there instead, made by the first start and left
+# in place by stop, so that a large base is filled once (the benchmarks' cached bases); the
+# caller keeps two servers off one cluster. The socket stays in a scratch directory.
 set -euo pipefail
 
 action=${1:?start or stop}
@@ -24,6 +27,12 @@ as_owner() {
   fi
 }
 
+# The socket's directory is given at each start, since a kept cluster gets a new one each time.
+start_server() {
+  as_owner "$bindir/pg_ctl" -D "$1/data" -l "$1/server.log" -o "-k '$1'" -w -t 60 start > /dev/null \
+    || { cat "$1/server.log"; return 1; }
+}
+
 start() {
   stop  # a run that was cut off may have left its server behind
   if [ -z "$bindir" ] || [ ! -x "$bindir/initdb" ] || [ ! -x "$bindir/pg_ctl" ]; then
@@ -37,18 +46,35 @@ start() {
   chmod 700 "$dir"
   # Written before the server starts so that stop can clean up after a start that failed.
   echo "socket=$dir" > "$state.starting"
-  as_owner "$bindir/initdb" -D "$dir/data" -U vocab -A trust -E UTF8 --locale=C.UTF-8 --no-sync \
-    > "$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log"; return 1; }
-  cat >> "$dir/data/postgresql.conf" <<EOF
+  local data=$dir/data
+  if [ -n "${VOCAB_PG_CLUSTER:-}" ]; then
+    data=$(realpath -m "$VOCAB_PG_CLUSTER")
+    # The scratch directory reaches the kept cluster through a link, which stop removes alone.
+    ln -s "$data" "$dir/data"
+    # A server still on the cluster is one a caller that died left behind (callers lock it).
+    if [ -f "$data/postmaster.pid" ]; then
+      as_owner "$bindir/pg_ctl" -D "$data" -m fast -w stop > /dev/null 2>&1 || true
+    fi
+  fi
+  if [ ! -f "$data/PG_VERSION" ]; then
+    if [ -n "$(ls -A "$data" 2>/dev/null)" ]; then
+      echo "pg_test_server: $data is not a cluster and not empty; left alone" >&2
+      return 1
+    fi
+    mkdir -p "$data"
+    [ "$(id -u)" -eq 0 ] && chown nobody "$data"
+    chmod 700 "$data"
+    as_owner "$bindir/initdb" -D "$data" -U vocab -A trust -E UTF8 --locale=C.UTF-8 --no-sync \
+      > "$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log"; return 1; }
+    cat >> "$data/postgresql.conf" <<EOF
 listen_addresses = ''
-unix_socket_directories = '$dir'
 unix_socket_permissions = 0700
 fsync = off
 synchronous_commit = off
 full_page_writes = off
 EOF
-  as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start > /dev/null \
-    || { cat "$dir/server.log"; return 1; }
+  fi
+  start_server "$dir"
   mv "$state.starting" "$state"
   echo "pg_test_server: server up, socket in $dir"
 }
@@ -80,10 +106,7 @@ halt() {
 }
 
 resume() {
-  local dir
-  dir=$(socket_dir)
-  as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start > /dev/null \
-    || { cat "$dir/server.log"; return 1; }
+  start_server "$(socket_dir)"
 }
 
 case $action in

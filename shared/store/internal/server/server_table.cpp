@@ -134,10 +134,12 @@ private:
             if (m_lock)
                 m_lock->release();
         }
-        void keep() override
+        bool keep() override
         {
-            if (m_lock && m_lock->lockedId() && m_link->liveConnection() != m_on)
-                lock(*m_lock->lockedId());
+            if (!m_lock || !m_lock->lockedId() || m_link->liveConnection() == m_on)
+                return false;
+            lock(*m_lock->lockedId());
+            return true;
         }
 
     private:

@@ -7,6 +7,7 @@
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/pg_test_server.h"
+#include "shared/test_support/qt_print.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -182,6 +183,37 @@ TEST_F(ServerTable, ATableLeftOpenReadsAgainOnceTheServerIsBack)
     server.resume();
     table.last();
     EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("word3"));
+}
+
+TEST_F(ServerTable, AChangeMadeByAnotherProgramWhileTheServerWasAwayIsNotWrittenOverUnasked)
+{
+    OwnServer server;
+    {
+        const Connection connection(server.connectionString());
+        vocab::store::pg::createServerWordTable(connection);
+        vocab::store::pg::insertServerWords(connection, WordBase::numbered(2));
+    }
+    Table editor(QStringLiteral("Table1"));
+    bind(editor, defineAlias(server.uri()));
+    editor.open();
+    editor.setFieldText(QStringLiteral("Eword"), QStringLiteral("mine"));
+
+    server.halt(); // the editor's session, and its record lock with it, end here
+    server.resume();
+    Table other(QStringLiteral("Table1"));
+    bind(other, defineAlias(server.uri()));
+    other.open();
+    other.setFieldText(QStringLiteral("Eword"), QStringLiteral("theirs"));
+    other.post();
+
+    EXPECT_TRUE(failureOf([&] { editor.post(); }).startsWith(QStringLiteral("Cannot write to \"enru\" in ")))
+        << "the editor learns here that its connection was lost";
+    EXPECT_EQ(failureOf([&] { editor.post(); }), QStringLiteral("Record was changed by another user"));
+    EXPECT_EQ(editor.state(), Table::State::Edit);
+    EXPECT_EQ(editor.fieldText(QStringLiteral("Eword")), QStringLiteral("mine")) << "nothing typed is lost";
+    EXPECT_EQ(englishWords(defineAlias(server.uri())), (QStringList{"theirs", "word2"}));
+    EXPECT_EQ(failureOf([&] { editor.post(); }), kNoFailure) << "posting again writes over it";
+    EXPECT_EQ(englishWords(defineAlias(server.uri())), (QStringList{"mine", "word2"}));
 }
 
 TEST_F(ServerTable, APostCutOffByTheServerIsReportedStaysPendingAndIsWrittenOnceItIsBack)
