@@ -358,8 +358,7 @@ void rawFindContains(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vocab::bench::chooseOffscreenUnlessSet();
     QApplication application(argc, argv);
     // The editor reads its locator file from the current directory.
     const vocab::bench::EditorRunDirectory run(QDir(vocab::bench::benchBase(kRecords)).absolutePath());

@@ -39,8 +39,7 @@ void editorMemory(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vocab::bench::chooseOffscreenUnlessSet();
     QApplication application(argc, argv);
     const vocab::bench::EditorRunDirectory run(QDir(vocab::bench::benchBase(kRecords)).absolutePath());
     // One run: the peak does not fall between iterations.

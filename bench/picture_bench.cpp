@@ -223,8 +223,7 @@ void stripMemory(benchmark::State &state, const QString &folder)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vocab::bench::chooseOffscreenUnlessSet();
     // The strip reads its pictures below its current directory.
     g_smallPictures = QStringLiteral(VOCAB_DEMO_PICTURES);
     if (!QDir(g_smallPictures).exists(QStringLiteral("shapes"))) {

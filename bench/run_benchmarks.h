@@ -1,10 +1,21 @@
 #pragma once
-// The end of every benchmark program's main: Google Benchmark's own command line, then the
-// benchmarks registered so far.
+// The two ends of every benchmark program's main: the window platform chosen before the
+// application is made, and at the end Google Benchmark's own command line, then the benchmarks
+// registered so far.
+
+#include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 
 namespace vocab::bench {
+
+// Qt's offscreen platform unless the run names one (scripts/bench runs some under a real X
+// server): call it before the QApplication is made.
+inline void chooseOffscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 inline int runRegisteredBenchmarks(int argc, char **argv)
 {

@@ -87,8 +87,7 @@ void rawServerTick(benchmark::State &state, const vocab::bench::BenchServer &ser
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vocab::bench::chooseOffscreenUnlessSet();
     QApplication application(argc, argv);  // the tick shows its words in labels
     const auto ms = benchmark::kMillisecond;
     for (const int size : kSizes) {

@@ -116,8 +116,7 @@ void rawSqliteTicks(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vocab::bench::chooseOffscreenUnlessSet();
     QApplication application(argc, argv);
     // The strips read alias.dat and their pictures from the current directory; vocblink's flash
     // option is written, so the base is a copy.
