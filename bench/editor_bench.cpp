@@ -10,12 +10,12 @@
 #include "bench/bench_bases.h"
 #include "bench/bench_server.h"
 #include "bench/editor_driver.h"
+#include "bench/run_benchmarks.h"
 #include "editor/data_grid.h"
 #include "editor/editor_window.h"
 #include "editor/find_box.h"
 #include "editor/find_controller.h"
 #include "editor/navigator_bar.h"
-#include "bench/run_benchmarks.h"
 
 
 #include "shared/store/collation.h"

@@ -6,9 +6,9 @@
 // with either kind of picture: its window shown, loading 64 pictures into Image1 as its ticks do,
 // each in a process of its own.
 
-#include "picture_strip/picture_file.h"
 #include "bench/proc_status.h"
 #include "bench/run_benchmarks.h"
+#include "picture_strip/picture_file.h"
 #include "picture_strip/strip_window.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 // application is made, and at the end Google Benchmark's own command line, then the benchmarks
 // registered so far.
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>

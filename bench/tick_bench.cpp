@@ -7,12 +7,12 @@
 #include "bench/raw_tick.h"
 #include "bench/run_benchmarks.h"
 
-#include "shared/strip_tick/random_source.h"
-#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/timer.h"
 #include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/table.h"
+#include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/word_draw.h"
 
 #include <QApplication>
 #include <QDir>

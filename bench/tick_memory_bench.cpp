@@ -7,11 +7,11 @@
 // hundreds of ticks; Qt fills its caches (fonts, pixmaps) in the same time.
 
 #include "bench/bench_bases.h"
-#include "flash_strip/flash_window.h"
 #include "bench/proc_status.h"
 #include "bench/raw_tick.h"
 #include "bench/run_benchmarks.h"
 #include "bench/run_directory.h"
+#include "flash_strip/flash_window.h"
 #include "picture_strip/strip_window.h"
 
 

@@ -2,9 +2,9 @@
 // picture, both as files and as the Qt resource the strip embeds.
 
 #include "demo/default_picture.h"
-#include "shared/picture/jpeg_picture.h"
 #include "demo/shape_pictures.h"
 #include "demo/testing/picture_measures.h"
+#include "shared/picture/jpeg_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Writing the pictures as JPEG files that the kit's decoder, the picture strip's, reads back.
 
-#include "shared/core/failure.h"
 #include "demo/default_picture.h"
 #include "demo/jpeg_file.h"
-#include "shared/picture/jpeg_picture.h"
 #include "demo/shape_pictures.h"
 #include "demo/testing/picture_measures.h"
+#include "shared/core/failure.h"
+#include "shared/picture/jpeg_picture.h"
 
 #include <gtest/gtest.h>
 

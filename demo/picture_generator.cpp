@@ -3,10 +3,10 @@
 //   vocab_picture_generator --shapes DIR     writes DIR/0.jpg ... DIR/31.jpg
 //   vocab_picture_generator --default FILE   writes the default picture to FILE
 
-#include "shared/core/failure.h"
 #include "demo/default_picture.h"
 #include "demo/jpeg_file.h"
 #include "demo/shape_pictures.h"
+#include "shared/core/failure.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The help text read.me: Windows-1251 text with CR LF line ends that tells of every program
 // and command the kit has.
 
-#include "shared/core/memo_text.h"
 #include "demo/testing/windows1251.h"
+#include "shared/core/memo_text.h"
 
 #include <gtest/gtest.h>
 

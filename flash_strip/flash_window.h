@@ -4,13 +4,13 @@
 // opened by a right-button release over the black area. With the flash option on, the whole
 // strip turns green for one period of Timer2 after every tick.
 
-#include "shared/strip_tick/random_source.h"
-#include "shared/strip_tick/tick_guard.h"
-#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/memo.h"
 #include "shared/frame/strip_frame.h"
 #include "shared/frame/timer.h"
 #include "shared/store/table.h"
+#include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/tick_guard.h"
+#include "shared/strip_tick/word_draw.h"
 
 #include <QColor>
 #include <QString>

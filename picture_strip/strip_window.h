@@ -6,13 +6,13 @@
 #include "picture_strip/divider.h"
 #include "picture_strip/picture_file.h"
 
-#include "shared/strip_tick/random_source.h"
-#include "shared/strip_tick/tick_guard.h"
-#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/memo.h"
 #include "shared/frame/strip_frame.h"
 #include "shared/frame/timer.h"
 #include "shared/store/table.h"
+#include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/tick_guard.h"
+#include "shared/strip_tick/word_draw.h"
 
 #include <QString>
 

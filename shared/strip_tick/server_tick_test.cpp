@@ -1,8 +1,6 @@
 // The strip's tick on a server base whose server goes away and comes back: the tick shows the
 // store's message while it is gone and words again at the first tick once it is back.
 
-#include "shared/strip_tick/testing/strip_rig.h"
-#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/main_window.h"
 #include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/internal/server/server_schema.h"
@@ -10,6 +8,8 @@
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/strip_tick/testing/strip_rig.h"
+#include "shared/strip_tick/word_draw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "shared/strip_tick/tick_guard.h"
 
-#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/message_box.h"
+#include "shared/strip_tick/word_draw.h"
 
 namespace vocab::strip_tick {
 

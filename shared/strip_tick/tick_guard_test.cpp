@@ -1,9 +1,9 @@
 #include "shared/strip_tick/tick_guard.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/strip_rig.h"
 #include "shared/frame/message_box.h"
 #include "shared/frame/testing/box_answerer.h"
+#include "shared/strip_tick/testing/strip_rig.h"
 #include "shared/test_support/qt_print.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
 // What a tick asks of SQLite: the statements of every connection the store opens are watched
 // through SQLite's trace hook.
 
-#include "shared/strip_tick/testing/strip_rig.h"
-#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/schema.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/strip_tick/testing/strip_rig.h"
+#include "shared/strip_tick/word_draw.h"
 
 #include <QString>
 

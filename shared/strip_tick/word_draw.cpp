@@ -1,12 +1,12 @@
 #include "shared/strip_tick/word_draw.h"
 
 #include "shared/core/whole_number.h"
-#include "shared/strip_tick/random_source.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/message_box.h"
 #include "shared/frame/timer.h"
 #include "shared/store/read_mode.h"
 #include "shared/store/table.h"
+#include "shared/strip_tick/random_source.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "shared/strip_tick/word_draw.h"
 
 #include "shared/core/failure.h"
-#include "shared/strip_tick/testing/strip_rig.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/strip_tick/testing/strip_rig.h"
 #include "shared/test_support/qt_print.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Fuzzes the database-name rules with any locator text, decoded from Windows-1251 as the locator
 // file is: the trimming must cut exactly the characters up to 0x20 at both ends.
 
-#include "tests/fuzz/fuzz_check.h"
 #include "shared/store/database_name.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <QStringDecoder>
 

@@ -1,10 +1,10 @@
 // Fuzzes the strip's picture decoder with any file content: every file is decoded or refused
 // with one of the decoder's own messages, never a crash.
 
-#include "shared/core/failure.h"
-#include "tests/fuzz/fuzz_check.h"
-#include "shared/picture/jpeg_picture.h"
 #include "picture_strip/picture_file.h"
+#include "shared/core/failure.h"
+#include "shared/picture/jpeg_picture.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <QRegularExpression>
 

@@ -7,10 +7,10 @@
 #include "tools/voctool/word_update.h"
 
 #include "shared/core/failure.h"
-#include "shared/word_list/list_encoding.h"
-#include "shared/word_list/word_list.h"
 #include "shared/store/database_name.h"
 #include "shared/store/schema.h"
+#include "shared/word_list/list_encoding.h"
+#include "shared/word_list/word_list.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // voctool as a user runs it: the built program, started as a process.
 
 #include "shared/store/internal/sqlite.h"
-#include "shared/store/testing/paradox_writer.h"
 #include "shared/store/table.h"
+#include "shared/store/testing/paradox_writer.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/test_support/files.h"
 #include "shared/test_support/process_run.h"

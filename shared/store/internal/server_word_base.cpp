@@ -1,9 +1,9 @@
 // The server's word base made through the session's connection to it.
 
 #include "shared/core/failure.h"
-#include "shared/store/schema.h"
 #include "shared/store/internal/server/server_schema.h"
 #include "shared/store/internal/session.h"
+#include "shared/store/schema.h"
 
 namespace vocab::store {
 

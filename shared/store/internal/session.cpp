@@ -1,8 +1,8 @@
 #include "shared/store/internal/session.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/database_name.h"
 #include "shared/core/file_identity.h"
+#include "shared/store/database_name.h"
 #include "shared/store/internal/server/server_alias.h"
 
 #include <map>

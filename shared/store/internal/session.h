@@ -5,8 +5,8 @@
 // file keeps one SQLite connection for all the tables that use it, for as long as the file at
 // its path is the one the connection has seen.
 
-#include "shared/store/internal/sqlite.h"
 #include "shared/store/internal/server/server_base.h"
+#include "shared/store/internal/sqlite.h"
 #include "shared/store/internal/table_source.h"
 
 #include <QString>

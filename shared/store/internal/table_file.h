@@ -4,8 +4,8 @@
 // file itself, so the engine knows no table by heart.
 
 #include "shared/store/internal/session.h"
-#include "shared/store/internal/table_source.h"
 #include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/table_source.h"
 #include "shared/store/table_files.h"
 
 #include <QString>

@@ -3,13 +3,13 @@
 // a random source whose clock the test sets: pinned to a reading, or moving on one millisecond
 // at every reading.
 
-#include "shared/strip_tick/random_source.h"
-#include "shared/strip_tick/word_draw.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/timer.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/word_draw.h"
 
 #include <QLabel>
 #include <QLineEdit>

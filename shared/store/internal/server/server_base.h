@@ -3,8 +3,8 @@
 // its tables through the connection in use. A connection found lost is replaced by a new one at
 // the next open, so a program goes on once the server is back without a restart.
 
-#include "shared/store/internal/table_source.h"
 #include "shared/store/internal/server/pg_connection.h"
+#include "shared/store/internal/table_source.h"
 
 #include <QString>
 
