@@ -1,5 +1,6 @@
-// The editor on a server base whose server stops while a change is pending: "End Input" reports
-// the failure and keeps the change; once the server is back the same click writes it.
+// The editor on a server base whose server stops: "End Input" reports the failure and keeps the
+// pending change, and once the server is back the same click writes it; "Переконнект" reports
+// the failure, and once the server is back it reconnects and shows the base as it is now.
 
 #include "editor/testing/editor_rig.h"
 
@@ -11,6 +12,9 @@
 
 #include <QPushButton>
 
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,20 +23,33 @@ using vocab::store::Table;
 using vocab::vocedit::testing::EditorRig;
 using vocab::vocedit::testing::numberedWords;
 
-TEST(EditorServerTest, APostWhileTheServerIsStoppedIsReportedAndKeptUntilItIsBack)
-{
-    if (const auto reason = vocab::store::testing::testServerSkipReason())
-        GTEST_SKIP() << reason->toStdString();
-    vocab::store::testing::OwnServer server;
+// The editor started on a server base of three records, on a server of the test's own.
+class EditorServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        const vocab::store::pg::Connection connection(server.connectionString());
-        vocab::store::pg::createServerWordTable(connection);
-        vocab::store::pg::insertServerWords(connection, numberedWords(3));
+        if (const auto reason = vocab::store::testing::testServerSkipReason())
+            GTEST_SKIP() << reason->toStdString();
+        m_server.emplace();
+        {
+            const vocab::store::pg::Connection connection(m_server->connectionString());
+            vocab::store::pg::createServerWordTable(connection);
+            vocab::store::pg::insertServerWords(connection, numberedWords(3));
+        }
+        m_rig.emplace(std::vector<vocab::store::WordRecord>{}, vocab::store::testing::defineAlias(m_server->uri()));
+        m_rig->start();
+        ASSERT_TRUE(m_rig->user().texts().isEmpty()) << m_rig->user().texts().join(u'|').toStdString();
     }
-    EditorRig rig({}, vocab::store::testing::defineAlias(server.uri()));
-    rig.start();
+
+    std::optional<vocab::store::testing::OwnServer> m_server;
+    std::optional<EditorRig> m_rig;
+};
+
+TEST_F(EditorServerTest, APostWhileTheServerIsStoppedIsReportedAndKeptUntilItIsBack)
+{
+    vocab::store::testing::OwnServer &server = *m_server;
+    EditorRig &rig = *m_rig;
     auto &form = rig.form();
-    ASSERT_TRUE(rig.user().texts().isEmpty()) << rig.user().texts().join(u'|').toStdString();
     rig.click(form.Button1);
     rig.clickCell(1, 1);
     rig.type(QStringLiteral("changed"));
@@ -49,6 +66,30 @@ TEST(EditorServerTest, APostWhileTheServerIsStoppedIsReportedAndKeptUntilItIsBac
     EXPECT_EQ(rig.user().texts().size(), 1) << rig.user().texts().join(u'|').toStdString();
     EXPECT_EQ(form.Table1.state(), Table::State::Browse);
     EXPECT_EQ(rig.storedWords(), QStringList({"word1", "changed", "word3"}));
+}
+
+TEST_F(EditorServerTest, AReconnectWhileTheServerIsStoppedFailsAndOnceItIsBackShowsTheBaseAsItIsNow)
+{
+    vocab::store::testing::OwnServer &server = *m_server;
+    EditorRig &rig = *m_rig;
+    auto &form = rig.form();
+
+    server.halt();
+    rig.click(form.Button8);
+    ASSERT_EQ(rig.user().texts().size(), 1);
+    EXPECT_TRUE(rig.user().texts().front().contains(u"Cannot connect to the server database: "))
+        << rig.user().texts().front().toStdString();
+
+    server.resume();
+    {
+        const vocab::store::pg::Connection connection(server.connectionString());
+        vocab::store::pg::insertServerWords(connection, {numberedWords(4).back()});
+    }
+    rig.click(form.Button8);
+    ASSERT_EQ(rig.user().texts().size(), 2);
+    EXPECT_EQ(rig.user().texts().back(), QStringLiteral("Переконнект прошел успешно."));
+    EXPECT_TRUE(form.Table1.isOpen());
+    EXPECT_EQ(form.Table1.recordCount(), 4) << "a record added while the editor was away";
 }
 
 } // namespace
