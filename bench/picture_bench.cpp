@@ -1,17 +1,19 @@
 // The picture strip's picture step - its loader reading "shapes/N.jpg" with writers shut out and
-// decoding the corner of it that shows, or taking it from the corners kept of pictures already
-// shown - for the demo's 32 pictures of 500 x 120 pixels and for photographs of 8000 x 6000,
-// beside a bare libjpeg-turbo decode of the demo's pictures. "first" is a picture's first sight
-// (nothing kept, so a decode), "later" every sight after it. Beside them, the strip's peak memory
-// with either kind of picture: its window shown, loading 64 pictures into Image1 as its ticks do,
-// each in a process of its own.
+// taking the corner that shows from those its warm-up decoded between the ticks - for the demo's
+// 32 pictures of 500 x 120 pixels and for photographs of 8000 x 6000, beside a bare libjpeg-turbo
+// decode of the demo's pictures. Beside them, a picture's decode itself, which the warm-up makes
+// once for each picture between the ticks (and a tick makes when its file changed since), and the
+// strip's peak memory with either kind of picture: its window shown, its warm-up run and 64
+// pictures loaded into Image1 as its ticks do, each in a process of its own.
 
 #include "bench/proc_status.h"
 #include "bench/run_benchmarks.h"
 #include "picture_strip/picture_file.h"
+#include "picture_strip/picture_warm_up.h"
 #include "picture_strip/strip_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -96,24 +98,44 @@ void makePhotographs(const QString &folder, QSize size)
     }
 }
 
-enum class Sight { First, Later };
+// Runs the strip's warm-up on CACHE to its end, as the strip's event loop does between ticks.
+void warmUp(vocab::vocstrip::PictureCache &cache)
+{
+    vocab::vocstrip::PictureWarmUp warming(cache);
+    warming.start();
+    while (warming.isRunning())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
-void pictureStep(benchmark::State &state, const QString &folder, Sight sight)
+// The loader as a tick runs it, once the warm-up has been through the pictures.
+void pictureStep(benchmark::State &state, const QString &folder)
+{
+    using namespace vocab::vocstrip;
+    QDir::setCurrent(folder);
+    int argc = 1;
+    char name[] = "picture_bench";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv); // the warm-up's timer; gone before any fork
+    PictureCache kept(kKeptCorners, kKeptCornerBytes);
+    warmUp(kept);
+    quint32 number = 0;
+    for (auto _ : state) {
+        const QImage picture = loadPictureFile(pictureFileName(number++ % kPictureCount), kept);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+// A picture's decode: the loader with nothing kept.
+void pictureDecode(benchmark::State &state, const QString &folder)
 {
     using namespace vocab::vocstrip;
     QDir::setCurrent(folder);
     PictureCache kept(kKeptCorners, kKeptCornerBytes);
-    if (sight == Sight::Later) {
-        for (quint32 number = 0; number < kPictureCount; ++number)
-            loadPictureFile(pictureFileName(number), kept);
-    }
     quint32 number = 0;
     for (auto _ : state) {
-        if (sight == Sight::First) {
-            state.PauseTiming();
-            kept = PictureCache(kKeptCorners, kKeptCornerBytes);
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        kept = PictureCache(kKeptCorners, kKeptCornerBytes);
+        state.ResumeTiming();
         const QImage picture = loadPictureFile(pictureFileName(number++ % kPictureCount), kept);
         benchmark::DoNotOptimize(picture.constBits());
     }
@@ -159,8 +181,9 @@ void rawJpegDecode(benchmark::State &state)
     }
 }
 
-// In a child process: the strip's window shown, 64 pictures from FOLDER loaded into Image1 as its
-// ticks load them and painted; the peak resident memory then, in KiB, goes to WRITEEND.
+// In a child process: the strip's window shown, its warm-up run on FOLDER's pictures, 64 of them
+// loaded into Image1 as its ticks load them and painted; the peak resident memory then, in KiB,
+// goes to WRITEEND.
 [[noreturn]] void stripWithPictures(const QString &folder, int writeEnd)
 {
     int argc = 1;
@@ -174,6 +197,7 @@ void rawJpegDecode(benchmark::State &state)
         TForm1 form;
         form.show();
         PictureCache kept(kKeptCorners, kKeptCornerBytes); // as the strip keeps them
+        warmUp(kept);
         for (quint32 number = 0; number < 2 * kPictureCount; ++number) {
             const QImage picture = loadPictureFile(pictureFileName(number % kPictureCount), kept);
             form.Image1->setPixmap(QPixmap::fromImage(picture));
@@ -239,10 +263,10 @@ int main(int argc, char **argv)
     }
     g_photographs = photographs.path();
 
-    for (const auto &[name, sight] : {std::pair{"first", Sight::First}, std::pair{"later", Sight::Later}}) {
-        benchmark::RegisterBenchmark((std::string("picture_step/500x120/") + name).c_str(), pictureStep, g_smallPictures, sight)
+    for (const auto &[size, folder] : {std::pair{"500x120", g_smallPictures}, std::pair{"8000x6000", g_photographs}}) {
+        benchmark::RegisterBenchmark((std::string("picture_step/") + size).c_str(), pictureStep, folder)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("picture_step/8000x6000/") + name).c_str(), pictureStep, g_photographs, sight)
+        benchmark::RegisterBenchmark((std::string("picture_decode/") + size).c_str(), pictureDecode, folder)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("raw_jpeg_decode", rawJpegDecode)->Unit(benchmark::kMicrosecond);

@@ -152,6 +152,7 @@ void TForm1::connectHandlers()
 
 void TForm1::FormCreate()
 {
+    m_warmUp.start(); // first: whatever the creation meets, the ticks that may follow profit
     vocab::frame::bindTables(*Memo1, OpenDialog1FileName, {{&Table1, QStringLiteral("enru.db")}});
     Timer1->setInterval(intervalMilliseconds(Edit1->text()));
     loadRandomPicture();

@@ -5,6 +5,7 @@
 
 #include "picture_strip/divider.h"
 #include "picture_strip/picture_file.h"
+#include "picture_strip/picture_warm_up.h"
 
 #include "shared/frame/memo.h"
 #include "shared/frame/strip_frame.h"
@@ -33,7 +34,8 @@ public:
     explicit TForm1(vocab::strip_tick::RandomSource::Clock clock = vocab::strip_tick::utcMillisecondOfDay);
 
     // Start-up: binds the word table to the locator file's database, sets the interval from
-    // Edit1, loads a random picture and makes the start-up draw.
+    // Edit1, loads a random picture and makes the start-up draw. From then on, between events,
+    // the strip decodes its pictures ahead of the ticks that show them.
     void FormCreate();
     // The strips' show-time check on the word table.
     void FormShow();
@@ -67,6 +69,11 @@ public:
     QString OpenDialog1FileName = QStringLiteral("alias.dat");
     vocab::frame::Timer *const Timer1;
 
+    // The corners kept of the strip's pictures, and whether it is still decoding them ahead of
+    // its ticks.
+    const PictureCache &keptPictures() const { return m_pictures; }
+    bool isWarmingUp() const { return m_warmUp.isRunning(); }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -81,6 +88,7 @@ private:
     vocab::strip_tick::RandomSource m_random;
     // The corners of the pictures shown so far: a picture seen before costs a look at its file.
     PictureCache m_pictures{kKeptCorners, kKeptCornerBytes};
+    PictureWarmUp m_warmUp{m_pictures};
     vocab::strip_tick::StripWords m_words;
     vocab::strip_tick::TickGuard m_tickGuard;
     int m_barHeight = 27;

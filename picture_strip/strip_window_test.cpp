@@ -341,6 +341,10 @@ TEST_F(StripWindowTest, MissingPictureCostsOnlyItsTick)
     base.addNumbered(3);
     writePictures({20});
     create();
+    // Decoded ahead of the ticks: every picture but the missing one, without a box.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->isWarmingUp(); }, 10000));
+    EXPECT_EQ(form->keptPictures().entries(), 31);
+    EXPECT_TRUE(answerer.seen().isEmpty());
     reading = 20;
     tick();
     EXPECT_EQ(answerer.texts(),
