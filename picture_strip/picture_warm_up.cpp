@@ -11,7 +11,7 @@ namespace vocab::vocstrip {
 PictureWarmUp::PictureWarmUp(PictureCache &cache)
     : m_cache(cache)
 {
-    m_timer.setInterval(kStepMs);
+    m_timer.setInterval(0);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { warmNext(); });
 }
 

@@ -10,18 +10,16 @@
 namespace vocab::vocstrip {
 
 // Puts the corner of each of the strip's pictures, 0.jpg to 31.jpg, into CACHE: one picture at
-// each step of a timer on the program's one thread, so that the window is never held for more
-// than one picture's decode and the event loop serves input between them. A picture that fails
+// each pass of the event loop on the program's one thread (a zero timer), so that the window is
+// never held for more than one picture's decode and the events that came meanwhile are served
+// between them. The loop does not sleep in between, so all 32 are kept within tens of
+// milliseconds, long before the earliest tick (1 s), and nothing wakes the program later. A
+// picture that fails
 // (missing, being written, damaged) is left to the tick that draws it, which reports it as
 // before; pipes and devices are not touched, since their opening may wait for a writer and
 // nothing of them is kept.
 class PictureWarmUp {
 public:
-    // Between steps: short enough that all 32 pictures are kept within half a second, before
-    // the first tick of the shortest interval (1 s), and long enough that a step never holds
-    // back the window's first paint by more than one picture.
-    static constexpr int kStepMs = 10;
-
     explicit PictureWarmUp(PictureCache &cache);
 
     // Starts from picture 0 again.
