@@ -86,7 +86,8 @@ private:
     void setBarHeight(int barHeight);
 
     vocab::strip_tick::RandomSource m_random;
-    // The corners of the pictures shown so far: a picture seen before costs a look at its file.
+    // The corners of the strip's pictures, decoded ahead of the ticks by the warm-up (or by the
+    // tick that shows a file changed since): a tick's picture costs a look at its file.
     PictureCache m_pictures{kKeptCorners, kKeptCornerBytes};
     PictureWarmUp m_warmUp{m_pictures};
     vocab::strip_tick::StripWords m_words;
