@@ -3,15 +3,13 @@
 #include "shared/core/failure.h"
 #include "shared/frame/testing/program_directory.h"
 #include "shared/test_support/qt_print.h"
+#include "shared/test_support/write_lock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace vocab::vocstrip {
 namespace {
@@ -70,14 +68,10 @@ TEST_F(PictureFileTest, MissingFileNamesTheFileAsBuilt)
 
 TEST_F(PictureFileTest, FileBeingWrittenCannotBeOpened)
 {
-    const int writer = ::open(pictureFileName(3).toLocal8Bit().constData(), O_RDWR);
-    ASSERT_GE(writer, 0);
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    ASSERT_EQ(fcntl(writer, F_OFD_SETLK, &lock), 0);
-    EXPECT_EQ(failureOf(pictureFileName(3)), "Cannot open file " + pictureFileName(3));
-    ::close(writer);
+    {
+        const vocab::test_support::WriteLock writer(pictureFileName(3));
+        EXPECT_EQ(failureOf(pictureFileName(3)), "Cannot open file " + pictureFileName(3));
+    }
     EXPECT_EQ(failureOf(pictureFileName(3)), "");
 }
 
@@ -107,14 +101,10 @@ TEST_F(PictureFileTest, AFileThatFailsAfterItsCornerWasKeptFailsAtEveryCall)
     const QString name = pictureFileName(3);
     ASSERT_EQ(failureOf(name, &cache), "");
 
-    const int writer = ::open(name.toLocal8Bit().constData(), O_RDWR);
-    ASSERT_GE(writer, 0);
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    ASSERT_EQ(fcntl(writer, F_OFD_SETLK, &lock), 0);
-    EXPECT_EQ(failureOf(name, &cache), "Cannot open file " + name);
-    ::close(writer);
+    {
+        const vocab::test_support::WriteLock writer(name);
+        EXPECT_EQ(failureOf(name, &cache), "Cannot open file " + name);
+    }
 
     QFile damaged(name);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));

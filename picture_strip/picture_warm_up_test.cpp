@@ -4,6 +4,8 @@
 
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/program_directory.h"
+#include "shared/test_support/files.h"
+#include "shared/test_support/write_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vocab::vocstrip {
 namespace {
@@ -48,21 +48,13 @@ private:
 TEST_F(PictureWarmUpTest, KeepsEveryPictureThatLoadsAndLeavesTheRestToTheirTicks)
 {
     ASSERT_TRUE(QFile::remove(pictureFileName(4)));
-    QFile damaged(pictureFileName(5));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    damaged.write("not a picture");
-    damaged.close();
+    vocab::test_support::writeFile(pictureFileName(5), "not a picture");
     ASSERT_TRUE(QFile::remove(pictureFileName(6)));
     ASSERT_EQ(::mkfifo(pictureFileName(6).toLocal8Bit().constData(), 0600), 0);
-    const int writer = ::open(pictureFileName(7).toLocal8Bit().constData(), O_RDWR);
-    ASSERT_GE(writer, 0);
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    ASSERT_EQ(::fcntl(writer, F_OFD_SETLK, &lock), 0);
-
-    warmUp();
-    ::close(writer);
+    {
+        const vocab::test_support::WriteLock writer(pictureFileName(7));
+        warmUp();
+    }
     EXPECT_EQ(cache.entries(), int(kPictureCount) - 4);
 
     // Started again, it keeps what has become loadable since.
