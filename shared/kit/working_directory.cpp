@@ -53,7 +53,7 @@ std::vector<store::WordRecord> readWordList(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
     try {
-        return words::parseWordList(words::decodeWordList(file.readAll()));
+        return words::parseWordList(words::decodeWordList(file.readAll())).records;
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2").arg(fileName, failure.message()));
     }

@@ -50,9 +50,10 @@ std::vector<WordRecord> serverBaseWords(const QString &databaseName);
 // The highest Npp in the word table of that server database; none when no record has a number.
 std::optional<std::int32_t> highestServerBaseNumber(const QString &databaseName);
 
-// A new Russian word and transcription for the stored record with the SQLite rowid ROWID.
+// New texts for the stored record with the SQLite rowid ROWID; its Npp stays.
 struct WordChange {
     std::int64_t rowid = 0;
+    QString english;
     QString russian;
     QString transcription;
 };
@@ -63,8 +64,8 @@ struct StoredWord {
     WordRecord record;
 };
 
-// The records of DIR/enru.db that have an English word, in rowid order, read by one statement.
-std::vector<StoredWord> wordsWithEnglish(const QString &directory);
+// Every record of DIR/enru.db, in rowid order, read by one statement.
+std::vector<StoredWord> storedWords(const QString &directory);
 // The records of DIR/enru.db with a blank English or Russian word, which the strips cannot
 // show, in Npp order (blank first) and by rowid within one Npp, read by one statement.
 std::vector<StoredWord> wordsWithABlank(const QString &directory);

@@ -197,7 +197,7 @@ WordRecord parseRecord(const QStringList &fields, int lineNumber, std::int32_t n
 
 } // namespace
 
-WordList parseWordList(const QString &text, const ListOptions &options, bool *ownNumbers)
+ListedWords parseWordList(const QString &text, const ListOptions &options)
 {
     QStringList lines = text.split(u'\n');
     for (QString &line : lines) {
@@ -208,7 +208,8 @@ WordList parseWordList(const QString &text, const ListOptions &options, bool *ow
     std::optional<QChar> separator = options.separator ? options.separator : header.separator;
     bool headerLinePending = true;
     qsizetype width = 0;
-    WordList records;
+    ListedWords listed;
+    WordList &records = listed.records;
     for (qsizetype i = header.lines; i < lines.size(); ++i) {
         const QString &line = lines[i];
         const int lineNumber = int(i) + 1;
@@ -233,12 +234,13 @@ WordList parseWordList(const QString &text, const ListOptions &options, bool *ow
         if (fields.size() != width || width == 0)
             failOnWidth(line, width, fields.size(), separator.value_or(u'\t'), lineNumber);
         records.push_back(parseRecord(fields, lineNumber, options.firstNumber + std::int32_t(records.size())));
+        listed.lines.push_back(lineNumber);
     }
     if (records.empty())
         throw Failure(QStringLiteral("the file holds no word records"));
-    if (ownNumbers)
-        *ownNumbers = nppColumn(width) >= 0;
-    return records;
+    listed.numbered = nppColumn(width) >= 0;
+    listed.transcribed = width == 4;
+    return listed;
 }
 
 } // namespace vocab::words

@@ -17,6 +17,14 @@ namespace vocab::words {
 // The records a reader (a text list, an old table) hands to import: the type every reader returns.
 using WordList = std::vector<vocab::store::WordRecord>;
 
+// The records of a list with what the list says of them.
+struct ListedWords {
+    WordList records;
+    std::vector<int> lines;    // the line each record stands on; empty: the records' own order
+    bool numbered = true;      // the list has a column of its own for Npp
+    bool transcribed = true;   // the list has a column for the transcription
+};
+
 struct ListOptions {
     std::optional<QChar> separator = std::nullopt;  // none: the list's own "#separator:", else found from its first line
     bool header = false;             // the first line names the columns (else recognised by its names)
@@ -28,8 +36,8 @@ struct ListOptions {
 // quote inside). Every record line has as many fields as the first one; any field may be blank
 // (a blank Npp is a record without a number, as the editor may save one). Texts hold at most
 // kWordFieldWidth characters. A bad line fails with "line N: what is wrong, and what to do";
-// a list without records fails too. OWNNUMBERS, when given, tells whether the list had a
-// column of its own for Npp (else its records are numbered from options.firstNumber).
-WordList parseWordList(const QString &text, const ListOptions &options = {}, bool *ownNumbers = nullptr);
+// a list without records fails too. A list without a column for Npp is numbered from
+// options.firstNumber.
+ListedWords parseWordList(const QString &text, const ListOptions &options = {});
 
 } // namespace vocab::words

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseWordList, TakesTabSeparatedFieldsAsTheyStandWithAnyLineEnds)
 {
     const auto records = vocab::words::parseWordList(QStringLiteral("2\tfather\tотец\t[ˈfɑːðə]\r\n\r\n  \n"
-                                                               "1\t mother \tмать, матушка\t\n\t\t\t\n"));
+                                                               "1\t mother \tмать, матушка\t\n\t\t\t\n")).records;
     const std::vector<WordRecord> expected{
         {2, "father", "отец", "[ˈfɑːðə]"}, {1, " mother ", "мать, матушка", ""}, {std::nullopt, "", "", ""}};
     EXPECT_EQ(records, expected);
@@ -82,7 +82,7 @@ class ParseWordListReads : public testing::TestWithParam<GoodList> {};
 
 TEST_P(ParseWordListReads, TheListsPeopleHave)
 {
-    EXPECT_EQ(vocab::words::parseWordList(GetParam().text, GetParam().options), GetParam().records);
+    EXPECT_EQ(vocab::words::parseWordList(GetParam().text, GetParam().options).records, GetParam().records);
 }
 
 const std::vector<WordRecord> kCatDog{{7, "cat", "кошка", ""}, {8, "dog", "пёс", ""}};
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseWordList, ReadsCommaSeparatedLinesWithQuotedFields)
 {
     const auto records = vocab::words::parseWordList(QStringLiteral("7, cat, кошка, [kæt]\n"
-                                                               "-8,\"dog, hound\",\"\"\"пёс\"\"\",\n"));
+                                                               "-8,\"dog, hound\",\"\"\"пёс\"\"\",\n")).records;
     const std::vector<WordRecord> expected{{7, "cat", "кошка", "[kæt]"}, {-8, "dog, hound", "\"пёс\"", ""}};
     EXPECT_EQ(records, expected);
 }

@@ -33,21 +33,36 @@ zcat "$dictionary" | awk '
 records=$(wc -l <words.tsv)
 [ "$records" -gt 1000 ] || fail "only $records records read from $dictionary"
 
-# imports NAME FILE [OPTIONS...]: a new base NAME with FILE imported; its export in NAME.out.
+# imports NAME FILE [OPTIONS...]: a new base NAME with FILE imported.
 imports() {
   local name=$1 file=$2
   shift 2
   "$voctool" create "$name" >/dev/null
   "$voctool" import "$@" "$name" "$file" >/dev/null || fail "$file: import refused"
-  "$voctool" export "$name" >"$name.out"
 }
-# same NAME EXPECTED: the base NAME holds exactly the records of EXPECTED.
+# same NAME EXPECTED: the base NAME holds exactly the records of EXPECTED (its export in NAME.out).
 same() {
+  "$voctool" export "$1" >"$1.out"
   cmp -s "$1.out" "$2" || fail "$1: the base differs from $2: $(diff "$1.out" "$2" | head -n 4)"
 }
 
 imports utf8 words.tsv
 same utf8 words.tsv
+
+# updates NAME FILE SUMMARY: import --update of FILE into NAME says SUMMARY first.
+updates() {
+  local out
+  out=$("$voctool" import --update "$1" "$2") || fail "$2: update refused"
+  [ "${out%%$'\n'*}" = "$3 in $1" ] || fail "$2 onto $1: $(head -n 3 <<<"$out")"
+}
+# The list onto its own base changes nothing, by number and, without numbers, by word (its
+# homonyms and words told apart only by case, "God" and "god", stay as they are).
+updates utf8 words.tsv "added 0, changed 0, left $records unchanged"
+same utf8 words.tsv
+# One real change changes exactly that record.
+awk -F'\t' -v OFS='\t' 'NR == 100 { $3 = "исправлено" } { print }' words.tsv >changed.tsv
+updates utf8 changed.tsv "added 0, changed 1, left $((records - 1)) unchanged"
+same utf8 changed.tsv
 
 # Windows-1251 has no IPA letters: three columns, the records whose words it can hold.
 while IFS=$'\t' read -r npp english russian _; do
@@ -73,6 +88,9 @@ cut -f 2,3 words.tsv >two.tsv
 awk -F'\t' '{ print NR "\t" $2 "\t" $3 "\t" }' words.tsv >two.expected
 imports two two.tsv
 same two two.expected
+"$voctool" import --update two two.tsv >two.update || fail "two.tsv: update refused"
+grep -q '^added 0, changed 0, left ' two.update || fail "two.tsv onto itself: $(head -n 3 two.update)"
+same two two.expected
 
 # A flashcard program's export, with its header lines.
 { printf '#separator:tab\n#html:false\n'; cat words.tsv; } >cards.txt
@@ -88,4 +106,4 @@ fi
 grep -q iconv mixed.err || fail "the refusal says nothing of iconv: $(cat mixed.err)"
 [ -z "$("$voctool" export mixed)" ] || fail "a refused import left records behind"
 
-echo "PASS: $records FreeDict records in six forms, and the mixed list refused"
+echo "PASS: $records FreeDict records in six forms, updated onto themselves, and the mixed list refused"

@@ -29,10 +29,12 @@ const QCommandLineOption kNumberFrom(QStringLiteral("number-from"),
                                      QStringLiteral("N"));
 
 const QCommandLineOption kUpdate(QStringLiteral("update"),
-                                 QStringLiteral("Match records by English word (case-blind, as the base compares) "
-                                                "and update their Russian word and transcription; add the others."));
+                                 QStringLiteral("Match records by Npp where the list has numbers, else by an English "
+                                                "word that stands once in the base and once in the list, and update "
+                                                "them; add the others. Lines that could be several records change "
+                                                "nothing and are listed."));
 const QCommandLineOption kDryRun(QStringLiteral("dry-run"),
-                                 QStringLiteral("Print what would be added and changed, and change nothing."));
+                                 QStringLiteral("Print what would be added and changed, line by line, and change nothing."));
 
 vocab::words::ListOptions listOptions(const QString &directory, const QCommandLineParser &parser)
 {
@@ -62,17 +64,47 @@ vocab::words::ListOptions listOptions(const QString &directory, const QCommandLi
     return options;
 }
 
-QString described(const vocab::store::WordRecord &record)
+// A record's texts as the dry run shows a change: the English word only where it changes.
+QString described(const vocab::store::WordRecord &record, bool withEnglish)
 {
-    return record.transcription.isEmpty() ? record.russian : record.russian + u' ' + record.transcription;
+    QString text = withEnglish ? QStringLiteral("\"%1\" %2").arg(record.english, record.russian) : record.russian;
+    return record.transcription.isEmpty() ? text : text + u' ' + record.transcription;
 }
 
-void printPlan(const vocab::voctool::WordUpdate &plan)
+QString placeOf(int line, bool fromLines)
 {
-    vocab::voctool::out() << QStringLiteral("would add %1, change %2, leave %3 unchanged\n")
-                          .arg(plan.additions.size()).arg(plan.changed.size()).arg(plan.unchanged);
-    for (const vocab::voctool::ChangedPair &pair : plan.changed)
-        vocab::voctool::out() << QStringLiteral("  %1: %2 -> %3\n").arg(pair.before.english, described(pair.before), described(pair.after));
+    return fromLines ? QStringLiteral("line %1").arg(line) : QStringLiteral("record %1 of the file").arg(line);
+}
+
+void printAmbiguities(const vocab::voctool::WordUpdate &plan, bool fromLines)
+{
+    for (const vocab::voctool::Ambiguity &ambiguity : plan.ambiguities)
+        vocab::voctool::out() << QStringLiteral("  %1: ambiguous, changes nothing: %2\n")
+                                     .arg(placeOf(ambiguity.line, fromLines), ambiguity.why);
+}
+
+QString ambiguousCount(const vocab::voctool::WordUpdate &plan)
+{
+    return plan.ambiguities.empty() ? QString()
+                                    : QStringLiteral("; %1 ambiguous lines change nothing").arg(plan.ambiguities.size());
+}
+
+void printPlan(const vocab::voctool::WordUpdate &plan, bool fromLines)
+{
+    vocab::voctool::out() << QStringLiteral("would add %1, change %2, leave %3 unchanged%4\n")
+                                 .arg(plan.additions.size()).arg(plan.changed.size()).arg(plan.unchanged)
+                                 .arg(ambiguousCount(plan));
+    for (const vocab::voctool::ChangedPair &pair : plan.changed) {
+        const bool english = pair.before.english != pair.after.english;
+        vocab::voctool::out() << QStringLiteral("  %1: change %2: %3 -> %4\n")
+                                     .arg(placeOf(pair.line, fromLines), vocab::voctool::describedRecord(pair.before),
+                                          described(pair.before, english), described(pair.after, english));
+    }
+    for (const vocab::voctool::Addition &addition : plan.additions)
+        vocab::voctool::out() << QStringLiteral("  %1: add %2 %3\n")
+                                     .arg(placeOf(addition.line, fromLines), vocab::voctool::describedRecord(addition.record),
+                                          described(addition.record, false));
+    printAmbiguities(plan, fromLines);
 }
 
 // "records written / total" on a terminal, rewritten in place; nothing where stderr is a file.
@@ -98,47 +130,54 @@ int import(const QStringList &args, const QCommandLineParser &parser)
                                                         "base to a directory with voctool copy, update it there "
                                                         "and copy it into a new server base"));
     const vocab::words::ListOptions options = listOptions(directory, parser);
-    vocab::words::WordList records;
-    bool ownNumbers = true;
+    vocab::words::ListedWords list;
     QString note;
     if (vocab::voctool::isForeignWordFile(fileName)) {
         vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(fileName);
-        records = std::move(words.records);
+        list.records = std::move(words.records);
+        list.transcribed = false;  // an old table's blank transcription is no news
         note = std::move(words.note);
     } else {
         const QByteArray content = vocab::voctool::readWholeFile(fileName);
         try {
-            records = vocab::words::parseWordList(vocab::words::decodeWordList(content), options, &ownNumbers);
+            list = vocab::words::parseWordList(vocab::words::decodeWordList(content), options);
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
         }
     }
+    const bool fromLines = !list.lines.empty();
     vocab::voctool::WordUpdate plan;
+    vocab::words::WordList additions;
     if (parser.isSet(kUpdate)) {
-        plan = vocab::voctool::planUpdate(directory, records);
+        plan = vocab::voctool::planUpdate(vocab::store::storedWords(directory), list);
         // A list without numbers numbers only what it adds, so they follow on without gaps.
-        for (std::size_t i = 0; !ownNumbers && i < plan.additions.size(); ++i)
-            plan.additions[i].npp = options.firstNumber + std::int32_t(i);
+        for (std::size_t i = 0; !list.numbered && i < plan.additions.size(); ++i)
+            plan.additions[i].record.npp = options.firstNumber + std::int32_t(i);
+        for (const vocab::voctool::Addition &addition : plan.additions)
+            additions.push_back(addition.record);
     } else {
-        plan.additions = std::move(records);
+        additions = std::move(list.records);
     }
     if (parser.isSet(kDryRun)) {
-        printPlan(plan);
+        printPlan(plan, fromLines);
         return vocab::voctool::kDone;
     }
     try {
         if (onServer)
-            vocab::store::insertServerBaseWords(directory, plan.additions);
+            vocab::store::insertServerBaseWords(directory, additions);
         else
-            vocab::store::changeWords(directory, plan.changes, plan.additions, terminalProgress());
+            vocab::store::changeWords(directory, plan.changes, additions, terminalProgress());
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1; nothing was imported").arg(failure.message()));
     }
-    if (parser.isSet(kUpdate))
-        vocab::voctool::out() << QStringLiteral("added %1, changed %2, left %3 unchanged in %4\n")
-                              .arg(plan.additions.size()).arg(plan.changed.size()).arg(plan.unchanged).arg(directory);
-    else
-        vocab::voctool::out() << QStringLiteral("imported %1 records into %2\n").arg(plan.additions.size()).arg(directory);
+    if (parser.isSet(kUpdate)) {
+        vocab::voctool::out() << QStringLiteral("added %1, changed %2, left %3 unchanged in %4%5\n")
+                                     .arg(additions.size()).arg(plan.changed.size()).arg(plan.unchanged).arg(directory)
+                                     .arg(ambiguousCount(plan));
+        printAmbiguities(plan, fromLines);
+    } else {
+        vocab::voctool::out() << QStringLiteral("imported %1 records into %2\n").arg(additions.size()).arg(directory);
+    }
     if (!note.isEmpty())
         vocab::voctool::out() << note << '\n';
     return vocab::voctool::kDone;

@@ -144,7 +144,9 @@ TEST_F(Voctool, ImportUpdateMatchesByEnglishWordAndDryRunChangesNothing)
     const QString before = exported(base.directory());
     const ToolRun dry = voctool({"import", "--update", "--dry-run", base.directory(), path("again.tsv")});
     ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
-    EXPECT_EQ(dry.out, "would add 1, change 1, leave 2 unchanged\n  Bird: птица -> птичка\n");
+    EXPECT_EQ(dry.out, "would add 1, change 1, leave 2 unchanged\n"
+                       "  line 1: change Npp 1 \"Bird\": птица -> птичка\n"
+                       "  line 4: add Npp 4 \"dog\" пёс\n");
     EXPECT_EQ(exported(base.directory()), before);
 
     const ToolRun run = voctool({"import", "--update", base.directory(), path("again.tsv")});
@@ -152,6 +154,25 @@ TEST_F(Voctool, ImportUpdateMatchesByEnglishWordAndDryRunChangesNothing)
     EXPECT_EQ(run.out, QStringLiteral("added 1, changed 1, left 2 unchanged in %1\n").arg(base.directory()));
     EXPECT_EQ(run.err, "") << "progress where the standard error is no terminal";
     EXPECT_EQ(exported(base.directory()), "1\tBird\tптичка\t\n2\tёж\thedgehog\t\n3\tcat\tкот\t[kæt]\n4\tdog\tпёс\t\n");
+}
+
+TEST_F(Voctool, ImportUpdateKeepsHomonymsApartAndListsWhatItCannotMatch)
+{
+    const WordBase base;
+    writeFile(path("banks.tsv"), QStringLiteral("1\tbank\tберег\n2\tbank\tбанк\n").toUtf8());
+    ASSERT_EQ(voctool({"import", base.directory(), path("banks.tsv")}).exitCode, 0);
+    const ToolRun again = voctool({"import", "--update", base.directory(), path("banks.tsv")});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, QStringLiteral("added 0, changed 0, left 2 unchanged in %1\n").arg(base.directory()));
+
+    writeFile(path("bank.tsv"), QStringLiteral("bank\tбанк, банка\n").toUtf8());
+    const ToolRun unnumbered = voctool({"import", "--update", base.directory(), path("bank.tsv")});
+    ASSERT_EQ(unnumbered.exitCode, 0) << unnumbered.err.toStdString();
+    EXPECT_EQ(unnumbered.out,
+              QStringLiteral("added 0, changed 0, left 0 unchanged in %1; 1 ambiguous lines change nothing\n"
+                             "  line 1: ambiguous, changes nothing: \"bank\" stands in 2 records: Npp 1 \"bank\", Npp 2 \"bank\"\n")
+                  .arg(base.directory()));
+    EXPECT_EQ(exported(base.directory()), "1\tbank\tберег\t\n2\tbank\tбанк\t\n");
 }
 
 struct BadRun {

@@ -75,9 +75,9 @@ std::vector<StoredWord> readWords(const QString &directory, const QString &condi
 
 } // namespace
 
-std::vector<StoredWord> wordsWithEnglish(const QString &directory)
+std::vector<StoredWord> storedWords(const QString &directory)
 {
-    return readWords(directory, QStringLiteral("Eword IS NOT NULL AND Eword <> ''"), QStringLiteral("rowid"));
+    return readWords(directory, QStringLiteral("1"), QStringLiteral("rowid"));
 }
 
 std::vector<StoredWord> wordsWithABlank(const QString &directory)
@@ -130,9 +130,10 @@ void changeWords(const QString &directory, const std::vector<WordChange> &change
     const auto text = [](const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
     inTransaction(db, [&] {
-        sql::Statement update(db, QStringLiteral("UPDATE enru SET Rword = ?2, Trans = ?3 WHERE rowid = ?1"));
+        sql::Statement update(db, QStringLiteral("UPDATE enru SET Eword = ?2, Rword = ?3, Trans = ?4 WHERE rowid = ?1"));
         for (const WordChange &change : changes) {
-            update.bind(1, change.rowid).bind(2, text(change.russian)).bind(3, text(change.transcription));
+            update.bind(1, change.rowid).bind(2, text(change.english)).bind(3, text(change.russian));
+            update.bind(4, text(change.transcription));
             update.step();
             update.reset();
             tell();
