@@ -2,7 +2,6 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/schema.h"
-#include "shared/word_list/list_encoding.h"
 #include "shared/word_list/word_list.h"
 
 #include <QCoreApplication>
@@ -53,7 +52,7 @@ std::vector<store::WordRecord> readWordList(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
     try {
-        return words::parseWordList(words::decodeWordList(file.readAll())).records;
+        return words::parseWordList(file).records;
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2").arg(fileName, failure.message()));
     }

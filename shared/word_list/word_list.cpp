@@ -1,13 +1,16 @@
 #include "shared/word_list/word_list.h"
 
+#include "shared/word_list/list_columns.h"
+#include "shared/word_list/list_fields.h"
+
 #include "shared/core/failure.h"
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace vocab::words {
@@ -32,50 +35,6 @@ QString separatorName(QChar separator)
     }
 }
 
-// One line of a comma- or semicolon-separated list; a quoted field may hold the separator and
-// doubled quotes. Tab-separated lines are split as they stand.
-QStringList splitLine(const QString &line, QChar separator, int lineNumber)
-{
-    if (separator == u'\t')
-        return line.split(u'\t');
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c != u'"') {
-                field += c;
-            } else if (i + 1 < line.size() && line[i + 1] == u'"') {
-                field += c;
-                ++i;
-            } else {
-                quoted = false;
-            }
-        } else if (c == u'"' && field.trimmed().isEmpty()) {
-            field.clear();
-            quoted = true;
-        } else if (c == separator) {
-            fields << field.trimmed();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    if (quoted)
-        failAt(lineNumber, QStringLiteral("a quoted field has no closing quote"));
-    fields << field.trimmed();
-    return fields;
-}
-
-// What a flashcard program's export says about itself in its "#key:value" lines at the top.
-struct FileHeader {
-    std::optional<QChar> separator;
-    bool html = false;
-    QList<int> droppedColumns;  // 0-based: the program's own columns (guid, note type, deck, tags)
-    qsizetype lines = 0;        // the header lines, skipped
-};
-
 std::optional<QChar> separatorNamed(const QString &name)
 {
     static const QHash<QString, QChar> named{{"tab", u'\t'}, {"comma", u','}, {"semicolon", u';'},
@@ -87,26 +46,51 @@ std::optional<QChar> separatorNamed(const QString &name)
     return std::nullopt;
 }
 
-FileHeader readFileHeader(const QStringList &lines)
+std::optional<QChar> separatorOf(const QString &line)
 {
-    FileHeader header;
-    for (; header.lines < lines.size(); ++header.lines) {
-        const QString &line = lines[header.lines];
-        const qsizetype colon = line.indexOf(u':');
-        if (!line.startsWith(u'#') || colon < 0)
-            break;
-        const QString key = line.mid(1, colon - 1).trimmed().toLower();
-        const QString value = line.mid(colon + 1).trimmed();
-        if (key == QLatin1String("separator"))
-            header.separator = separatorNamed(value);
-        else if (key == QLatin1String("html"))
-            header.html = value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-        else if (key.endsWith(QLatin1String(" column")) && value.toInt() > 0)
-            header.droppedColumns << value.toInt() - 1;
+    for (const QChar candidate : {u'\t', u';', u','}) {
+        if (line.contains(candidate))
+            return candidate;
     }
-    std::sort(header.droppedColumns.rbegin(), header.droppedColumns.rend());
-    return header;
+    return std::nullopt;
 }
+
+// What a flashcard program's export says about itself in its "#key:value" lines at the top.
+struct FileHeader {
+    std::optional<QChar> separator;
+    bool html = false;
+    QList<int> droppedColumns;  // 0-based, last first: the program's own columns (guid, note type, deck, tags)
+    QString columnNames;        // the value of "#columns:", split once the separator is known
+    int columnNamesLine = 0;
+
+    void read(const QString &line, int lineNumber)
+    {
+        const qsizetype colon = line.indexOf(u':');
+        const QString key = line.mid(1, colon - 1).trimmed().toLower();
+        QString value = line.mid(colon + 1);
+        if (value.endsWith(u'\r'))
+            value.chop(1);
+        if (key == QLatin1String("separator")) {
+            separator = separatorNamed(value.trimmed());
+        } else if (key == QLatin1String("html")) {
+            html = value.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        } else if (key == QLatin1String("columns")) {
+            columnNames = value;
+            columnNamesLine = lineNumber;
+        } else if (key.endsWith(QLatin1String(" column")) && value.trimmed().toInt() > 0) {
+            droppedColumns << value.trimmed().toInt() - 1;
+            std::sort(droppedColumns.rbegin(), droppedColumns.rend());
+        }
+    }
+
+    void drop(QStringList &fields) const
+    {
+        for (const int column : droppedColumns) {
+            if (column < fields.size())
+                fields.removeAt(column);
+        }
+    }
+};
 
 // A field of an export made with "#html:true": its text without markup.
 QString plainText(QString html)
@@ -121,33 +105,6 @@ QString plainText(QString html)
     return html.simplified();
 }
 
-std::optional<QChar> separatorOf(const QString &firstLine)
-{
-    for (const QChar candidate : {u'\t', u';', u','}) {
-        if (firstLine.contains(candidate))
-            return candidate;
-    }
-    return std::nullopt;
-}
-
-// A first line that names the columns rather than holding a record: no number in it, and at
-// least two of the names such lines use (one could be a word: "back").
-bool isHeaderLine(const QStringList &fields)
-{
-    static const QSet<QString> names{"npp", "№", "№ п/п", "no", "number", "english", "eword", "russian", "rword",
-                                     "trans", "transcr", "transcription", "номер", "английский", "русский",
-                                     "перевод", "транскрипция", "front", "back"};
-    qsizetype named = 0;
-    for (const QString &field : fields) {
-        bool isNumber = false;
-        (void)field.trimmed().toInt(&isNumber);
-        if (isNumber)
-            return false;
-        named += names.contains(field.trimmed().toLower()) ? 1 : 0;
-    }
-    return named >= 2;
-}
-
 QString checkedText(const QString &text, const QString &what, int lineNumber)
 {
     if (text.size() > vocab::store::kWordFieldWidth)
@@ -156,35 +113,31 @@ QString checkedText(const QString &text, const QString &what, int lineNumber)
     return text;
 }
 
-// The columns of each form, by the number of fields a line has.
-qsizetype nppColumn(qsizetype width) { return width == 2 ? -1 : 0; }
-
-WordRecord parseRecord(const QStringList &fields, int lineNumber, std::int32_t number)
+std::optional<std::int32_t> nppOf(const QString &field, int lineNumber)
 {
-    const qsizetype first = nppColumn(fields.size()) + 1;
-    WordRecord record;
-    if (first == 0) {
-        record.npp = number;
-    } else if (!fields[0].trimmed().isEmpty()) {
-        bool isNumber = false;
-        record.npp = fields[0].trimmed().toInt(&isNumber, 10);
-        if (!isNumber)
-            failAt(lineNumber, QStringLiteral("Npp '%1' is not a whole number").arg(fields[0]));
-    }
-    record.english = checkedText(fields[first], QStringLiteral("English word"), lineNumber);
-    record.russian = checkedText(fields[first + 1], QStringLiteral("Russian word"), lineNumber);
-    if (fields.size() == 4)
-        record.transcription = checkedText(fields[3], QStringLiteral("transcription"), lineNumber);
-    return record;
+    const QString text = field.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool isNumber = false;
+    const qlonglong value = text.toLongLong(&isNumber, 10);
+    if (isNumber && value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+        return std::int32_t(value);
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        failAt(lineNumber, QStringLiteral("Npp '%1' is not a whole number").arg(field));
+    failAt(lineNumber, QStringLiteral("Npp '%1' is too %2: an Npp runs from -2147483648 to 2147483647")
+                           .arg(field, text.startsWith(u'-') ? QStringLiteral("small") : QStringLiteral("large")));
 }
 
-[[noreturn]] void failOnWidth(const QString &line, qsizetype expected, qsizetype found, QChar separator, int lineNumber)
+[[noreturn]] void failOnWidth(const QString &line, qsizetype expected, qsizetype found, QChar separator, int lineNumber,
+                              bool named)
 {
     QString what = expected == 0
         ? QStringLiteral("expected 4 fields (Npp, English, Russian, transcription), 3 (no transcription) or 2 "
                          "(English, Russian) separated by %1; this line has %2").arg(separatorName(separator)).arg(found)
-        : QStringLiteral("expected %1 fields separated by %2 like the first record; this line has %3")
-              .arg(expected).arg(separatorName(separator)).arg(found);
+        : QStringLiteral("expected %1 fields separated by %2 like the %3; this line has %4")
+              .arg(expected).arg(separatorName(separator), named ? QStringLiteral("header line") : QStringLiteral("first record"))
+              .arg(found);
     for (const QChar other : {u'\t', u';', u','}) {
         const qsizetype width = line.count(other) + 1;
         if (other != separator && width >= 2 && width <= 4 && (expected == 0 || width == expected)) {
@@ -195,52 +148,128 @@ WordRecord parseRecord(const QStringList &fields, int lineNumber, std::int32_t n
     failAt(lineNumber, what);
 }
 
-} // namespace
-
-ListedWords parseWordList(const QString &text, const ListOptions &options)
-{
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+class ListParser {
+public:
+    ListParser(ListLines &lines, const ListOptions &options)
+        : m_lines(lines)
+        , m_options(options)
+    {
     }
-    const FileHeader header = readFileHeader(lines);
-    std::optional<QChar> separator = options.separator ? options.separator : header.separator;
-    bool headerLinePending = true;
-    qsizetype width = 0;
-    ListedWords listed;
-    WordList &records = listed.records;
-    for (qsizetype i = header.lines; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        const int lineNumber = int(i) + 1;
-        if (!separator)
-            separator = separatorOf(line);
-        // A line of blanks is no record, but "\t\t\t" is one: a record of blank fields.
-        if (line.trimmed().isEmpty() && (!separator || !line.contains(*separator)))
-            continue;
-        QStringList fields = splitLine(line, separator.value_or(u'\t'), lineNumber);
-        for (const int column : header.droppedColumns) {
-            if (column < fields.size())
-                fields.removeAt(column);
+
+    ListedWords parse()
+    {
+        bool atTop = true;
+        while (const std::optional<QString> line = m_lines.next()) {
+            if (atTop && line->startsWith(u'#') && line->contains(u':')) {
+                m_header.read(*line, m_lines.lineNumber());
+                continue;
+            }
+            if (std::exchange(atTop, false))
+                startBody(*line);
+            takeLine(*line);
         }
-        if (header.html) {
+        if (m_listed.records.empty())
+            throw Failure(QStringLiteral("the file holds no word records"));
+        m_listed.numbered = m_columns->npp >= 0;
+        m_listed.transcribed = m_columns->transcription >= 0;
+        return std::move(m_listed);
+    }
+
+private:
+    void startBody(const QString &firstLine)
+    {
+        m_separator = m_options.separator ? m_options.separator : m_header.separator;
+        if (!m_separator)
+            m_separator = separatorOf(m_header.columnNames.isEmpty() ? firstLine : m_header.columnNames);
+        if (!m_header.columnNames.isEmpty()) {
+            QStringList names = m_header.columnNames.split(separator());
+            m_header.drop(names);
+            m_columns = namedColumns(names, m_header.columnNamesLine);
+            m_named = true;
+        }
+    }
+
+    QChar separator() const { return m_separator.value_or(u'\t'); }
+
+    void takeLine(const QString &line)
+    {
+        const int lineNumber = m_lines.lineNumber();
+        const QString bare = line.endsWith(u'\r') ? line.chopped(1) : line;
+        if (!m_separator)
+            m_separator = separatorOf(bare);
+        // A line of blanks is no record, but "\t\t\t" is one: a record of blank fields.
+        if (bare.trimmed().isEmpty() && !bare.contains(separator()))
+            return;
+        QStringList fields = splitRecord(line, separator(), m_lines, m_options.limits.lineBytes);
+        m_header.drop(fields);
+        if (m_header.html) {
             for (QString &field : fields)
                 field = plainText(field);
         }
-        if (std::exchange(headerLinePending, false) && (options.header || isHeaderLine(fields)))
-            continue;
-        if (width == 0 && fields.size() >= 2 && fields.size() <= 4)
-            width = fields.size();
-        if (fields.size() != width || width == 0)
-            failOnWidth(line, width, fields.size(), separator.value_or(u'\t'), lineNumber);
-        records.push_back(parseRecord(fields, lineNumber, options.firstNumber + std::int32_t(records.size())));
-        listed.lines.push_back(lineNumber);
+        if (std::exchange(m_headerLinePending, false) && (m_options.header || looksLikeHeader(fields))) {
+            m_columns = namedColumns(fields, lineNumber);
+            m_named = true;
+            return;
+        }
+        if (!m_columns) {
+            m_columns = columnsOfWidth(fields.size());
+            if (!m_columns)
+                failOnWidth(bare, 0, fields.size(), separator(), lineNumber, false);
+        }
+        if (fields.size() != m_columns->width)
+            failOnWidth(bare, m_columns->width, fields.size(), separator(), lineNumber, m_named);
+        if (m_listed.records.size() == m_options.maxRecords)
+            failAt(lineNumber, QStringLiteral("the list goes on past %1 records, more than a word base is made for; "
+                                              "split it and import the parts").arg(m_options.maxRecords));
+        m_listed.records.push_back(record(fields, lineNumber));
+        m_listed.lines.push_back(lineNumber);
     }
-    if (records.empty())
-        throw Failure(QStringLiteral("the file holds no word records"));
-    listed.numbered = nppColumn(width) >= 0;
-    listed.transcribed = width == 4;
-    return listed;
+
+    WordRecord record(const QStringList &fields, int lineNumber) const
+    {
+        const ListColumns &columns = *m_columns;
+        WordRecord record;
+        if (columns.npp >= 0)
+            record.npp = nppOf(fields[columns.npp], lineNumber);
+        else if (m_options.firstNumber)
+            record.npp = listNumber(*m_options.firstNumber, m_listed.records.size(), lineNumber);
+        record.english = checkedText(fields[columns.english], QStringLiteral("English word"), lineNumber);
+        record.russian = checkedText(fields[columns.russian], QStringLiteral("Russian word"), lineNumber);
+        if (columns.transcription >= 0)
+            record.transcription = checkedText(fields[columns.transcription], QStringLiteral("transcription"), lineNumber);
+        return record;
+    }
+
+    ListLines &m_lines;
+    const ListOptions &m_options;
+    FileHeader m_header;
+    std::optional<QChar> m_separator;
+    std::optional<ListColumns> m_columns;
+    bool m_named = false;  // the columns come from a header's names
+    bool m_headerLinePending = true;
+    ListedWords m_listed;
+};
+
+} // namespace
+
+ListedWords parseWordList(QIODevice &in, const ListOptions &options)
+{
+    ListLines lines(in, options.limits);
+    try {
+        return ListParser(lines, options).parse();
+    } catch (const Failure &) {
+        lines.refuseMixedEncodings();  // a line garbled by a mixture is not what to fix first
+        throw;
+    }
+}
+
+std::int32_t listNumber(std::int64_t first, std::size_t index, int line)
+{
+    const std::int64_t number = first + std::int64_t(index);
+    if (number > std::numeric_limits<std::int32_t>::max())
+        failAt(line, QStringLiteral("numbered from %1, this record would pass the largest Npp, 2147483647; "
+                                    "number the list from a smaller number").arg(first));
+    return std::int32_t(number);
 }
 
 } // namespace vocab::words

@@ -1,14 +1,19 @@
 #pragma once
 // Word lists as people keep them in text files: one record a line, separated by tabs, commas or
-// semicolons, with or without a header line, in four columns (Npp, English, Russian,
-// transcription), three (no transcription) or two (English, Russian: numbered on import).
-// Flashcard programs' exports with their "#key:value" header lines are read too.
+// semicolons, quoted as Anki and Python's csv module quote, with or without a header line that
+// names the columns; without one, in four columns (Npp, English, Russian, transcription), three
+// (no transcription) or two (English, Russian: numbered on import). Flashcard programs' exports
+// with their "#key:value" header lines are read too.
+
+#include "shared/word_list/list_lines.h"
 
 #include "shared/store/schema.h"
 
 #include <QChar>
+#include <QIODevice>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,7 +25,7 @@ using WordList = std::vector<vocab::store::WordRecord>;
 // The records of a list with what the list says of them.
 struct ListedWords {
     WordList records;
-    std::vector<int> lines;    // the line each record stands on; empty: the records' own order
+    std::vector<int> lines;    // the line each record starts on; empty: the records' own order
     bool numbered = true;      // the list has a column of its own for Npp
     bool transcribed = true;   // the list has a column for the transcription
 };
@@ -28,16 +33,23 @@ struct ListedWords {
 struct ListOptions {
     std::optional<QChar> separator = std::nullopt;  // none: the list's own "#separator:", else found from its first line
     bool header = false;             // the first line names the columns (else recognised by its names)
-    std::int32_t firstNumber = 1;    // the Npp of the first record of a two-column list, counting up
+    // The Npp of the first record of a list without an Npp column, counting up; none leaves
+    // such records without a number.
+    std::optional<std::int64_t> firstNumber = 1;
+    ListLimits limits = {};
+    std::size_t maxRecords = 10'000'000;  // what a word base of the kit is made for, and then some
 };
 
-// The records of a word list. Tab-separated fields are taken as they stand (what export
-// writes); comma- and semicolon-separated ones are trimmed and may be quoted ("a; b", "" for a
-// quote inside). Every record line has as many fields as the first one; any field may be blank
-// (a blank Npp is a record without a number, as the editor may save one). Texts hold at most
-// kWordFieldWidth characters. A bad line fails with "line N: what is wrong, and what to do";
-// a list without records fails too. A list without a column for Npp is numbered from
-// options.firstNumber.
-ListedWords parseWordList(const QString &text, const ListOptions &options = {});
+// The records of the word list IN, read from where it stands to its end. Every record has as
+// many fields as the header line or, without one, the first record; any field may be blank (a
+// blank Npp is a record without a number, as the editor may save one). Texts hold at most
+// kWordFieldWidth characters; tabs and line breaks only where a quoted field holds them. A bad
+// line fails with "line N: what is wrong, and what to do" (see ListLines for the bytes); a
+// list without records, or with more than options.maxRecords, fails too.
+ListedWords parseWordList(QIODevice &in, const ListOptions &options = {});
+
+// The Npp of the record at INDEX of a list numbered from FIRST. Fails, naming the record's line
+// LINE, when it would pass the largest Npp.
+std::int32_t listNumber(std::int64_t first, std::size_t index, int line);
 
 } // namespace vocab::words

@@ -9,8 +9,9 @@
 #include "shared/core/failure.h"
 #include "shared/store/database_name.h"
 #include "shared/store/schema.h"
-#include "shared/word_list/list_encoding.h"
 #include "shared/word_list/word_list.h"
+
+#include <QFile>
 
 namespace {
 
@@ -53,12 +54,13 @@ vocab::words::ListOptions listOptions(const QString &directory, const QCommandLi
         bool isNumber = false;
         options.firstNumber = parser.value(kNumberFrom).toInt(&isNumber);
         if (!isNumber)
-            throw vocab::voctool::UsageError(QStringLiteral("--number-from takes a whole number, not '%1'")
-                                          .arg(parser.value(kNumberFrom)));
+            throw vocab::voctool::UsageError(QStringLiteral("--number-from takes a whole number from -2147483648 to "
+                                                            "2147483647, not '%1'").arg(parser.value(kNumberFrom)));
     } else {
-        options.firstNumber = (vocab::store::isServerDatabase(directory) ? vocab::store::highestServerBaseNumber(directory)
-                                                                         : vocab::store::highestNumber(directory))
-                                  .value_or(0)
+        // Counted in 64 bits: after the largest Npp comes a refusal, not a wrap to the smallest.
+        options.firstNumber = std::int64_t((vocab::store::isServerDatabase(directory) ? vocab::store::highestServerBaseNumber(directory)
+                                                                                      : vocab::store::highestNumber(directory))
+                                               .value_or(0))
             + 1;
     }
     return options;
@@ -129,18 +131,23 @@ int import(const QStringList &args, const QCommandLineParser &parser)
         throw vocab::voctool::UsageError(QStringLiteral("--update works on a directory base only: copy the server "
                                                         "base to a directory with voctool copy, update it there "
                                                         "and copy it into a new server base"));
-    const vocab::words::ListOptions options = listOptions(directory, parser);
+    vocab::words::ListOptions options = listOptions(directory, parser);
     vocab::words::ListedWords list;
     QString note;
+    const std::optional<std::int64_t> firstNumber = options.firstNumber;
+    // An update numbers only what it adds, after matching.
+    if (parser.isSet(kUpdate))
+        options.firstNumber.reset();
     if (vocab::voctool::isForeignWordFile(fileName)) {
         vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(fileName);
         list.records = std::move(words.records);
         list.transcribed = false;  // an old table's blank transcription is no news
         note = std::move(words.note);
     } else {
-        const QByteArray content = vocab::voctool::readWholeFile(fileName);
+        QFile file;
+        vocab::voctool::openForReading(file, fileName);
         try {
-            list = vocab::words::parseWordList(vocab::words::decodeWordList(content), options);
+            list = vocab::words::parseWordList(file, options);
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
         }
@@ -150,11 +157,18 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     vocab::words::WordList additions;
     if (parser.isSet(kUpdate)) {
         plan = vocab::voctool::planUpdate(vocab::store::storedWords(directory), list);
-        // A list without numbers numbers only what it adds, so they follow on without gaps.
-        for (std::size_t i = 0; !list.numbered && i < plan.additions.size(); ++i)
-            plan.additions[i].record.npp = options.firstNumber + std::int32_t(i);
+        try {
+            // A list without numbers numbers only what it adds, so they follow on without gaps.
+            for (std::size_t i = 0; !list.numbered && i < plan.additions.size(); ++i)
+                plan.additions[i].record.npp = vocab::words::listNumber(*firstNumber, i, plan.additions[i].line);
+        } catch (const Failure &failure) {
+            throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
+        }
         for (const vocab::voctool::Addition &addition : plan.additions)
             additions.push_back(addition.record);
+    } else if (parser.isSet(kDryRun)) {
+        for (std::size_t i = 0; i < list.records.size(); ++i)
+            plan.additions.push_back({fromLines ? list.lines[i] : int(i) + 1, list.records[i]});
     } else {
         additions = std::move(list.records);
     }

@@ -2,8 +2,6 @@
 
 #include "shared/core/failure.h"
 
-#include <QFile>
-
 #include <cstdio>
 
 #ifdef _WIN32
@@ -40,17 +38,12 @@ bool isStandardStream(const QString &fileName)
     return fileName == QLatin1String("-");
 }
 
-QByteArray readWholeFile(const QString &fileName)
+void openForReading(QFile &file, const QString &fileName)
 {
-    QFile file;
     const bool opened = isStandardStream(fileName) ? file.open(stdin, QIODevice::ReadOnly)
                                                    : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
     if (!opened)
         throw vocab::Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw vocab::Failure(QStringLiteral("Cannot read file %1: %2").arg(fileName, file.errorString()));
-    return content;
 }
 
 } // namespace vocab::voctool

@@ -2,7 +2,7 @@
 // voctool's standard streams, and "-" as the name of the standard input or output, as
 // command-line tools take it.
 
-#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTextStream>
 
@@ -18,8 +18,8 @@ bool errorIsTerminal();
 // True for "-", the name that stands for the standard input or output.
 bool isStandardStream(const QString &fileName);
 
-// The whole content of FILENAME, or of the standard input for "-". Fails with
-// "Cannot open file NAME: why" when it cannot be read.
-QByteArray readWholeFile(const QString &fileName);
+// Opens FILE for reading FILENAME, or the standard input for "-". Fails with
+// "Cannot open file NAME: why" when it cannot be opened.
+void openForReading(QFile &file, const QString &fileName);
 
 } // namespace vocab::voctool

@@ -134,7 +134,23 @@ INSTANTIATE_TEST_SUITE_P(
         BroughtList{"ZeroByte", QByteArray("7\tcat\0\tкот\t\n", 12), {}, 1, "line 1 holds a zero byte"},
         BroughtList{"WordOf300Characters", ("9\t" + QString(300, u'w') + "\tслово\t\n").toUtf8(), {}, 1,
                     "line 1: the English word has 300 characters, at most 255 fit"},
-        BroughtList{"EmptyFile", {}, {}, 1, "the file holds no word records"}),
+        BroughtList{"EmptyFile", {}, {}, 1, "the file holds no word records"},
+        BroughtList{"RussianColumnFirst", QByteArray("Russian\tEnglish\r\nбойня\tslaughterhouse\r\nЁжик\thedgehog\r\n"), {}, 0,
+                    kShortExport},
+        BroughtList{"FlashcardColumns", QByteArray("#separator:tab\n#columns:Russian\tEnglish\nбойня\tslaughterhouse\nЁжик\thedgehog\n"),
+                    {}, 0, kShortExport},
+        BroughtList{"RussianFirstWithSemicolons", ("Russian;English\n" + QStringLiteral("бойня;slaughterhouse\nЁжик;hedgehog\n")).toUtf8(), {}, 0,
+                    kShortExport},
+        BroughtList{"UnknownColumn", ("English\tRussian\tNotes\n" + sample("\t", false, false)).toUtf8(), {}, 1,
+                    "line 1: the header line names a column 'Notes', which is none of Npp, English, Russian and Transcription"},
+        BroughtList{"QuotedTabFields", QStringLiteral("\"say \"\"hi\"\"\"\tсказать\n\"a\tb\"\tа б\n").toUtf8(), {}, 0,
+                    "7\t\"say \"\"hi\"\"\"\tсказать\t\n8\t\"a\tb\"\tа б\t\n"},
+        BroughtList{"NppTooLarge", "2147483648\tcat\tкот\t\n", {}, 1, "line 1: Npp '2147483648' is too large"},
+        BroughtList{"Utf16Escape", QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(sample("\t", true, true) + "9\tesc\x1b\tэск\t\n"),
+                    {}, 1, "line 3 holds the control character U+001B, which no word holds; remove it"},
+        BroughtList{"Utf16UnpairedSurrogate",
+                    QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(sample("\t", true, true) + QChar(0xD83D) + "\tx\t\t\n"),
+                    {}, 1, "line 3 holds an unpaired surrogate U+D83D"}),
     [](const testing::TestParamInfo<BroughtList> &info) { return std::string(info.param.name); });
 
 TEST_F(Voctool, ImportUpdateMatchesByEnglishWordAndDryRunChangesNothing)
@@ -173,6 +189,28 @@ TEST_F(Voctool, ImportUpdateKeepsHomonymsApartAndListsWhatItCannotMatch)
                              "  line 1: ambiguous, changes nothing: \"bank\" stands in 2 records: Npp 1 \"bank\", Npp 2 \"bank\"\n")
                   .arg(base.directory()));
     EXPECT_EQ(exported(base.directory()), "1\tbank\tберег\t\n2\tbank\tбанк\t\n");
+}
+
+TEST_F(Voctool, NumberingRefusesToPassTheLargestNpp)
+{
+    const WordBase base({{2147483646, "cat", "кот", ""}});
+    writeFile(path("two.tsv"), QStringLiteral("dog\tпёс\ncow\tкорова\n").toUtf8());
+    for (const QStringList &options : {QStringList{}, QStringList{"--update"}}) {
+        const ToolRun run = voctool(QStringList{"import"} + options + QStringList{base.directory(), path("two.tsv")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("two.tsv: line 2: numbered from 2147483647, this record would pass the largest Npp, "
+                                     "2147483647; number the list from a smaller number; nothing was imported"))
+            << run.err.toStdString();
+        EXPECT_EQ(exported(base.directory()), "2147483646\tcat\tкот\t\n");
+    }
+}
+
+TEST_F(Voctool, ImportRefusesAnEndlessFileAtItsFirstLine)
+{
+    const WordBase base(WordBase::numbered(1));
+    const ToolRun run = voctool({"import", base.directory(), "/dev/zero"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("/dev/zero: line 1 holds a zero byte")) << run.err.toStdString();
 }
 
 struct BadRun {
@@ -221,17 +259,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"CreateOverABase", {"create", "@base"}, {}, "enru.db already exists: nothing was created"}),
     [](const testing::TestParamInfo<BadRun> &info) { return std::string(info.param.name); });
 
-TEST_F(Voctool, ExportRefusesATextThatATabSeparatedLineCannotCarry)
+TEST_F(Voctool, ExportQuotesWhatATabSeparatedLineCannotCarryAndImportReadsItBack)
 {
-    const WordBase base(WordBase::numbered(3));
-    {
-        vocab::store::sql::Database db(base.wordFile(), false);
-        db.exec("UPDATE enru SET Rword = 'a' || char(9) || 'b' WHERE Npp = 2");
-    }
-    const ToolRun run = voctool({"export", base.directory(), path("out.tsv")});
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_TRUE(run.err.contains("record 2 in numpp order (Npp 2) holds a tab or a line break")) << run.err.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(path("out.tsv")));
+    const WordBase base({{1, "a\tb", "say \"hi\"", ""}, {2, "two\nlines", "две\r\nстроки", "\""}, {3, "\"quoted\"", "x", "\t"}});
+    ASSERT_EQ(voctool({"export", base.directory(), path("out.tsv")}).exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(readFile(path("out.tsv"))),
+              "1\t\"a\tb\"\t\"say \"\"hi\"\"\"\t\n"
+              "2\t\"two\nlines\"\t\"две\r\nстроки\"\t\"\"\"\"\n"
+              "3\t\"\"\"quoted\"\"\"\tx\t\"\t\"\n");
+    const WordBase copy;
+    const ToolRun run = voctool({"import", copy.directory(), path("out.tsv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(exported(copy.directory()), exported(base.directory()));
+    const ToolRun anki = voctool({"export", "--format", "anki", base.directory(), path("cards.txt")});
+    ASSERT_EQ(anki.exitCode, 0) << anki.err.toStdString();
+    const WordBase cards;
+    ASSERT_EQ(voctool({"import", cards.directory(), path("cards.txt")}).exitCode, 0);
+    EXPECT_EQ(exported(cards.directory()), exported(base.directory()));
 }
 
 TEST_F(Voctool, GivesHelpOnEachCommand)

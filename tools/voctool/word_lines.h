@@ -11,8 +11,8 @@
 namespace vocab::voctool {
 
 // Writes "Npp<TAB>English<TAB>Russian<TAB>transcription" lines (LF ends; a blank field is
-// written empty). A text holding a tab or a line break cannot be written as such a line and
-// fails, naming the record.
+// written empty). A field holding a tab, a line break or a double quote is quoted as Anki and
+// Python's csv module read it ("a<TAB>b", "say ""hi"""), so that import reads it back whole.
 void writeWordLines(const std::vector<vocab::store::WordRecord> &records, QIODevice &out);
 
 } // namespace vocab::voctool
