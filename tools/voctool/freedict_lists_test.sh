@@ -97,6 +97,22 @@ same two two.expected
 imports cards cards.txt
 same cards words.tsv
 
+# A spreadsheet's CSV as Python's csv module writes it: quoted where a field holds a comma or a
+# quote, columns in an order of their own, named in the header line.
+if command -v python3 >/dev/null; then
+  python3 -c '
+import csv, sys
+writer = csv.writer(sys.stdout, lineterminator="\r\n")
+writer.writerow(["Russian", "Transcription", "English", "Npp"])
+for npp, english, russian, sound in csv.reader(sys.stdin, delimiter="\t", quoting=csv.QUOTE_NONE):
+    writer.writerow([russian, sound, english, npp])' <words.tsv >python.csv
+  grep -q '^"' python.csv || fail "python.csv quotes no field"
+  imports python python.csv
+  same python words.tsv
+else
+  echo "python3 is missing: the csv form is not tried"
+fi
+
 # One line from a Windows-1251 editor among UTF-8 lines: refused, nothing imported.
 { head -n 20 words.tsv; sed -n 21p cp1251.txt; tail -n +22 words.tsv; } >mixed.txt
 "$voctool" create mixed >/dev/null
@@ -106,4 +122,4 @@ fi
 grep -q iconv mixed.err || fail "the refusal says nothing of iconv: $(cat mixed.err)"
 [ -z "$("$voctool" export mixed)" ] || fail "a refused import left records behind"
 
-echo "PASS: $records FreeDict records in six forms, updated onto themselves, and the mixed list refused"
+echo "PASS: $records FreeDict records in seven forms, updated onto themselves, and the mixed list refused"
