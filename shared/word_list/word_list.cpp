@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <utility>
 
@@ -105,11 +106,12 @@ QString plainText(QString html)
     return html.simplified();
 }
 
-QString checkedText(const QString &text, const QString &what, int lineNumber)
+QString checkedText(QString text, const QString &what, int lineNumber)
 {
     if (text.size() > vocab::store::kWordFieldWidth)
         failAt(lineNumber, QStringLiteral("the %1 has %2 characters, at most %3 fit; shorten it")
                                .arg(what).arg(text.size()).arg(vocab::store::kWordFieldWidth));
+    text.squeeze();  // a field grows by the character as it is read: keep only what it holds
     return text;
 }
 
@@ -168,8 +170,13 @@ public:
                 startBody(*line);
             takeLine(*line);
         }
-        if (m_listed.records.empty())
+        if (m_records.empty())
             throw Failure(QStringLiteral("the file holds no word records"));
+        // Moved over as the deque's blocks empty: the records stand in memory about once, where
+        // a vector grown by doubling holds them three times over at its last growth.
+        m_listed.records.reserve(m_records.size());
+        for (; !m_records.empty(); m_records.pop_front())
+            m_listed.records.push_back(std::move(m_records.front()));
         m_listed.numbered = m_columns->npp >= 0;
         m_listed.transcribed = m_columns->transcription >= 0;
         return std::move(m_listed);
@@ -218,25 +225,25 @@ private:
         }
         if (fields.size() != m_columns->width)
             failOnWidth(bare, m_columns->width, fields.size(), separator(), lineNumber, m_named);
-        if (m_listed.records.size() == m_options.maxRecords)
+        if (m_records.size() == m_options.maxRecords)
             failAt(lineNumber, QStringLiteral("the list goes on past %1 records, more than a word base is made for; "
                                               "split it and import the parts").arg(m_options.maxRecords));
-        m_listed.records.push_back(record(fields, lineNumber));
+        m_records.push_back(record(fields, lineNumber));
         m_listed.lines.push_back(lineNumber);
     }
 
-    WordRecord record(const QStringList &fields, int lineNumber) const
+    WordRecord record(QStringList &fields, int lineNumber) const
     {
         const ListColumns &columns = *m_columns;
         WordRecord record;
         if (columns.npp >= 0)
             record.npp = nppOf(fields[columns.npp], lineNumber);
         else if (m_options.firstNumber)
-            record.npp = listNumber(*m_options.firstNumber, m_listed.records.size(), lineNumber);
-        record.english = checkedText(fields[columns.english], QStringLiteral("English word"), lineNumber);
-        record.russian = checkedText(fields[columns.russian], QStringLiteral("Russian word"), lineNumber);
+            record.npp = listNumber(*m_options.firstNumber, m_records.size(), lineNumber);
+        record.english = checkedText(std::move(fields[columns.english]), QStringLiteral("English word"), lineNumber);
+        record.russian = checkedText(std::move(fields[columns.russian]), QStringLiteral("Russian word"), lineNumber);
         if (columns.transcription >= 0)
-            record.transcription = checkedText(fields[columns.transcription], QStringLiteral("transcription"), lineNumber);
+            record.transcription = checkedText(std::move(fields[columns.transcription]), QStringLiteral("transcription"), lineNumber);
         return record;
     }
 
@@ -247,7 +254,8 @@ private:
     std::optional<ListColumns> m_columns;
     bool m_named = false;  // the columns come from a header's names
     bool m_headerLinePending = true;
-    ListedWords m_listed;
+    std::deque<WordRecord> m_records;
+    ListedWords m_listed;  // m_records go into it at the end
 };
 
 } // namespace

@@ -201,7 +201,8 @@ const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("import"),
     QStringLiteral("Adds the records of FILE to the word table, all of them or, when a line is bad, none.\n"
                    "FILE holds one record a line: Npp, English, Russian, transcription (or Npp, English, "
-                   "Russian; or English, Russian), separated by tabs, semicolons or commas, in UTF-8, "
+                   "Russian; or English, Russian; or as a header line names them), separated by tabs, "
+                   "semicolons or commas and quoted as spreadsheets quote, in UTF-8, "
                    "Windows-1251 or UTF-16 with a byte-order mark. A flashcard program's export with its "
                    "#separator: and #html: lines is read too, and so are a Paradox word table (.db) and a KVTML "
                    "document (.kvtml)."),

@@ -1,0 +1,117 @@
+// voctool import's peak memory, in a process of its own (the peak is the process's): a list of
+// 500 MB and /dev/zero, beside the same program importing a list of one record. The list is
+// read a line at a time, so the peak follows the records kept, never the file; /dev/zero is
+// refused at its first line.
+
+#include "bench/bench_bases.h"
+#include "bench/run_benchmarks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr qint64 kListBytes = qint64(500) * 1000 * 1000;
+
+// A list like a dictionary's: a number, a word, a few Russian senses and a transcription.
+QString bigList()
+{
+    const QString name = QDir(vocab::bench::benchCacheDirectory()).filePath(QStringLiteral("list-500MB.tsv"));
+    if (QFileInfo(name).size() >= kListBytes)
+        return name;
+    QDir().mkpath(QFileInfo(name).path());
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + name.toStdString());
+    QByteArray lines;
+    for (qint64 n = 1, written = 0; written < kListBytes; ++n) {
+        lines += QStringLiteral("%1\tword%1\tслово %1, речь\t[wɜːd]\n").arg(n).toUtf8();
+        if (lines.size() >= 1 << 20 || written + lines.size() >= kListBytes) {
+            written += file.write(lines);
+            lines.clear();
+        }
+    }
+    if (!file.commit())
+        throw std::runtime_error("cannot write " + name.toStdString());
+    return name;
+}
+
+// Runs PROGRAM with ARGUMENTS; its exit status and peak resident memory in KiB.
+std::pair<int, long> runMeasured(const std::vector<std::string> &arguments)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + arguments[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        throw std::runtime_error("cannot wait for " + arguments[0]);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+// One import of LIST into a new base; EXPECTED is the exit status it must end with.
+void importMemory(benchmark::State &state, const QString &list, int expected)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir work;
+        const std::string base = QDir(work.path()).filePath(QStringLiteral("base")).toStdString();
+        if (runMeasured({VOCTOOL_PATH, "create", base}).first != 0)
+            throw std::runtime_error("voctool create failed");
+        state.ResumeTiming();
+        const auto [status, peakKiB] = runMeasured({VOCTOOL_PATH, "import", base, list.toStdString()});
+        if (status != expected)
+            state.SkipWithError(("voctool import exited " + std::to_string(status)).c_str());
+        state.counters["peak_MiB"] = double(peakKiB) / 1024.0;
+    }
+    state.counters["list_MiB"] = QFileInfo(list).isFile() ? double(QFileInfo(list).size()) / (1024.0 * 1024.0) : 0.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString list = bigList();
+    QTemporaryDir small;
+    const QString oneRecord = QDir(small.path()).filePath(QStringLiteral("one.tsv"));
+    QFile one(oneRecord);
+    if (!one.open(QIODevice::WriteOnly) || one.write("1\tword\tслово\t[wɜːd]\n") < 0)
+        throw std::runtime_error("cannot write the one-record list");
+    one.close();
+    // One run each: a peak does not fall between iterations, and the large one takes minutes.
+    benchmark::RegisterBenchmark("import_memory/one_record", importMemory, oneRecord, 0)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_memory/list_500MB", importMemory, list, 0)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_memory/dev_zero", importMemory, QStringLiteral("/dev/zero"), 1)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    return vocab::bench::runRegisteredBenchmarks(argc, argv);
+}
