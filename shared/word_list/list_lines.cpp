@@ -48,6 +48,22 @@ QString codeOf(char16_t c)
 
 } // namespace
 
+std::optional<QString> textFault(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // Tabs and line ends may stand in a quoted field; no other control character is text.
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n')
+            return QStringLiteral("holds the control character %1, which no word holds; remove it").arg(codeOf(c.unicode()));
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return QStringLiteral("holds an unpaired surrogate %1, which is no character: the file is damaged; save it "
+                                  "again from the program that made it").arg(codeOf(c.unicode()));
+    }
+    return std::nullopt;
+}
+
 ListLines::ListLines(QIODevice &in, ListLimits limits)
     : m_in(in)
     , m_limits(limits)
@@ -182,20 +198,8 @@ std::optional<QString> ListLines::nextOfUtf16()
 
 void ListLines::checkText(const QString &line) const
 {
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        // Tabs and line ends may stand in a quoted field; no other control character is text.
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\r')
-            throw Failure(QStringLiteral("line %1 holds the control character %2, which no word holds; remove it")
-                              .arg(m_lineNumber).arg(codeOf(c.unicode())));
-        if (c.isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
-            ++i;
-        } else if (c.isSurrogate()) {
-            throw Failure(QStringLiteral("line %1 holds an unpaired surrogate %2, which is no character: the file "
-                                         "is damaged; save it again from the program that made it")
-                              .arg(m_lineNumber).arg(codeOf(c.unicode())));
-        }
-    }
+    if (const std::optional<QString> fault = textFault(line))
+        throw Failure(QStringLiteral("line %1 %2").arg(m_lineNumber).arg(*fault));
 }
 
 void ListLines::failTooLong() const

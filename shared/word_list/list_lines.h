@@ -20,6 +20,10 @@ struct ListLimits {
     qint64 inputBytes = qint64(1024) * 1024 * 1024;  // the whole list
 };
 
+// What is wrong with TEXT as a word's text ("holds the control character U+001B, ..."): a
+// control character other than tab and line ends, or an unpaired surrogate; none when nothing is.
+std::optional<QString> textFault(QStringView text);
+
 class ListLines {
 public:
     // Reads IN from where it stands. The encoding:

@@ -271,6 +271,19 @@ ListedWords parseWordList(QIODevice &in, const ListOptions &options)
     }
 }
 
+void checkWritable(const WordRecord &record, const QString &place)
+{
+    const std::pair<const QString *, const char *> texts[] = {
+        {&record.english, "English word"}, {&record.russian, "Russian word"}, {&record.transcription, "transcription"}};
+    for (const auto &[text, what] : texts) {
+        if (text->size() > vocab::store::kWordFieldWidth)
+            throw Failure(QStringLiteral("%1: the %2 has %3 characters, at most %4 fit; shorten it")
+                              .arg(place, QLatin1String(what)).arg(text->size()).arg(vocab::store::kWordFieldWidth));
+        if (const std::optional<QString> fault = textFault(*text))
+            throw Failure(QStringLiteral("%1: the %2 %3").arg(place, QLatin1String(what), *fault));
+    }
+}
+
 std::int32_t listNumber(std::int64_t first, std::size_t index, int line)
 {
     const std::int64_t number = first + std::int64_t(index);

@@ -48,6 +48,11 @@ struct ListOptions {
 // list without records, or with more than options.maxRecords, fails too.
 ListedWords parseWordList(QIODevice &in, const ListOptions &options = {});
 
+// Fails, saying "PLACE: the English word holds ...", when a text of RECORD cannot be stored
+// and written back out: one longer than kWordFieldWidth characters, or one that textFault
+// finds fault with. Readers of other files call it for each record.
+void checkWritable(const vocab::store::WordRecord &record, const QString &place);
+
 // The Npp of the record at INDEX of a list numbered from FIRST. Fails, naming the record's line
 // LINE, when it would pass the largest Npp.
 std::int32_t listNumber(std::int64_t first, std::size_t index, int line);

@@ -140,6 +140,13 @@ int import(const QStringList &args, const QCommandLineParser &parser)
         options.firstNumber.reset();
     if (vocab::voctool::isForeignWordFile(fileName)) {
         vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(fileName);
+        // What export could not write back is refused here as a text list's line is.
+        try {
+            for (std::size_t i = 0; i < words.records.size(); ++i)
+                vocab::words::checkWritable(words.records[i], QStringLiteral("record %1 of the file").arg(i + 1));
+        } catch (const Failure &failure) {
+            throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
+        }
         list.records = std::move(words.records);
         list.transcribed = false;  // an old table's blank transcription is no news
         note = std::move(words.note);

@@ -668,6 +668,18 @@ TEST_F(Voctool, ImportTakesAParadoxWordTable)
     EXPECT_EQ(missing.err, QStringLiteral("voctool import: %1: no such file; nothing was imported\n").arg(path("none.db")));
 }
 
+TEST_F(Voctool, ImportRefusesAParadoxTableTextThatExportCouldNotWriteBack)
+{
+    const WordBase base(WordBase::numbered(1));
+    vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251, {{1, "ok", "да", ""}, {2, "bell\a", "звонок", ""}});
+    const ToolRun run = voctool({"import", base.directory(), path("WORDS.DB")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("voctool import: %1: record 2 of the file: the English word holds the control "
+                                      "character U+0007, which no word holds; remove it; nothing was imported\n")
+                           .arg(path("WORDS.DB")));
+    EXPECT_EQ(exported(base.directory()), "1\tword1\tслово1\t[w1]\n");
+}
+
 TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
 {
     const QString old = path("old");
