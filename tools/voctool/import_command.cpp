@@ -87,8 +87,10 @@ void printAmbiguities(const vocab::voctool::WordUpdate &plan, bool fromLines)
 
 QString ambiguousCount(const vocab::voctool::WordUpdate &plan)
 {
-    return plan.ambiguities.empty() ? QString()
-                                    : QStringLiteral("; %1 ambiguous lines change nothing").arg(plan.ambiguities.size());
+    if (plan.ambiguities.empty())
+        return {};
+    return plan.ambiguities.size() == 1 ? QStringLiteral("; 1 ambiguous line changes nothing")
+                                        : QStringLiteral("; %1 ambiguous lines change nothing").arg(plan.ambiguities.size());
 }
 
 void printPlan(const vocab::voctool::WordUpdate &plan, bool fromLines)

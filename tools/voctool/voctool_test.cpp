@@ -182,10 +182,13 @@ TEST_F(Voctool, ImportUpdateKeepsHomonymsApartAndListsWhatItCannotMatch)
     EXPECT_EQ(again.out, QStringLiteral("added 0, changed 0, left 2 unchanged in %1\n").arg(base.directory()));
 
     writeFile(path("bank.tsv"), QStringLiteral("bank\tбанк, банка\n").toUtf8());
+    const ToolRun dry = voctool({"import", "--update", "--dry-run", base.directory(), path("bank.tsv")});
+    EXPECT_EQ(dry.out, "would add 0, change 0, leave 0 unchanged; 1 ambiguous line changes nothing\n"
+                       "  line 1: ambiguous, changes nothing: \"bank\" stands in 2 records: Npp 1 \"bank\", Npp 2 \"bank\"\n");
     const ToolRun unnumbered = voctool({"import", "--update", base.directory(), path("bank.tsv")});
     ASSERT_EQ(unnumbered.exitCode, 0) << unnumbered.err.toStdString();
     EXPECT_EQ(unnumbered.out,
-              QStringLiteral("added 0, changed 0, left 0 unchanged in %1; 1 ambiguous lines change nothing\n"
+              QStringLiteral("added 0, changed 0, left 0 unchanged in %1; 1 ambiguous line changes nothing\n"
                              "  line 1: ambiguous, changes nothing: \"bank\" stands in 2 records: Npp 1 \"bank\", Npp 2 \"bank\"\n")
                   .arg(base.directory()));
     EXPECT_EQ(exported(base.directory()), "1\tbank\tберег\t\n2\tbank\tбанк\t\n");
