@@ -25,6 +25,7 @@ public:
     // Takes LINE; true while a quoted field is still open at its end.
     bool take(const QString &line)
     {
+        qsizetype openedAt = -1;  // where a field opened on this line with a quote
         for (qsizetype i = 0; i < line.size(); ++i) {
             const QChar c = line[i];
             if (m_quoted) {
@@ -33,6 +34,11 @@ public:
                 } else if (i + 1 < line.size() && line[i + 1] == u'"') {
                     m_field += c;
                     ++i;
+                } else if (openedAt >= 0 && !endsField(line, i + 1)) {
+                    // Text after the closing quote: no quoted field but a word in quotes, as
+                    // lists written before quoting was read hold them ("Hamlet" play).
+                    m_field = line.sliced(openedAt, i + 1 - openedAt);
+                    m_quoted = false;
                 } else {
                     m_quoted = false;
                     m_quotedEnd = m_field.size();
@@ -40,6 +46,7 @@ public:
             } else if (c == u'"' && m_quotedEnd < 0 && (m_trimmed ? m_field.trimmed().isEmpty() : m_field.isEmpty())) {
                 m_field.clear();
                 m_quoted = true;
+                openedAt = i;
             } else if (c == m_separator) {
                 endField();
             } else if (c != u'\r' || i + 1 < line.size()) {  // a '\r' last is the line's end
@@ -58,6 +65,15 @@ public:
     }
 
 private:
+    // Whether the field ends at FROM of LINE: at the separator or the line's end, after blanks
+    // where fields are trimmed.
+    bool endsField(const QString &line, qsizetype from) const
+    {
+        while (m_trimmed && from < line.size() && line[from] != m_separator && line[from].isSpace())
+            ++from;
+        return from == line.size() || line[from] == m_separator || (line[from] == u'\r' && from + 1 == line.size());
+    }
+
     void endField()
     {
         if (!m_trimmed)

@@ -1,8 +1,10 @@
 #pragma once
 // The fields of one record of a word list, read as Anki and Python's csv module read them: a
 // field that starts with a double quote runs to the closing quote and may hold the separator,
-// line breaks and doubled quotes ("" for one). Comma- and semicolon-separated fields are trimmed
-// of the blanks around them; tab-separated ones stand as they are.
+// line breaks and doubled quotes ("" for one). A field whose closing quote is followed by more
+// text on its line ("Hamlet" play) is text as it stands, as lists written before quoting was
+// read hold it. Comma- and semicolon-separated fields are trimmed of the blanks around them;
+// tab-separated ones stand as they are.
 
 #include "shared/word_list/list_lines.h"
 
