@@ -91,6 +91,8 @@ public:
         const vocab::store::TableFileLayout layout = vocab::store::readTableFileLayout(path, m_rule.tableName);
         for (const QString &answer : layout.integrityProblems)
             problem(QStringLiteral("integrity check: %1").arg(answer));
+        for (const vocab::store::PlantedObject &object : layout.planted)
+            problem(plantedObjectProblem(object));
         if (layout.table.isEmpty()) {
             problem(QStringLiteral("the table %1 is missing").arg(m_rule.tableName));
             return;
@@ -142,6 +144,19 @@ private:
 };
 
 } // namespace
+
+QString plantedObjectProblem(const vocab::store::PlantedObject &object)
+{
+    return QStringLiteral("%1 was not made by this kit and may run SQL of whoever made the file: voctool repair "
+                          "removes it")
+        .arg(object.described());
+}
+
+bool isPlantedObjectProblem(const QString &problem)
+{
+    return problem.endsWith(QLatin1String(" was not made by this kit and may run SQL of whoever made the file: "
+                                          "voctool repair removes it"));
+}
 
 QStringList checkWordBase(const QString &directory)
 {

@@ -1,11 +1,13 @@
 // voctool copy FROM TO: a word base copied whole into a new one, between a directory and the
 // server database an alias names, either way (or between two of a kind).
 
+#include "tools/voctool/base_check.h"
 #include "tools/voctool/command.h"
 #include "tools/voctool/standard_streams.h"
 #include "tools/voctool/word_base_directory.h"
 #include "tools/voctool/word_export.h"
 
+#include "shared/core/failure.h"
 #include "shared/store/database_name.h"
 #include "shared/store/schema.h"
 #include "shared/store/table.h"
@@ -37,11 +39,27 @@ void setFlashOption(const QString &name, const QString &value)
     table.post();
 }
 
+// A base with SQL planted in its files is mended before anything is taken from it.
+void refusePlantedObjects(const QString &from)
+{
+    if (vocab::store::isServerDatabase(from))
+        return;
+    QStringList planted;
+    for (const QString &problem : vocab::voctool::checkWordBase(from)) {
+        if (vocab::voctool::isPlantedObjectProblem(problem))
+            planted << problem;
+    }
+    if (!planted.isEmpty())
+        throw vocab::Failure(QStringLiteral("%1 is not a sound word base (%2): nothing was copied")
+                                 .arg(from, planted.join(QStringLiteral("; "))));
+}
+
 int copy(const QStringList &args, const QCommandLineParser &)
 {
     const QString &from = args[0];
     const QString &to = args[1];
     vocab::voctool::requireWordBase(from);
+    refusePlantedObjects(from);
     const std::vector<vocab::store::WordRecord> records = vocab::voctool::readWordTable(from);
     const std::optional<QString> flash = flashOption(from);
     vocab::voctool::createEmptyWordBase(to);

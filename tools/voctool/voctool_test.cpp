@@ -309,7 +309,14 @@ INSTANTIATE_TEST_SUITE_P(
                "blum.db: the field Bl is of type 'INTEGER', not a text type"},
         Damage{"TableMissing", "enru.db", "ALTER TABLE enru RENAME TO words", {}, "enru.db: the table enru is missing"},
         Damage{"NotADatabase", "enru.db", nullptr, QByteArray(4096, 'x'), "enru.db: file is not a database"},
-        Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"}),
+        Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"},
+        Damage{"PlantedTrigger", "enru.db", "CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru; END", {},
+               "enru.db: the trigger wipe was not made by this kit and may run SQL of whoever made the file: "
+               "voctool repair removes it"},
+        Damage{"PlantedView", "blum.db", "CREATE VIEW spy AS SELECT * FROM blum", {},
+               "blum.db: the view spy was not made by this kit"},
+        Damage{"PlantedVirtualTable", "enru.db", "CREATE VIRTUAL TABLE words USING fts5(text)", {},
+               "enru.db: the virtual table words was not made by this kit"}),
     [](const testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
 
 TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
@@ -522,6 +529,53 @@ TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
     EXPECT_TRUE(QFileInfo(base.wordFile() + "-lock").isFile());
     EXPECT_EQ(QDir(base.directory()).entryList({"enru-before-repair-*.db"}, QDir::Files).size(), 1)
         << "one copy, by the run that changed something";
+}
+
+// A copy of a base someone sent, with a trigger that wipes the word table at the next insert.
+TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecordLost)
+{
+    const WordBase base(WordBase::numbered(5));
+    const QString before = exported(base.directory());
+    const WordBase sent(WordBase::numbered(5));
+    const QString plant = QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END");
+    vocab::store::sql::Database(sent.wordFile(), false).exec(plant);
+    vocab::store::sql::Database(sent.optionFile(), false)
+        .exec(QStringLiteral("CREATE TRIGGER spy AFTER INSERT ON blum BEGIN SELECT 1; END"));
+
+    const ToolRun restore = voctool({"restore", base.directory(), sent.wordFile()});
+    EXPECT_EQ(restore.exitCode, 1);
+    EXPECT_TRUE(restore.err.contains("the trigger wipe was not made by this kit")) << restore.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+    const ToolRun copy = voctool({"copy", sent.directory(), path("copied")});
+    EXPECT_EQ(copy.exitCode, 1);
+    EXPECT_TRUE(copy.err.contains("nothing was copied")) << copy.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("copied")));
+
+    writeFile(path("one.tsv"), "6\tnew\tновое\n");
+    const ToolRun import = voctool({"import", sent.directory(), path("one.tsv")});
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_TRUE(import.err.contains(QStringLiteral("holds the trigger wipe, which this kit did not make and will not run: "
+                                                   "nothing was written; run voctool repair %1 to remove it")
+                                        .arg(sent.directory())))
+        << import.err.toStdString();
+    EXPECT_EQ(exported(sent.directory()), before);
+
+    const ToolRun repair = voctool({"repair", sent.directory()});
+    ASSERT_EQ(repair.exitCode, 0) << repair.err.toStdString();
+    EXPECT_TRUE(repair.out.contains(QStringLiteral("removed the trigger wipe from %1").arg(sent.wordFile())))
+        << repair.out.toStdString();
+    EXPECT_TRUE(repair.out.contains(QStringLiteral("removed the trigger spy from %1 (as it was in").arg(sent.optionFile())))
+        << repair.out.toStdString();
+    EXPECT_EQ(voctool({"check", sent.directory()}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", sent.directory(), path("one.tsv")}).exitCode, 0);
+    EXPECT_EQ(exported(sent.directory()), before + "6\tnew\tновое\t\n");
+    // The copies repair kept are the files as they were, trigger and all.
+    const QStringList kept = QDir(sent.directory()).entryList({"*-before-repair-*.db"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 2);
+    const vocab::store::sql::Database copyOfWords(QDir(sent.directory()).filePath(kept.filter("enru").first()), true);
+    vocab::store::sql::Statement triggers(copyOfWords, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'");
+    triggers.step();
+    EXPECT_EQ(triggers.columnInt(0), 1);
 }
 
 TEST_F(Voctool, RepairRefusesAFileThatIsNoWordTable)

@@ -407,6 +407,21 @@ ReadTogether::~ReadTogether()
         sqlite3_exec(m_db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void inTransaction(Database &db, const std::function<void()> &work)
+{
+    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        work();
+        db.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // SQLite has already rolled back after some failures (a full disk): a second rollback
+        // would only hide the cause behind "no transaction is active".
+        if (!sqlite3_get_autocommit(db.handle()))
+            db.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
 void requireRegularFile(const QString &path)
 {
     const QString kind = irregularKindAt(path);

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -141,6 +142,9 @@ public:
 private:
     const Database *m_db = nullptr; // set while this one holds the transaction
 };
+
+// Runs WORK in one write transaction of DB: all of it or none.
+void inTransaction(Database &db, const std::function<void()> &work);
 
 // Whether connections opened from now on read their file through a memory map of the whole file
 // (as far as SQLite's build allows) instead of copying its pages into a private 2 MB page cache.
