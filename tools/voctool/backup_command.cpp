@@ -7,12 +7,16 @@
 #include "tools/voctool/word_base_directory.h"
 
 #include "shared/core/failure.h"
+#include "shared/core/regular_file.h"
 #include "shared/store/backup.h"
 #include "shared/store/database_name.h"
 #include "shared/store/schema.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -47,6 +51,43 @@ int backUp(const QStringList &args, const QCommandLineParser &)
     return vocab::voctool::kDone;
 }
 
+// What to do when the scratch folder has no room: it is the system's temporary folder, which the
+// user may not think of as the disk restore writes to.
+QString noRoom(const QString &source, const QString &scratch, const QString &why)
+{
+    return QStringLiteral("Cannot copy %1 into the temporary folder %2 to check it: %3. Free some space there, or set "
+                          "TMPDIR to a folder on a disk with room; nothing was restored")
+        .arg(source, scratch, why);
+}
+
+// SOURCE copied to TARGET in the scratch folder, where it is checked before anything is replaced.
+// SOURCE must be a regular file: a named pipe that nobody writes would keep the copy waiting.
+void copyForCheck(const QString &source, const QString &target)
+{
+    QFile in;
+    if (!vocab::openRegularFile(in, source))
+        throw vocab::Failure(QStringLiteral("Cannot open file %1").arg(source));
+    const QString scratch = QFileInfo(target).absolutePath();
+    const qint64 room = QStorageInfo(scratch).bytesAvailable();
+    if (room >= 0 && room < in.size())
+        throw vocab::Failure(noRoom(source, scratch, QStringLiteral("the disk is full (%1 bytes free, %2 needed)")
+                                                         .arg(room)
+                                                         .arg(in.size())));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        throw vocab::Failure(noRoom(source, scratch, out.errorString()));
+    constexpr qint64 kChunk = 1024 * 1024;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (in.error() != QFileDevice::NoError)
+            throw vocab::Failure(QStringLiteral("Cannot read file %1: %2").arg(source, in.errorString()));
+        if (out.write(chunk) != chunk.size())
+            throw vocab::Failure(noRoom(source, scratch, out.errorString()));
+    }
+    if (!out.flush())
+        throw vocab::Failure(noRoom(source, scratch, out.errorString()));
+}
+
 int restore(const QStringList &args, const QCommandLineParser &)
 {
     vocab::voctool::requireWordTable(args[0]);
@@ -54,8 +95,7 @@ int restore(const QStringList &args, const QCommandLineParser &)
     QTemporaryDir scratch;
     if (!scratch.isValid())
         throw vocab::Failure(QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
-    if (!QFile::copy(args[1], QDir(scratch.path()).filePath(QStringLiteral("enru.db"))))
-        throw vocab::Failure(QStringLiteral("Cannot open file %1").arg(args[1]));
+    copyForCheck(args[1], QDir(scratch.path()).filePath(QStringLiteral("enru.db")));
     QStringList problems = vocab::voctool::checkWordBase(scratch.path()).filter(QStringLiteral("enru.db"));
     if (!problems.isEmpty())
         throw vocab::Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")

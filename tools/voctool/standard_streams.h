@@ -19,7 +19,8 @@ bool errorIsTerminal();
 bool isStandardStream(const QString &fileName);
 
 // The whole content of FILENAME, or of the standard input for "-". Fails with
-// "Cannot open file NAME: why" when it cannot be read.
+// "Cannot open file NAME: why" when it cannot be read; a named file must be a regular file (a
+// named pipe that nobody writes would keep the open waiting for ever).
 QByteArray readWholeFile(const QString &fileName);
 
 } // namespace vocab::voctool

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 
 namespace {
 
@@ -435,6 +437,29 @@ TEST_F(Voctool, OnAFullDiskImportChangesNothingAndNamesTheCause)
     EXPECT_EQ(exported(base), "1\tcat\tкот\t\n");
 }
 
+// The copy is checked in the temporary folder first: a full one is named, with what to do.
+TEST_F(Voctool, RestoreOnAFullTemporaryFolderSaysTheDiskIsFull)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    const WordBase base(WordBase::numbered(3000));
+    const QString before = exported(base.directory());
+    const WordBase copy(WordBase::numbered(3000));
+    disk.fill(16 * 1024);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", disk.path(""));
+    const ToolRun run = vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH),
+                                                        {"restore", base.directory(), copy.wordFile()},
+                                                        {.environment = environment});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot copy %1 into the temporary folder").arg(copy.wordFile())))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the disk is full")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("set TMPDIR to a folder on a disk with room; nothing was restored")) << run.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+}
+
 TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
 {
     SmallDisk disk;
@@ -576,6 +601,31 @@ TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecord
     vocab::store::sql::Statement triggers(copyOfWords, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'");
     triggers.step();
     EXPECT_EQ(triggers.columnInt(0), 1);
+}
+
+// A named pipe nobody writes as the file to read: refused at once, never waited on.
+TEST_F(Voctool, RefusesANamedPipeAsItsInputWithoutWaiting)
+{
+    const WordBase base(WordBase::numbered(2));
+    const QString before = exported(base.directory());
+    for (const char *name : {"list.tsv", "words.kvtml", "copy.db"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0) << name;
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{"import", base.directory(), path("list.tsv")},
+         QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file").arg(path("list.tsv"))},
+        {{"import", base.directory(), path("words.kvtml")},
+         QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file").arg(path("words.kvtml"))},
+        {{"restore", base.directory(), path("copy.db")}, QStringLiteral("Cannot open file %1").arg(path("copy.db"))},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = voctool(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    EXPECT_EQ(exported(base.directory()), before);
 }
 
 TEST_F(Voctool, RepairRefusesAFileThatIsNoWordTable)

@@ -2,10 +2,10 @@
 
 #include "tools/voctool/kvtml_reader.h"
 #include "tools/voctool/paradox_reader.h"
+#include "tools/voctool/standard_streams.h"
 
 #include "shared/core/failure.h"
 
-#include <QFile>
 
 namespace vocab::voctool {
 
@@ -55,11 +55,9 @@ WordFile readForeignWordFile(const QString &fileName)
             throw Failure(failure.message() + QStringLiteral("; nothing was imported"));
         }
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
+    const QByteArray content = readWholeFile(fileName);
     try {
-        return readKvtml(file.readAll());
+        return readKvtml(content);
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
     }

@@ -2,6 +2,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/core/file_identity.h"
+#include "shared/core/regular_file.h"
 #include "shared/store/internal/session.h"
 
 #include <QDir>
@@ -49,8 +50,8 @@ std::vector<Field> readFields(const sql::Database &db, const QString &sqlName)
 // file starts with its record and header sizes, its file type, block size and, at 0x39, version.
 bool isParadoxTable(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return false;
     const QByteArray head = file.read(0x3A);
     if (head.size() < 0x3A || head.startsWith("SQLite format 3"))
@@ -66,9 +67,9 @@ bool isParadoxTable(const QString &path)
 // Fails unless the file at PATH is one a table can be opened on; tells whether it may be written.
 bool checkFile(const QString &path, const QString &directory)
 {
+    // Looked at before anything opens it: a named pipe would keep the open waiting for ever.
+    sql::requireRegularFile(path);
     const QFileInfo info(path);
-    if (info.isDir())
-        throw Failure(QStringLiteral("Cannot open table file %1: it is a directory").arg(path));
     if (!info.isReadable())
         throw Failure(QStringLiteral("Cannot open table file %1: permission denied").arg(path));
     if (isParadoxTable(path))
