@@ -712,11 +712,15 @@ TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
     const QString old = path("old");
     ASSERT_TRUE(QDir().mkpath(old));
     vocab::store::testing::writeParadoxWordTable(QDir(old).filePath("enru.db"), 1251, WordBase::numbered(2));
-    const ToolRun run = voctool({"export", old});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
-                                     .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
-        << run.err.toStdString();
+    const QByteArray before = readFile(QDir(old).filePath("enru.db"));
+    for (const char *command : {"export", "check", "repair"}) {
+        const ToolRun run = voctool({command, old});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
+                                         .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
+            << command << ": " << run.err.toStdString();
+    }
+    EXPECT_EQ(readFile(QDir(old).filePath("enru.db")), before);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "shared/store/internal/record_lock.h"
 #include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/table_file.h"
 
 #include <QFileInfo>
 
@@ -91,6 +92,7 @@ QString lockSideFilePath(const QString &tableFilePath)
 
 TableFileLayout readTableFileLayout(const QString &path, const QString &tableName)
 {
+    refuseParadoxTable(path, QFileInfo(path).absolutePath());
     const sql::Database db(path, !QFileInfo(path).isWritable());
     try {
         TableFileLayout layout;
