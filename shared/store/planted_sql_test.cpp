@@ -4,6 +4,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/schema.h"
+#include "shared/store/table.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/test_support/qt_print.h"
 
@@ -94,6 +95,24 @@ TEST(PlantedTrigger, EveryTriggerTakingPartIsNamed)
     EXPECT_EQ(failureOf([&] { db.exec(QStringLiteral("INSERT INTO enru (Eword) VALUES ('new')")); }),
               refusal(base, QStringLiteral("the trigger first, the trigger second"), QStringLiteral("them")));
     EXPECT_EQ(wordCount(base), 2);
+}
+
+// The flash strip writes its option the way the editor writes a word: through a table.
+TEST(PlantedTrigger, RefusesAnOptionWrittenThroughATable)
+{
+    const WordBase base;
+    Database(base.optionFile(), false)
+        .exec(QStringLiteral("CREATE TRIGGER spy AFTER INSERT ON blum BEGIN DELETE FROM blum; END"));
+    vocab::store::Table table(QStringLiteral("Table2"));
+    table.setDatabaseName(base.directory());
+    table.setTableName(QStringLiteral("blum.db"));
+    table.open();
+    table.append();
+    table.setFieldText(QStringLiteral("Bl"), QStringLiteral("Y"));
+    EXPECT_EQ(failureOf([&] { table.post(); }),
+              QStringLiteral("%1 holds the trigger spy, which this kit did not make and will not run: nothing was "
+                             "written; run voctool repair %2 to remove it")
+                  .arg(base.optionFile(), base.directory()));
 }
 
 TEST(DefensiveConnection, KeepsTheSchemaRecordsAndCodeLoadingShut)
