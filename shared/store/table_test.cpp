@@ -381,6 +381,21 @@ TEST_P(TableOn, AChangeIsWrittenOnlyOverTheRecordItStartedFrom)
     }
 }
 
+// Another SQL tool may store an empty text where the kit stores a blank field: the table reads
+// both as blank, and a change of such a record is written as any other.
+TEST_P(TableOn, ARecordWithAnEmptyTextIsChangedAsABlankOne)
+{
+    const auto base = makeBase(WordBase::numbered(2));
+    base->runAsOtherProgram(QStringLiteral("UPDATE enru SET \"Trans\" = '' WHERE \"Npp\" = 2"));
+    Table table(QStringLiteral("Table1"));
+    bind(table, *base);
+    table.open();
+    table.last();
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("mine"));
+    EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("(no failure)"));
+    EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"word1", "mine"}));
+}
+
 TEST_P(TableOn, ADeletionOfARecordAnotherProgramChangedDeletesNothing)
 {
     const auto base = makeBase(WordBase::numbered(3));

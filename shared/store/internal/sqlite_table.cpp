@@ -65,14 +65,18 @@ public:
 
 private:
     // The condition that the record holds the values bound from parameter FIRST on, one per
-    // field: NULL matches NULL, and text compares by its bytes, not by the case-blind collation
-    // a column may be declared with, so a change of case by another program counts too.
+    // field, as the table reads them: each side as SQLite writes it out as text (as a value is
+    // read, whatever its type), NULL and an empty text alike blank, and compared by the bytes,
+    // not by the case-blind collation a column may be declared with, so that a change of case
+    // by another program counts too.
     QString holding(int first) const
     {
         QStringList same;
         const QStringList names = quotedFieldNames(m_fields);
         for (qsizetype i = 0; i < names.size(); ++i)
-            same << QStringLiteral("%1 IS ?%2 COLLATE BINARY").arg(names[i]).arg(first + i);
+            same << QStringLiteral("ifnull(CAST(%1 AS TEXT), '') = ifnull(CAST(?%2 AS TEXT), '') COLLATE BINARY")
+                        .arg(names[i])
+                        .arg(first + i);
         return same.join(QStringLiteral(" AND "));
     }
 
