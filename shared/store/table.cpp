@@ -440,7 +440,8 @@ void Table::post()
         d->fail(QStringLiteral("Dataset not in edit or insert mode"));
     d->notify([this](TableObserver &o) { o.commitPendingInput(*this); });
 
-    // A write that fails leaves the record pending, so nothing the user typed is lost.
+    // A write that fails leaves the record pending, so nothing the user typed is lost; only a
+    // change that would have gone over another program's is dropped (refuseStaleChange()).
     if (d->state == State::Edit) {
         d->lock->keep();
         if (!d->file->updateRow(d->pending.rowid, d->startedFrom, d->pending.values))
@@ -497,7 +498,8 @@ void Table::remove()
         throw;
     }
     if (!deleted) {
-        // A program that takes no record locks deleted or changed it meanwhile.
+        // Another program deleted or changed it meanwhile: one that takes no record locks, or
+        // a file put in the table's place.
         const bool gone = !d->rows->byRowid(d->pending.rowid);
         cancel();
         d->lock->release();
