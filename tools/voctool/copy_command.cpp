@@ -6,9 +6,8 @@
 #include "tools/voctool/word_base_directory.h"
 #include "tools/voctool/word_export.h"
 
-#include "shared/store/database_name.h"
-#include "shared/store/schema.h"
 #include "shared/store/table.h"
+#include "shared/store/word_base.h"
 
 #include <optional>
 
@@ -26,40 +25,23 @@ std::optional<QString> flashOption(const QString &name)
     return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
-void setFlashOption(const QString &name, const QString &value)
-{
-    vocab::store::Table table(QStringLiteral("Table2"));
-    table.setDatabaseName(vocab::voctool::databaseNameOf(name));
-    table.setTableName(QStringLiteral("blum.db"));
-    table.open();
-    table.append();
-    table.setFieldText(QStringLiteral("Bl"), value);
-    table.post();
-}
-
 int copy(const QStringList &args, const QCommandLineParser &)
 {
     const QString &from = args[0];
     const QString &to = args[1];
-    vocab::voctool::requireWordBase(from);
-    const std::vector<vocab::store::WordRecord> records = vocab::voctool::readWordTable(from);
-    const std::optional<QString> flash = flashOption(from);
-    vocab::voctool::createEmptyWordBase(to);
-    // The records go in one transaction: a failure leaves the new base empty, never half full.
-    if (vocab::store::isServerDatabase(to))
-        vocab::store::insertServerBaseWords(to, records);
-    else
-        vocab::store::insertWords(to, records);
-    if (flash)
-        setFlashOption(to, *flash);
-    vocab::voctool::out() << QStringLiteral("copied %1 records from %2 to %3\n").arg(records.size()).arg(from, to);
+    vocab::voctool::existingWordBase(from);
+    const std::unique_ptr<vocab::store::WordBase> target = vocab::store::openWordBase(to);
+    const vocab::store::WholeBase copied{vocab::voctool::readWordTable(from), flashOption(from)};
+    target->createWhole(copied);
+    vocab::voctool::out() << QStringLiteral("copied %1 records from %2 to %3\n").arg(copied.words.size()).arg(from, to);
     return vocab::voctool::kDone;
 }
 
 const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("copy"),
     QStringLiteral("Copies the word base FROM whole into a new word base TO: a directory, or the server database "
-                   "that an alias names, either way. TO must hold no word base yet."),
+                   "that an alias names, either way. TO must hold no word base yet; the new base appears whole "
+                   "or not at all."),
     {{QStringLiteral("FROM"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
      {QStringLiteral("TO"), QStringLiteral("The directory of the new word base (made if missing), or an alias of a "
                                            "server database.")}},

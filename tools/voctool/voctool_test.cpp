@@ -236,7 +236,7 @@ class VoctoolExits : public testing::TestWithParam<ExitRule> {};
 
 TEST_P(VoctoolExits, ByOneRule)
 {
-    const WordBase base;
+    const WordBase base(WordBase::numbered(1));
     QStringList arguments = GetParam().arguments;
     arguments.replaceInStrings("@base", base.directory());
     const ToolRun run = voctool(arguments);
@@ -319,6 +319,15 @@ TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "warning: enru.db: the record Npp (blank) (-, пёс) has a blank English word, which the strips cannot show\n"
                        "warning: enru.db: the record Npp 905 (bird, -) has a blank Russian word, which the strips cannot show\n");
+}
+
+TEST_F(Voctool, CheckNeverCallsAnEmptyWordTableSound)
+{
+    const WordBase base;
+    const ToolRun run = voctool({"check", base.directory()});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "warning: enru.db: the word table holds no records\n");
+    EXPECT_FALSE(run.out.contains("sound")) << run.out.toStdString();
 }
 
 // Adds a record through the store's table, as the editor's grid does: a blank cell stays blank.

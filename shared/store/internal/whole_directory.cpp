@@ -1,0 +1,106 @@
+#include "shared/store/internal/whole_directory.h"
+
+#include "shared/core/failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vocab::store {
+
+namespace {
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Renames are durable only once the folder that holds them is written out.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The bits a folder made by mkdir gets, where QTemporaryDir makes its own private.
+void giveFolderUsualPermissions(const QString &folder)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(folder).constData(), 0777 & ~mask);
+}
+
+bool moveFolderIn(const QString &staging, const QString &target)
+{
+    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    // A folder that is not empty, or was filled meanwhile, takes the files one by one.
+    if (errno == ENOTEMPTY || errno == EEXIST)
+        return false;
+    throw Failure(QStringLiteral("Cannot move the new base into %1: %2").arg(target, systemReason()));
+}
+
+void moveFileIn(const QString &from, const QString &to)
+{
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                    RENAME_NOREPLACE) != 0)
+        throw Failure(QStringLiteral("Cannot move the new table file into place as %1: %2").arg(to, systemReason()));
+}
+
+void moveFilesIn(const QString &staging, const QString &target)
+{
+    QStringList files = QDir(staging).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // The word table goes last: until it is there, the folder holds no base.
+    files.sort(Qt::CaseInsensitive);
+    std::stable_partition(files.begin(), files.end(),
+                          [](const QString &file) { return file.compare(u"enru.db", Qt::CaseInsensitive) != 0; });
+    QStringList moved;
+    try {
+        for (const QString &file : files) {
+            moveFileIn(QDir(staging).filePath(file), QDir(target).filePath(file));
+            moved << QDir(target).filePath(file);
+        }
+    } catch (...) {
+        for (const QString &file : moved)
+            QFile::remove(file);
+        throw;
+    }
+}
+
+} // namespace
+
+void buildWholeDirectory(const QString &target, const std::function<void(const QString &staging)> &build)
+{
+    const QString place = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+    const QFileInfo info(place);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw Failure(QStringLiteral("%1: cannot make the directory").arg(info.absolutePath()));
+    if (info.exists() && !info.isDir())
+        throw Failure(QStringLiteral("%1 is not a directory: nothing was written").arg(target));
+    QTemporaryDir staging(QDir(info.absolutePath()).filePath(QStringLiteral(".%1.new-XXXXXX").arg(info.fileName())));
+    if (!staging.isValid())
+        throw Failure(QStringLiteral("Cannot make a folder beside %1: %2").arg(target, staging.errorString()));
+    build(staging.path());
+    giveFolderUsualPermissions(staging.path());
+    if (moveFolderIn(staging.path(), place))
+        staging.setAutoRemove(false);
+    else
+        moveFilesIn(staging.path(), place);
+    syncFolder(info.absolutePath());
+    syncFolder(place);
+}
+
+} // namespace vocab::store
