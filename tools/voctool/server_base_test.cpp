@@ -159,4 +159,29 @@ TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
               QStringLiteral("1\tox\tбык\t[ɒks]\n2\tcat\tкошка\t\n3\tdog\tсобака\t\n"));
 }
 
+TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)
+{
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    const QString server = defineAlias(database().uri());
+    const WordBase directory(WordBase::numbered(3));
+    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
+    const QString before = voctool({QStringLiteral("export"), server}).out;
+    const QTemporaryDir saved;
+    const QString copy = saved.filePath(QStringLiteral("copy.db"));
+    ASSERT_EQ(voctool({QStringLiteral("backup"), server, copy}).exitCode, 0);
+    Connection(database().connectionString()).exec(QStringLiteral("change"), QStringLiteral("DELETE FROM enru"));
+
+    const ToolRun restored = voctool({QStringLiteral("restore"), server, copy});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, before);
+
+    Connection(database().connectionString()).exec(QStringLiteral("drop"), QStringLiteral("DROP INDEX er"));
+    EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 1);
+    const ToolRun repaired = voctool({QStringLiteral("repair"), server});
+    ASSERT_EQ(repaired.exitCode, 0) << repaired.err.toStdString();
+    EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 0);
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, before);
+}
+
 } // namespace
