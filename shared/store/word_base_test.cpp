@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace vocab::store::testing {
 namespace {
 
@@ -150,6 +154,26 @@ TEST(WholeDirectoryBase, MovesItsTablesIntoAFolderThatHoldsOtherFilesAndKeepsThe
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"blum.db", "enru.db", "notes.txt"}));
     EXPECT_EQ(recordsOf(openWordBase(folder.path())->words()), WordBase::numbered(2));
+}
+
+TEST(WholeDirectoryBase, ClearsAwayWhatAKilledBuilderLeftBesideItsPlace)
+{
+    const QTemporaryDir folder;
+    const QDir parent(folder.path());
+    ASSERT_TRUE(parent.mkpath(QStringLiteral(".base.new-dead01")));
+    QFile half(parent.filePath(QStringLiteral(".base.new-dead01/enru.db")));
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+    half.write("half");
+    half.close();
+    // Another builder at work holds its folder's lock: its folder stays.
+    ASSERT_TRUE(parent.mkpath(QStringLiteral(".base.new-busy01")));
+    const int busy = ::open(QFile::encodeName(parent.filePath(QStringLiteral(".base.new-busy01"))).constData(),
+                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(busy, LOCK_EX | LOCK_NB), 0);
+    openWordBase(parent.filePath(QStringLiteral("base")))->createWhole({WordBase::numbered(1), std::nullopt});
+    ::close(busy);
+    EXPECT_EQ(parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".base.new-busy01", "base"}));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +81,44 @@ void moveFilesIn(const QString &staging, const QString &target)
     }
 }
 
+// The builder holds a lock on its staging folder while it works, so a folder whose lock is free
+// was left by a builder that died (a kill, a power cut): nobody will finish it.
+class StagingLock {
+public:
+    explicit StagingLock(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~StagingLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    StagingLock(const StagingLock &) = delete;
+    StagingLock &operator=(const StagingLock &) = delete;
+    bool take() { return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int m_fd;
+};
+
+QString stagingPattern(const QFileInfo &place)
+{
+    return QStringLiteral(".%1.new-").arg(place.fileName());
+}
+
+void removeAbandonedStaging(const QFileInfo &place)
+{
+    const QDir parent(place.absolutePath());
+    const QStringList left = parent.entryList({stagingPattern(place) + QStringLiteral("*")},
+                                              QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : left) {
+        StagingLock lock(parent.filePath(name));
+        if (lock.take())
+            QDir(parent.filePath(name)).removeRecursively();
+    }
+}
+
 } // namespace
 
 void buildWholeDirectory(const QString &target, const std::function<void(const QString &staging)> &build)
@@ -90,9 +129,13 @@ void buildWholeDirectory(const QString &target, const std::function<void(const Q
         throw Failure(QStringLiteral("%1: cannot make the directory").arg(info.absolutePath()));
     if (info.exists() && !info.isDir())
         throw Failure(QStringLiteral("%1 is not a directory: nothing was written").arg(target));
-    QTemporaryDir staging(QDir(info.absolutePath()).filePath(QStringLiteral(".%1.new-XXXXXX").arg(info.fileName())));
+    removeAbandonedStaging(info);
+    QTemporaryDir staging(QDir(info.absolutePath()).filePath(stagingPattern(info) + QStringLiteral("XXXXXX")));
     if (!staging.isValid())
         throw Failure(QStringLiteral("Cannot make a folder beside %1: %2").arg(target, staging.errorString()));
+    StagingLock lock(staging.path());
+    if (!lock.take())
+        throw Failure(QStringLiteral("Cannot lock the folder %1: %2").arg(staging.path(), systemReason()));
     build(staging.path());
     giveFolderUsualPermissions(staging.path());
     if (moveFolderIn(staging.path(), place))
