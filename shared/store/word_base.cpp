@@ -4,8 +4,6 @@
 #include "shared/store/internal/server/server_word_base.h"
 #include "shared/store/internal/sqlite_word_base.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace vocab::store {
@@ -15,12 +13,10 @@ std::unique_ptr<WordBase> openWordBase(const QString &name)
 {
     if (isServerDatabase(name))
         return pg::openServerBase(name);
-    // A folder of that name, or a name that reads as a path, is the folder: the tools have
-    // always taken a bare folder name so. Only a name that is neither stands for an alias.
-    if (!isDirectoryPath(name) && !QFileInfo(name).isDir()) {
-        if (definedAliasValue(name, aliasFilePath()))
-            return openDirectoryBase(name, resolveDatabaseDirectory(name));
-    }
+    // A defined alias means what it means to the programs; any other name is a folder, as the
+    // tools have always taken a bare folder name.
+    if (!isDirectoryPath(name) && definedAliasValue(name, aliasFilePath()))
+        return openDirectoryBase(name, resolveDatabaseDirectory(name));
     return openDirectoryBase(name, name);
 }
 

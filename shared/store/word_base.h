@@ -78,9 +78,10 @@ private:
     QString m_name;
 };
 
-// The base NAME stands for: the server database a server alias names, else the directory a
-// directory alias names, else the directory NAME itself (which need not exist yet, for create).
-// Fails only for a server alias that libpq cannot read.
+// The base NAME stands for: the server database or the directory that NAME names when it is an
+// alias defined in the alias file, else the directory NAME itself (which need not exist yet, for
+// create). Fails for a server alias that libpq cannot read and for a directory alias whose
+// directory is missing.
 std::unique_ptr<WordBase> openWordBase(const QString &name);
 
 } // namespace vocab::store

@@ -143,6 +143,15 @@ TEST_P(WordBaseFace, MakesAWholeBaseOnceWithItsFlashOption)
 INSTANTIATE_TEST_SUITE_P(BothKinds, WordBaseFace, ::testing::Values(BaseKind::Directory, BaseKind::Server),
                          baseKindName);
 
+TEST(WordBaseName, AnAliasOfADirectoryOpensThatDirectoryAndAnyOtherNameIsAFolder)
+{
+    const WordBase directory(WordBase::numbered(2));
+    const QString alias = defineAlias(directory.directory());
+    EXPECT_EQ(openWordBase(alias)->databaseName(), QDir(directory.directory()).absolutePath());
+    EXPECT_EQ(recordsOf(openWordBase(alias)->words()), WordBase::numbered(2));
+    EXPECT_EQ(openWordBase(QStringLiteral("no-such-alias"))->databaseName(), QDir().absoluteFilePath("no-such-alias"));
+}
+
 TEST(WholeDirectoryBase, MovesItsTablesIntoAFolderThatHoldsOtherFilesAndKeepsThem)
 {
     const QTemporaryDir folder;
