@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,45 @@ TEST(WholeDirectoryBase, ClearsAwayWhatAKilledBuilderLeftBesideItsPlace)
     ::close(busy);
     EXPECT_EQ(parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{".base.new-busy01", "base"}));
+}
+
+// Mounts made for one test (they need root), undone in the reverse order when it ends.
+class Mounts {
+public:
+    ~Mounts()
+    {
+        for (auto point = m_points.rbegin(); point != m_points.rend(); ++point)
+            QProcess::execute(QStringLiteral("umount"), {*point});
+    }
+    bool mount(const QStringList &arguments, const QString &point)
+    {
+        if (QProcess::execute(QStringLiteral("mount"), arguments + QStringList{point}) != 0)
+            return false;
+        if (!m_points.contains(point))
+            m_points << point;
+        return true;
+    }
+
+private:
+    QStringList m_points;
+};
+
+TEST(WholeDirectoryBase, IsBuiltInsideAFolderOfItsOwnWhenTheFolderAroundCannotBeWritten)
+{
+    const QTemporaryDir folder;
+    const QDir top(folder.path());
+    ASSERT_TRUE(top.mkpath(QStringLiteral("shared/mine")) && top.mkpath(QStringLiteral("own")));
+    const QString shared = top.filePath(QStringLiteral("shared"));
+    const QString mine = top.filePath(QStringLiteral("shared/mine"));
+    Mounts mounts;
+    if (!mounts.mount({QStringLiteral("--bind"), shared}, shared) ||
+        !mounts.mount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), shared}, shared) ||
+        !mounts.mount({QStringLiteral("--bind"), top.filePath(QStringLiteral("own"))}, mine))
+        GTEST_SKIP() << "cannot mount a read-only folder around a writable one here (it needs root)";
+    openWordBase(mine)->createWhole({WordBase::numbered(2), std::nullopt});
+    EXPECT_EQ(QDir(mine).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"blum.db", "enru.db"}));
+    EXPECT_EQ(recordsOf(openWordBase(mine)->words()), WordBase::numbered(2));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -107,9 +108,9 @@ QString stagingPattern(const QFileInfo &place)
     return QStringLiteral(".%1.new-").arg(place.fileName());
 }
 
-void removeAbandonedStaging(const QFileInfo &place)
+void removeAbandonedStaging(const QString &folder, const QFileInfo &place)
 {
-    const QDir parent(place.absolutePath());
+    const QDir parent(folder);
     const QStringList left = parent.entryList({stagingPattern(place) + QStringLiteral("*")},
                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : left) {
@@ -117,6 +118,25 @@ void removeAbandonedStaging(const QFileInfo &place)
         if (lock.take())
             QDir(parent.filePath(name)).removeRecursively();
     }
+}
+
+// The staging folder goes beside the base's place, where one rename moves it in whole. Where the
+// folder that holds the place cannot be written (a user's own folder under a shared one), it goes
+// inside the place when that exists, and its files then move in one by one.
+std::unique_ptr<QTemporaryDir> makeStaging(const QFileInfo &place)
+{
+    QString reason;
+    for (const QString &folder : {place.absolutePath(), place.absoluteFilePath()}) {
+        if (!QFileInfo(folder).isDir())
+            continue;
+        removeAbandonedStaging(folder, place);
+        auto staging = std::make_unique<QTemporaryDir>(QDir(folder).filePath(stagingPattern(place) + QStringLiteral("XXXXXX")));
+        if (staging->isValid())
+            return staging;
+        if (reason.isEmpty())
+            reason = staging->errorString();
+    }
+    throw Failure(QStringLiteral("Cannot make a folder to build the new base %1 in: %2").arg(place.filePath(), reason));
 }
 
 } // namespace
@@ -129,19 +149,17 @@ void buildWholeDirectory(const QString &target, const std::function<void(const Q
         throw Failure(QStringLiteral("%1: cannot make the directory").arg(info.absolutePath()));
     if (info.exists() && !info.isDir())
         throw Failure(QStringLiteral("%1 is not a directory: nothing was written").arg(target));
-    removeAbandonedStaging(info);
-    QTemporaryDir staging(QDir(info.absolutePath()).filePath(stagingPattern(info) + QStringLiteral("XXXXXX")));
-    if (!staging.isValid())
-        throw Failure(QStringLiteral("Cannot make a folder beside %1: %2").arg(target, staging.errorString()));
-    StagingLock lock(staging.path());
+    const std::unique_ptr<QTemporaryDir> staging = makeStaging(info);
+    StagingLock lock(staging->path());
     if (!lock.take())
-        throw Failure(QStringLiteral("Cannot lock the folder %1: %2").arg(staging.path(), systemReason()));
-    build(staging.path());
-    giveFolderUsualPermissions(staging.path());
-    if (moveFolderIn(staging.path(), place))
-        staging.setAutoRemove(false);
+        throw Failure(QStringLiteral("Cannot lock the folder %1: %2").arg(staging->path(), systemReason()));
+    build(staging->path());
+    const bool beside = QFileInfo(staging->path()).absolutePath() != place;
+    giveFolderUsualPermissions(staging->path());
+    if (beside && moveFolderIn(staging->path(), place))
+        staging->setAutoRemove(false);
     else
-        moveFilesIn(staging.path(), place);
+        moveFilesIn(staging->path(), place);
     syncFolder(info.absolutePath());
     syncFolder(place);
 }
