@@ -1,11 +1,10 @@
-// The directory base's side of schema.h: table files made, filled and read through SQLite.
+// The directory base's table files made, filled and read through SQLite.
 #include "shared/store/schema.h"
-
-#include "shared/store/internal/sqlite_word_base.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
 #include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite_word_base.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +113,7 @@ void setFlashOption(const QString &directory, const QString &value)
 }
 
 void writeWords(const QString &directory, const std::vector<WordChange> &changes,
-                 const std::vector<WordRecord> &additions, const WordProgress &progress)
+                const std::vector<WordRecord> &additions, const WordProgress &progress)
 {
     const std::size_t total = changes.size() + additions.size();
     std::size_t written = 0;
