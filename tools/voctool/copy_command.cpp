@@ -4,7 +4,6 @@
 #include "tools/voctool/command.h"
 #include "tools/voctool/standard_streams.h"
 #include "tools/voctool/word_base_directory.h"
-#include "tools/voctool/word_export.h"
 
 #include "shared/store/table.h"
 #include "shared/store/word_base.h"
@@ -13,11 +12,11 @@
 
 namespace {
 
-// The flash option of the base NAME: the first record's Bl, when there is one.
-std::optional<QString> flashOption(const QString &name)
+// The flash option of BASE: the first record's Bl, when there is one.
+std::optional<QString> flashOption(const vocab::store::WordBase &base)
 {
     vocab::store::Table table(QStringLiteral("Table2"));
-    table.setDatabaseName(vocab::voctool::databaseNameOf(name));
+    table.setDatabaseName(base.databaseName());
     table.setTableName(QStringLiteral("blum.db"));
     table.setReadOnly(true);
     table.open();
@@ -29,9 +28,12 @@ int copy(const QStringList &args, const QCommandLineParser &)
 {
     const QString &from = args[0];
     const QString &to = args[1];
-    vocab::voctool::existingWordBase(from);
+    const std::unique_ptr<vocab::store::WordBase> source = vocab::voctool::existingWordBase(from);
     const std::unique_ptr<vocab::store::WordBase> target = vocab::store::openWordBase(to);
-    const vocab::store::WholeBase copied{vocab::voctool::readWordTable(from), flashOption(from)};
+    // The words as they stood at one moment, in the order the source shows them.
+    vocab::store::WholeBase copied{{}, flashOption(*source)};
+    for (vocab::store::StoredWord &word : source->words())
+        copied.words.push_back(std::move(word.record));
     target->createWhole(copied);
     vocab::voctool::out() << QStringLiteral("copied %1 records from %2 to %3\n").arg(copied.words.size()).arg(from, to);
     return vocab::voctool::kDone;
