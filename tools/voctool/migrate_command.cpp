@@ -26,9 +26,11 @@ int migrate(const QStringList &args, const QCommandLineParser &parser)
 const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("migrate"),
     QStringLiteral("Makes a word base in NEW_DIR from the Paradox tables enru.db and blum.db in OLD_DIR, which "
-                   "stays as it is. When records cannot be read, nothing is written."),
+                   "stays as it is. When records cannot be read, nothing is written; the new base appears whole or "
+                   "not at all."),
     {{QStringLiteral("OLD_DIR"), QStringLiteral("The directory of the Paradox word base.")},
-     {QStringLiteral("NEW_DIR"), QStringLiteral("The directory of the new word base (made if missing).")}},
+     {QStringLiteral("NEW_DIR"), QStringLiteral("The directory of the new word base (made if missing), or an alias "
+                                               "of a server database.")}},
     {kSkipBad},
     migrate,
 }};

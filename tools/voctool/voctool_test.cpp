@@ -236,7 +236,7 @@ class VoctoolExits : public testing::TestWithParam<ExitRule> {};
 
 TEST_P(VoctoolExits, ByOneRule)
 {
-    const WordBase base;
+    const WordBase base(WordBase::numbered(1));
     QStringList arguments = GetParam().arguments;
     arguments.replaceInStrings("@base", base.directory());
     const ToolRun run = voctool(arguments);
@@ -319,6 +319,15 @@ TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "warning: enru.db: the record Npp (blank) (-, пёс) has a blank English word, which the strips cannot show\n"
                        "warning: enru.db: the record Npp 905 (bird, -) has a blank Russian word, which the strips cannot show\n");
+}
+
+TEST_F(Voctool, CheckNeverCallsAnEmptyWordTableSound)
+{
+    const WordBase base;
+    const ToolRun run = voctool({"check", base.directory()});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "warning: enru.db: the word table holds no records\n");
+    EXPECT_FALSE(run.out.contains("sound")) << run.out.toStdString();
 }
 
 // Adds a record through the store's table, as the editor's grid does: a blank cell stays blank.
@@ -442,6 +451,28 @@ TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
 
     QFile::remove(disk.path("filler"));
     EXPECT_EQ(voctool({"create", disk.path("base")}).exitCode, 0);
+}
+
+TEST_F(Voctool, OnAFullDiskCopyAndMigrateLeaveNothingBehind)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    // Larger than the whole disk, so that each run fails while it writes.
+    const WordBase source(WordBase::numbered(10000));
+    const QTemporaryDir old;
+    vocab::store::testing::writeParadoxWordTable(QDir(old.path()).filePath("ENRU.DB"), 1251, WordBase::numbered(10000));
+    for (const QStringList &arguments : {QStringList{"copy", source.directory(), disk.path("new")},
+                                         QStringList{"migrate", old.path(), disk.path("new")}}) {
+        const ToolRun run = voctool(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments[0].toStdString();
+        EXPECT_TRUE(run.err.contains("full")) << run.err.toStdString();
+        EXPECT_EQ(QDir(disk.path("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+            << "no table and no half-made folder after " << arguments[0].toStdString();
+    }
+    const WordBase small(WordBase::numbered(3));
+    ASSERT_EQ(voctool({"copy", small.directory(), disk.path("new")}).exitCode, 0);
+    EXPECT_EQ(exported(disk.path("new")), exported(small.directory()));
 }
 
 int recordCount(const QString &directory)
