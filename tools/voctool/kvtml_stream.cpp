@@ -2,11 +2,64 @@
 
 #include "shared/core/failure.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace vocab::voctool {
 
 using vocab::Failure;
+
+namespace {
+
+// Finds the first byte sequence that is not UTF-8, as QStringDecoder tells them, by line and
+// column (characters, 1 up): the XML reader decodes ahead of its parsing and says only where its
+// parsing was when the decoder failed.
+class Utf8Check {
+public:
+    void add(const char *data, qint64 size)
+    {
+        for (qint64 i = 0; i < size && !m_bad; ++i)
+            add(static_cast<unsigned char>(data[i]));
+    }
+    bool bad() const { return m_bad; }
+    qint64 line() const { return m_line; }
+    qint64 column() const { return m_column; }
+
+private:
+    void add(unsigned char byte)
+    {
+        if (m_needed > 0) {
+            m_bad = byte < m_low || byte > m_high;
+            --m_needed;
+            m_low = 0x80;
+            m_high = 0xbf;
+            return;
+        }
+        if (byte == '\n') {
+            ++m_line;
+            m_column = 0;
+            return;
+        }
+        ++m_column;
+        if (byte < 0x80)
+            return;
+        m_needed = byte >= 0xc2 && byte <= 0xdf ? 1 : byte >= 0xe0 && byte <= 0xef ? 2 : byte >= 0xf0 && byte <= 0xf4 ? 3 : 0;
+        m_bad = m_needed == 0;
+        // The second byte's range keeps out overlong forms, surrogates and code points past U+10FFFF.
+        m_low = byte == 0xe0 ? 0xa0 : byte == 0xf0 ? 0x90 : 0x80;
+        m_high = byte == 0xed ? 0x9f : byte == 0xf4 ? 0x8f : 0xbf;
+    }
+
+    qint64 m_line = 1;
+    qint64 m_column = 0;
+    int m_needed = 0;
+    unsigned char m_low = 0x80;
+    unsigned char m_high = 0xbf;
+    bool m_bad = false;
+};
+
+} // namespace
 
 // Hands the XML reader at most the size limit in all and at most the token limit past the last
 // token the reader finished, and remembers which bound it met: the reader then sees the input
@@ -24,6 +77,7 @@ public:
     void tokenEnded() { m_tokenStart = m_read; }
     bool pastSize() const { return m_pastSize; }
     bool pastToken() const { return m_pastToken; }
+    const Utf8Check &utf8() const { return m_utf8; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -38,8 +92,10 @@ protected:
             return -1;
         }
         const qint64 got = m_in.read(data, std::min(maxSize, allowed));
-        if (got > 0)
+        if (got > 0) {
             m_read += got;
+            m_utf8.add(data, got);
+        }
         return got > 0 ? got : -1;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
@@ -51,6 +107,7 @@ private:
     qint64 m_tokenStart = 0;
     bool m_pastSize = false;
     bool m_pastToken = false;
+    Utf8Check m_utf8;
 };
 
 namespace {
@@ -131,19 +188,23 @@ void KvtmlStream::fail(const QString &what) const
 void KvtmlStream::failOnError() const
 {
     if (m_device->pastSize())
-        throw Failure(QStringLiteral("the file goes on past %1 MB, more than any word list: it is not one, or it "
+        throw Failure(QStringLiteral("the file goes on past %1, more than any word list: it is not one, or it "
                                      "never ends; split it into smaller files")
-                          .arg(m_sizeLimit / (1 << 20)));
+                          .arg(QLocale::c().formattedDataSize(m_sizeLimit)));
     if (m_device->pastToken())
-        fail(QStringLiteral("a tag, text or comment there goes on past %1 MB: this is no word list")
-                 .arg(kKvtmlTokenLimit / (1 << 20)));
+        fail(QStringLiteral("a tag, text or comment there goes on past %1: this is no word list")
+                 .arg(QLocale::c().formattedDataSize(kKvtmlTokenLimit)));
     const QString where = QStringLiteral("line %1, column %2").arg(m_xml.lineNumber()).arg(m_xml.columnNumber());
     if (m_xml.errorString() == encodingErrorText()) {
         const QString encoding = m_xml.documentEncoding().isEmpty() ? QStringLiteral("UTF-8")
                                                                      : m_xml.documentEncoding().toString();
+        const Utf8Check &utf8 = m_device->utf8();
+        const bool utf8Found = utf8.bad() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0;
         throw Failure(QStringLiteral("%1: bytes that are not %2 text; save the file as UTF-8, or name its "
                                      "encoding in its first line (<?xml version=\"1.0\" encoding=\"...\"?>)")
-                          .arg(where, encoding));
+                          .arg(utf8Found ? QStringLiteral("line %1, column %2").arg(utf8.line()).arg(utf8.column())
+                                         : where,
+                               encoding));
     }
     throw Failure(QStringLiteral("%1: the file is not well-formed XML (%2)").arg(where, m_xml.errorString()));
 }
