@@ -38,6 +38,13 @@ QByteArray entry(const QByteArray &id, const QByteArray &english, const QByteArr
         + russian + "</translation></entry>\n";
 }
 
+// TEXT in UTF-16 (little-endian, as on the machines the kit runs on) after its byte order mark.
+QByteArray utf16WithMark(QStringView text)
+{
+    const QString marked = QChar(QChar::ByteOrderMark) + text.toString();
+    return QByteArray(reinterpret_cast<const char *>(marked.utf16()), marked.size() * 2);
+}
+
 struct ReadCase {
     const char *name;
     QByteArray document;
@@ -82,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "</identifier></identifiers><entries><entry id=\"1\"><translation id=\"b\"><text>\xea\xee\xf2</text>"
                  "</translation><translation id=\"a\"><text>caf\xe9</text></translation></entry></entries></kvtml>",
                  {{1, "caf\u0439", "кот", ""}}},
+        ReadCase{"Utf16WithItsByteOrderMark",
+                 utf16WithMark(u"<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>en</locale>"
+                               u"</identifier><identifier id=\"1\"><locale>ru</locale></identifier></identifiers>"
+                               u"<entries><entry id=\"2\"><translation id=\"0\"><text>hedgehog</text></translation>"
+                               u"<translation id=\"1\"><text>ёж</text></translation></entry></entries></kvtml>"),
+                 {{2, "hedgehog", "ёж", ""}}},
         ReadCase{"Kvtml1WithItsLanguagesInTheFirstEntry",
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml encoding=\"UTF-8\" generator=\"kvoctrain v0.8\">\n"
                  "<lesson><desc no=\"1\">Animals</desc></lesson>\n"
