@@ -17,7 +17,7 @@ NumberNote numberInKvtmlNote(const QString &comment)
 {
     if (comment == kWord)
         return {true, std::nullopt};
-    static const QRegularExpression note(QStringLiteral("^Npp (-?[0-9]{1,10})$"));
+    static const QRegularExpression note(QStringLiteral("^%1 (-?[0-9]{1,10})$").arg(kWord));
     const QRegularExpressionMatch match = note.match(comment);
     if (!match.hasMatch())
         return {};

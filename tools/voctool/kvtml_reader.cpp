@@ -124,8 +124,16 @@ Translation readTranslation(KvtmlStream &xml)
     return translation;
 }
 
-void readEntry(KvtmlStream &xml, const Languages &languages, KvtmlWords &words)
+// Entries kept so far: the records, and which of them took their entry's id as Npp.
+struct KeptEntries {
+    KvtmlWords &words;
+    std::vector<std::size_t> numberedById;
+    bool noteSeen = false;
+};
+
+void readEntry(KvtmlStream &xml, const Languages &languages, KeptEntries &kept)
 {
+    KvtmlWords &words = kept.words;
     const qint64 line = xml.line();
     const QString id = xml.attribute(QLatin1StringView("id"));
     Translation english;
@@ -142,14 +150,17 @@ void readEntry(KvtmlStream &xml, const Languages &languages, KvtmlWords &words)
     WordRecord record{std::nullopt, english.text, russian.text, english.pronunciation};
     if (const NumberNote noted = numberInKvtmlNote(english.comment); noted.found) {
         record.npp = noted.npp;
+        kept.noteSeen = true;
     } else if (record.english.isEmpty() || record.russian.isEmpty()) {
         ++words.skipped;
         return;
     } else {
         bool isNumber = false;
         const int npp = id.toInt(&isNumber);
-        if (isNumber)
+        if (isNumber) {
             record.npp = npp;
+            kept.numberedById.push_back(words.records.size());
+        }
     }
     checkWidths(record, line, QStringLiteral("entry %1").arg(id));
     words.records.push_back(std::move(record));
@@ -158,6 +169,7 @@ void readEntry(KvtmlStream &xml, const Languages &languages, KvtmlWords &words)
 void readKvtml2(KvtmlStream &xml, KvtmlWords &words)
 {
     Languages languages;
+    KeptEntries kept{words, {}, false};
     while (xml.nextChild()) {
         if (xml.name() == u"identifiers") {
             readIdentifiers(xml, languages);
@@ -165,7 +177,7 @@ void readKvtml2(KvtmlStream &xml, KvtmlWords &words)
             languages.require(xml);
             while (xml.nextChild()) {
                 if (xml.name() == u"entry")
-                    readEntry(xml, languages, words);
+                    readEntry(xml, languages, kept);
                 else
                     xml.skip();
             }
@@ -174,6 +186,12 @@ void readKvtml2(KvtmlStream &xml, KvtmlWords &words)
         }
     }
     languages.require(xml);
+    // In a document of voctool's that Parley saved, the entry ids are Parley's count from 0:
+    // an entry added there has no number of its own.
+    if (kept.noteSeen) {
+        for (const std::size_t index : kept.numberedById)
+            words.records[index].npp = std::nullopt;
+    }
 }
 
 // ----- KVTML 1

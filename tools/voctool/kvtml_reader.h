@@ -23,7 +23,8 @@ struct KvtmlWords {
 // "ru"), else by their name ("English", "Russian"), and come before the entries. An entry whose
 // English translation carries the Npp note (kvtml_number_note.h) is a record as voctool wrote
 // it, blank sides included, with that Npp; any other entry is kept when it has both an English
-// and a Russian text, with its id as Npp when that is a whole number. The English pronunciation
+// and a Russian text, with its id as Npp when that is a whole number and no entry of the
+// document carries the note (where one does, Parley has numbered the entries anew). The English pronunciation
 // is the transcription. KVTML 1 (root kvtml with no version, or 1.x): entries "e" with the
 // original "o" and the translations "t", the languages named by "l" in the first entry, the
 // pronunciation by "p"; the records have no Npp.

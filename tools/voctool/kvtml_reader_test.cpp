@@ -74,8 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                  kvtml2(entry("0", "<text>cat</text><comment>Npp 9001</comment><pronunciation>[kæt]</pronunciation>",
                               "<text>кот</text>")
                         + entry("1", "<comment>Npp -2147483648</comment>", "<text>пусто</text>")
-                        + entry("2", "<text>bird</text><comment>Npp</comment>", "")),
-                 {{9001, "cat", "кот", "[kæt]"}, {INT32_MIN, "", "пусто", ""}, {std::nullopt, "bird", "", ""}}},
+                        + entry("2", "<text>bird</text><comment>Npp</comment>", "")
+                        + entry("3", "<text>added in Parley</text>", "<text>добавлено</text>")),
+                 {{9001, "cat", "кот", "[kæt]"},
+                  {INT32_MIN, "", "пусто", ""},
+                  {std::nullopt, "bird", "", ""},
+                  {std::nullopt, "added in Parley", "добавлено", ""}}},
         ReadCase{"OtherCommentsAndEntriesOfOtherPrograms",
                  kvtml2(entry("5", "<text>cat</text><comment>Npp five</comment>", "<text>кот</text>")
                         + entry("x", "<text>dog</text>", "<text>пёс</text>")
