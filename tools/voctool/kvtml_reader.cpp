@@ -26,10 +26,13 @@ bool isLanguage(const QString &locale, QLatin1StringView code)
     return lower == code || lower.startsWith(code + u'_') || lower.startsWith(code + u'-');
 }
 
-// A record is kept only when every text fits a word field; the entry is named so that the user
-// finds it in the other program.
-void checkWidths(const WordRecord &record, qint64 line, const QString &entry)
+// A record is kept only when every text fits a word field; the entry is named, with its English
+// word, so that the user finds it in the other program.
+void checkWidths(const WordRecord &record, qint64 line, const QString &label)
 {
+    const QString entry = record.english.isEmpty() || record.english.size() > vocab::store::kWordFieldWidth
+        ? label
+        : QStringLiteral("%1 (\"%2\")").arg(label, record.english);
     const std::pair<const QString *, const char *> fields[] = {
         {&record.english, "English text"}, {&record.russian, "Russian text"}, {&record.transcription, "pronunciation"}};
     for (const auto &[text, what] : fields) {
@@ -162,7 +165,8 @@ void readEntry(KvtmlStream &xml, const Languages &languages, KeptEntries &kept)
             kept.numberedById.push_back(words.records.size());
         }
     }
-    checkWidths(record, line, QStringLiteral("entry %1").arg(id));
+    checkWidths(record, line,
+                id.isEmpty() ? QStringLiteral("an entry without an id") : QStringLiteral("entry %1").arg(id));
     words.records.push_back(std::move(record));
 }
 
