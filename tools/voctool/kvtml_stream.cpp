@@ -44,7 +44,10 @@ private:
         ++m_column;
         if (byte < 0x80)
             return;
-        m_needed = byte >= 0xc2 && byte <= 0xdf ? 1 : byte >= 0xe0 && byte <= 0xef ? 2 : byte >= 0xf0 && byte <= 0xf4 ? 3 : 0;
+        m_needed = byte >= 0xc2 && byte <= 0xdf   ? 1
+                   : byte >= 0xe0 && byte <= 0xef ? 2
+                   : byte >= 0xf0 && byte <= 0xf4 ? 3
+                                                  : 0;
         m_bad = m_needed == 0;
         // The second byte's range keeps out overlong forms, surrogates and code points past U+10FFFF.
         m_low = byte == 0xe0 ? 0xa0 : byte == 0xf0 ? 0x90 : 0x80;
