@@ -678,13 +678,15 @@ TEST_F(Voctool, KvtmlRoundTripIsExact)
 {
     const QString words = QStringLiteral("2\tfish & chips\tрыба <с> картошкой\t[fɪʃ]\n"
                                          "5\thedgehog\tЁжик\t\n"
-                                         "9\t  spaced \t\"кавычки\"\t[']\n");
+                                         "9\t  spaced \t\"кавычки\"\t[']\n"
+                                         "\tbird\t\t\n"
+                                         "11\t\tпусто\t[only]\n");
     writeFile(path("words.tsv"), words.toUtf8());
     ASSERT_EQ(voctool({"create", path("a")}).exitCode, 0);
     ASSERT_EQ(voctool({"import", path("a"), path("words.tsv")}).exitCode, 0);
     const ToolRun written = voctool({"export", "--format", "kvtml", path("a"), path("words.kvtml")});
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
-    expectKvtmlStructure(readFile(path("words.kvtml")), 3);
+    expectKvtmlStructure(readFile(path("words.kvtml")), 5);
 
     ASSERT_EQ(voctool({"create", path("b")}).exitCode, 0);
     const ToolRun import = voctool({"import", path("b"), path("words.kvtml")});
@@ -720,7 +722,8 @@ TEST_F(Voctool, KvtmlImportSkipsAndCountsEntriesWithoutBothWords)
     writeFile(path("old.kvtml"), R"(<kvtml version="1.0"><e><o>cat</o></e></kvtml>)");
     const ToolRun old = voctool({"import", path("base"), path("old.kvtml")});
     EXPECT_EQ(old.exitCode, 1);
-    EXPECT_TRUE(old.err.contains("line 1: KVTML version 1.0 is not read, only version 2.0; nothing was imported"))
+    EXPECT_TRUE(old.err.contains("line 1: this KVTML 1 document (of KDE 3's vocabulary trainer) does not name English "
+                                 "and Russian"))
         << old.err.toStdString();
 }
 

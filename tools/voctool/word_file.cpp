@@ -27,9 +27,9 @@ WordFile readParadox(const QString &fileName)
     return {std::move(words.records), {}};
 }
 
-WordFile readKvtml(const QByteArray &content)
+WordFile readKvtml(QIODevice &in)
 {
-    KvtmlWords words = readKvtmlWords(content);
+    KvtmlWords words = readKvtmlWords(in);
     if (words.records.empty())
         throw Failure(QStringLiteral("the document holds no entry with an English and a Russian translation"));
     QString note;
@@ -59,7 +59,7 @@ WordFile readForeignWordFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
     try {
-        return readKvtml(file.readAll());
+        return readKvtml(file);
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
     }
