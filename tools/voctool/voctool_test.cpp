@@ -578,12 +578,12 @@ TEST_F(Voctool, MigrateNamesUnreadableRecordsAndWritesThemOnlyWhenToldToSkip)
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("50 of 150 records of the word table cannot be read; nothing was written"))
         << refused.err.toStdString();
-    EXPECT_TRUE(refused.err.contains("\nrecord 101: ")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("\nrecords 101 to 150: ")) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("new/enru.db")));
 
     const ToolRun skipped = voctool({"migrate", "--skip-bad", old, path("new")});
     ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
-    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecord 101: ")) << skipped.err.toStdString();
+    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecords 101 to 150: ")) << skipped.err.toStdString();
     EXPECT_EQ(skipped.out, QStringLiteral("migrated 100 records from %1 to %2\n").arg(old, path("new")));
     WordBase expected(WordBase::numbered(100));
     EXPECT_EQ(exported(path("new")), exported(expected.directory()));

@@ -20,7 +20,7 @@ WordFile readParadox(const QString &fileName)
     if (!words.badRecords.empty())
         throw Failure(QStringLiteral("%1: %2 records cannot be read:\n%3")
                           .arg(fileName)
-                          .arg(words.badRecords.size())
+                          .arg(badRecordCount(words.badRecords))
                           .arg(describeBadRecords(words.badRecords)));
     if (words.records.empty())
         throw Failure(QStringLiteral("%1: the table holds no word records").arg(fileName));
