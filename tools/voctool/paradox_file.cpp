@@ -142,7 +142,7 @@ std::vector<QVariant> ParadoxFile::record(const ParadoxBlock &block, int index, 
 {
     QByteArray bytes = recordBytes(block, index);
     // Where a record always holds something, zero bytes from end to end are a block wiped by
-    // damage; the record before such a run may have lost its end to it too.
+    // damage; the records on either side of such a run may have lost their ends to it too.
     if (blankRecords == BlankRecords::Allowed)
         return values(bytes);
     if (isAllZero(bytes))
@@ -150,6 +150,9 @@ std::vector<QVariant> ParadoxFile::record(const ParadoxBlock &block, int index, 
     if (index + 1 < block.recordCount && bytes.endsWith('\0') && isAllZero(recordBytes(block, index + 1)))
         throw Failure(QStringLiteral("the bytes after it are all zero, so it may be cut short: the block it lies in "
                                      "is damaged"));
+    if (index > 0 && bytes.startsWith('\0') && isAllZero(recordBytes(block, index - 1)))
+        throw Failure(QStringLiteral("the bytes before it are all zero, so it may have lost its start: the block it "
+                                     "lies in is damaged"));
     return values(bytes);
 }
 
