@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 
 namespace {
 
@@ -601,6 +603,47 @@ TEST_F(Voctool, ImportTakesAParadoxWordTable)
     const ToolRun missing = voctool({"import", base, path("none.db")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, QStringLiteral("voctool import: %1: no such file; nothing was imported\n").arg(path("none.db")));
+}
+
+// migrate is given what is not a readable Paradox base: it says what is wrong with which file and
+// what to do, never in pxlib's sentences, and writes nothing.
+TEST_F(Voctool, MigrateSaysWhatIsWrongWithTheOldTableInItsOwnWords)
+{
+    const QString old = path("old");
+    const QString table = QDir(old).filePath("enru.db");
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        QString expected;
+    };
+    const auto patched = [&](qint64 at, const QByteArray &bytes) {
+        return [=] {
+            vocab::store::testing::writeParadoxWordTable(table, 1251, WordBase::numbered(3));
+            QFile file(table);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(at));
+            file.write(bytes);
+        };
+    };
+    const Case cases[] = {
+        {"a word base of the kit", [&] { ASSERT_EQ(voctool({"create", old}).exitCode, 0); },
+         QStringLiteral("%1 is already a word table of this kit, not a Paradox table").arg(table)},
+        {"a password", patched(0x5F, QByteArray::fromHex("01")),
+         QStringLiteral("%1 is protected by a password: open it in Paradox and save it without one").arg(table)},
+        {"a record size of 1", patched(0x00, QByteArray::fromHex("0100")),
+         QStringLiteral("%1: its records are 1 bytes long but its fields take 459: the header is damaged").arg(table)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(old).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(old));
+        c.make();
+        const ToolRun run = voctool({"migrate", old, path("new")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("voctool migrate: ") + c.expected)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QLatin1String("Could not")) || run.err.contains(QLatin1String("paradox database")))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("new/enru.db")));
+    }
 }
 
 TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
