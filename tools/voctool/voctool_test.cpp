@@ -605,6 +605,39 @@ TEST_F(Voctool, ImportTakesAParadoxWordTable)
     EXPECT_EQ(missing.err, QStringLiteral("voctool import: %1: no such file; nothing was imported\n").arg(path("none.db")));
 }
 
+// 4 KiB zeroed inside a block of a Paradox table: the import names the records it wiped and
+// imports nothing, unless told to take the others.
+TEST_F(Voctool, ImportOfADamagedParadoxTableNamesTheRecordsAndTakesTheOthersOnlyWhenTold)
+{
+    const QString base = path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251, WordBase::numbered(100));
+    QFile table(path("WORDS.DB"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.seek(0x800 + 16384 + 1000); // inside record 38, the third of the second block
+    table.write(QByteArray(4096, '\0'));
+    table.close();
+
+    const ToolRun refused = voctool({"import", base, path("WORDS.DB")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("voctool import: %1: 10 records cannot be read (--skip-bad imports "
+                                                      "the others):\nrecord 38: ")
+                                           .arg(path("WORDS.DB"))))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QLatin1String("\nrecord 47: "))) << refused.err.toStdString();
+    EXPECT_EQ(exported(base), QString());
+
+    const ToolRun skipped = voctool({"import", "--skip-bad", base, path("WORDS.DB")});
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
+    EXPECT_TRUE(skipped.out.startsWith(QStringLiteral("imported 90 records into %1\nskipped 10 records that cannot be "
+                                                      "read:\nrecord 38: ")
+                                           .arg(base)))
+        << skipped.out.toStdString();
+    std::vector<vocab::store::WordRecord> kept = WordBase::numbered(100);
+    kept.erase(kept.begin() + 37, kept.begin() + 47);
+    EXPECT_EQ(exported(base), exported(WordBase(kept).directory()));
+}
+
 // migrate is given what is not a readable Paradox base: it says what is wrong with which file and
 // what to do, never in pxlib's sentences, and writes nothing.
 TEST_F(Voctool, MigrateSaysWhatIsWrongWithTheOldTableInItsOwnWords)
