@@ -1,5 +1,7 @@
 #include "tools/voctool/base_check.h"
 
+#include "tools/voctool/paradox_header.h"
+
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
 #include "shared/store/schema.h"
@@ -155,6 +157,11 @@ QStringList checkWordBase(const QString &directory)
             check.problem(QStringLiteral("the file is missing"));
         } else if (!QFileInfo(path).isFile()) {
             check.problem(QStringLiteral("not a file"));
+        } else if (vocab::voctool::isParadoxTableFile(path)) {
+            // SQLite would only say "file is not a database".
+            check.problem(QStringLiteral("it is a Paradox table of the store the kit replaces: convert the base "
+                                         "with voctool migrate %1 NEW_DIR")
+                              .arg(QDir::toNativeSeparators(directory)));
         } else {
             try {
                 check.run(path);

@@ -90,12 +90,12 @@ void ParadoxFile::open()
         m_offsets.push_back(offset);
         offset += field.length;
     }
-    makeDecoder();
+    makePxlibDocument();
 }
 
 // pxlib decodes the numbers of a record but never opens the file: it would trust every number of
 // the header, and says what it finds odd on the terminal in sentences that name no file.
-void ParadoxFile::makeDecoder()
+void ParadoxFile::makePxlibDocument()
 {
     static std::once_flag booted;
     std::call_once(booted, PX_boot);

@@ -48,7 +48,7 @@ public:
 
 private:
     void open();
-    void makeDecoder();
+    void makePxlibDocument();
     void closeDocument();
     QByteArray recordBytes(const ParadoxBlock &block, int index);
     std::vector<QVariant> values(QByteArray &bytes);

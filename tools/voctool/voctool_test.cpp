@@ -689,6 +689,21 @@ TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
     EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
                                      .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
         << run.err.toStdString();
+
+    const QByteArray before = readFile(QDir(old).filePath("enru.db"));
+    for (const char *command : {"check", "repair"}) {
+        SCOPED_TRACE(command);
+        const ToolRun named = voctool({command, old});
+        EXPECT_EQ(named.exitCode, 1);
+        EXPECT_TRUE(named.out.contains(QStringLiteral("enru.db: it is a Paradox table of the store the kit replaces: "
+                                                      "convert the base with voctool migrate %1 NEW_DIR")
+                                           .arg(old))
+                    || named.err.contains(QStringLiteral("enru.db: it is a Paradox table of the store the kit "
+                                                         "replaces: convert the base with voctool migrate %1 NEW_DIR")
+                                              .arg(old)))
+            << named.out.toStdString() << named.err.toStdString();
+        EXPECT_EQ(readFile(QDir(old).filePath("enru.db")), before);
+    }
 }
 
 namespace {
