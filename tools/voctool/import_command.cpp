@@ -31,6 +31,9 @@ const QCommandLineOption kNumberFrom(QStringLiteral("number-from"),
 const QCommandLineOption kUpdate(QStringLiteral("update"),
                                  QStringLiteral("Match records by English word (case-blind, as the base compares) "
                                                 "and update their Russian word and transcription; add the others."));
+const QCommandLineOption kSkipBad(QStringLiteral("skip-bad"),
+                                  QStringLiteral("For a Paradox table: import the records that can be read, and list "
+                                                 "the others."));
 const QCommandLineOption kDryRun(QStringLiteral("dry-run"),
                                  QStringLiteral("Print what would be added and changed, and change nothing."));
 
@@ -94,7 +97,8 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     bool ownNumbers = true;
     QString note;
     if (vocab::voctool::isForeignWordFile(fileName)) {
-        vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(fileName);
+        vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(
+            fileName, parser.isSet(kSkipBad) ? vocab::voctool::BadRecords::Skip : vocab::voctool::BadRecords::Refuse);
         records = std::move(words.records);
         note = std::move(words.note);
     } else {
@@ -143,7 +147,7 @@ const vocab::voctool::CommandRegistration registration{{
                    "document (.kvtml)."),
     {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
      {QStringLiteral("FILE"), QStringLiteral("The word list to read; - reads the standard input.")}},
-    {kSeparator, kHeader, kNumberFrom, kUpdate, kDryRun},
+    {kSeparator, kHeader, kNumberFrom, kUpdate, kSkipBad, kDryRun},
     import,
 }};
 

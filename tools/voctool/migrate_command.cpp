@@ -15,7 +15,7 @@ int migrate(const QStringList &args, const QCommandLineParser &parser)
     const vocab::voctool::Migration migration = vocab::voctool::migrateParadoxBase(args[0], args[1], parser.isSet(kSkipBad));
     if (!migration.skipped.empty())
         vocab::voctool::err() << QStringLiteral("skipped %1 records that cannot be read:\n%2\n")
-                              .arg(migration.skipped.size())
+                              .arg(vocab::voctool::badRecordCount(migration.skipped))
                               .arg(vocab::voctool::describeBadRecords(migration.skipped));
     if (!migration.optionFound)
         vocab::voctool::err() << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);

@@ -34,8 +34,8 @@ Migration migrateParadoxBase(const QString &oldDir, const QString &newDir, bool 
     if (!words.badRecords.empty() && !skipBad)
         throw Failure(QStringLiteral("%1 of %2 records of the word table cannot be read; nothing was written "
                                      "(--skip-bad migrates the others):\n%3")
-                          .arg(words.badRecords.size())
-                          .arg(words.badRecords.size() + words.records.size())
+                          .arg(badRecordCount(words.badRecords))
+                          .arg(badRecordCount(words.badRecords) + qint64(words.records.size()))
                           .arg(describeBadRecords(words.badRecords)));
     const std::optional<QString> optionPath = optionTablePath(oldDir);
     const std::optional<QString> option = optionPath ? readParadoxOption(*optionPath) : std::nullopt;
