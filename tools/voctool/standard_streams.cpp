@@ -51,13 +51,18 @@ QString whyNotOpened(const QString &fileName)
     return probe.open(QIODevice::ReadOnly) ? QStringLiteral("it changed while it was opened") : probe.errorString();
 }
 
-QByteArray readWholeFile(const QString &fileName)
+void openForReading(QFile &file, const QString &fileName)
 {
-    QFile file;
     const bool opened = isStandardStream(fileName) ? file.open(stdin, QIODevice::ReadOnly) : openRegularFile(file, fileName);
     if (!opened)
         throw vocab::Failure(QStringLiteral("Cannot open file %1: %2")
                                  .arg(fileName, isStandardStream(fileName) ? file.errorString() : whyNotOpened(fileName)));
+}
+
+QByteArray readWholeFile(const QString &fileName)
+{
+    QFile file;
+    openForReading(file, fileName);
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw vocab::Failure(QStringLiteral("Cannot read file %1: %2").arg(fileName, file.errorString()));
