@@ -1,7 +1,7 @@
 // voctool import's peak memory, in a process of its own (the peak is the process's): a list of
-// 500 MB and /dev/zero, beside the same program importing a list of one record. The list is
-// read a line at a time, so the peak follows the records kept, never the file; /dev/zero is
-// refused at its first line.
+// 500 MB and /dev/zero on the standard input (a named device file is refused before it is read),
+// beside the same program importing a list of one record. The list is read a line at a time, so
+// the peak follows the records kept, never the file; /dev/zero is refused at its first line.
 
 #include "bench/bench_bases.h"
 #include "bench/run_benchmarks.h"
@@ -53,8 +53,9 @@ QString bigList()
     return name;
 }
 
-// Runs PROGRAM with ARGUMENTS; its exit status and peak resident memory in KiB.
-std::pair<int, long> runMeasured(const std::vector<std::string> &arguments)
+// Runs PROGRAM with ARGUMENTS, its standard input read from INPUT; its exit status and peak
+// resident memory in KiB.
+std::pair<int, long> runMeasured(const std::vector<std::string> &arguments, const char *input = "/dev/null")
 {
     std::vector<char *> argv;
     for (const std::string &argument : arguments)
@@ -62,6 +63,7 @@ std::pair<int, long> runMeasured(const std::vector<std::string> &arguments)
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input, O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -75,8 +77,9 @@ std::pair<int, long> runMeasured(const std::vector<std::string> &arguments)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
 }
 
-// One import of LIST into a new base; EXPECTED is the exit status it must end with.
-void importMemory(benchmark::State &state, const QString &list, int expected)
+// One import of LIST ("-": the standard input, read from INPUT) into a new base; EXPECTED is the
+// exit status it must end with.
+void importMemory(benchmark::State &state, const QString &list, int expected, const char *input)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -85,7 +88,7 @@ void importMemory(benchmark::State &state, const QString &list, int expected)
         if (runMeasured({VOCTOOL_PATH, "create", base}).first != 0)
             throw std::runtime_error("voctool create failed");
         state.ResumeTiming();
-        const auto [status, peakKiB] = runMeasured({VOCTOOL_PATH, "import", base, list.toStdString()});
+        const auto [status, peakKiB] = runMeasured({VOCTOOL_PATH, "import", base, list.toStdString()}, input);
         if (status != expected)
             state.SkipWithError(("voctool import exited " + std::to_string(status)).c_str());
         state.counters["peak_MiB"] = double(peakKiB) / 1024.0;
@@ -105,12 +108,12 @@ int main(int argc, char **argv)
         throw std::runtime_error("cannot write the one-record list");
     one.close();
     // One run each: a peak does not fall between iterations, and the large one takes minutes.
-    benchmark::RegisterBenchmark("import_memory/one_record", importMemory, oneRecord, 0)->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("import_memory/list_500MB", importMemory, list, 0)
+    benchmark::RegisterBenchmark("import_memory/one_record", importMemory, oneRecord, 0, "/dev/null")->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_memory/list_500MB", importMemory, list, 0, "/dev/null")
         ->Iterations(1)
         ->Repetitions(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("import_memory/dev_zero", importMemory, QStringLiteral("/dev/zero"), 1)
+    benchmark::RegisterBenchmark("import_memory/dev_zero", importMemory, QStringLiteral("-"), 1, "/dev/zero")
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     return vocab::bench::runRegisteredBenchmarks(argc, argv);

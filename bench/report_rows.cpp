@@ -174,8 +174,8 @@ const ReportRow kRows[] = {
     {"peak memory editor, 10M", {"vocedit_memory/10000000", "peak_MiB"}, "-", {}, "MiB", {}, 76.3,
      "< 80 MB", true},
     // import reads a list a line at a time: its peak is the records it keeps (some 300 bytes
-    // each as QStrings) and the new table's mapped pages, never the file; /dev/zero is refused
-    // at its first line, at the cost of a one-record import.
+    // each as QStrings) and the new table's mapped pages, never the file; /dev/zero on the
+    // standard input is refused at its first line, at the cost of a one-record import.
     {"peak memory import, 500 MB list", {"import_memory/list_500MB", "peak_MiB"}, "the list's size",
      {"import_memory/list_500MB", "list_MiB"}, "MiB", 7.0, {}, "<= 7x", true},
     {"peak memory import, /dev/zero", {"import_memory/dev_zero", "peak_MiB"}, "one record",

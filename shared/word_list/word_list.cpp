@@ -271,17 +271,18 @@ ListedWords parseWordList(QIODevice &in, const ListOptions &options)
     }
 }
 
-void checkWritable(const WordRecord &record, const QString &place)
+std::optional<QString> recordFault(const WordRecord &record)
 {
     const std::pair<const QString *, const char *> texts[] = {
         {&record.english, "English word"}, {&record.russian, "Russian word"}, {&record.transcription, "transcription"}};
     for (const auto &[text, what] : texts) {
         if (text->size() > vocab::store::kWordFieldWidth)
-            throw Failure(QStringLiteral("%1: the %2 has %3 characters, at most %4 fit; shorten it")
-                              .arg(place, QLatin1String(what)).arg(text->size()).arg(vocab::store::kWordFieldWidth));
+            return QStringLiteral("the %1 has %2 characters, at most %3 fit; shorten it")
+                .arg(QLatin1String(what)).arg(text->size()).arg(vocab::store::kWordFieldWidth);
         if (const std::optional<QString> fault = textFault(*text))
-            throw Failure(QStringLiteral("%1: the %2 %3").arg(place, QLatin1String(what), *fault));
+            return QStringLiteral("the %1 %2").arg(QLatin1String(what), *fault);
     }
+    return std::nullopt;
 }
 
 std::int32_t listNumber(std::int64_t first, std::size_t index, int line)

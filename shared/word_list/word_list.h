@@ -48,10 +48,10 @@ struct ListOptions {
 // list without records, or with more than options.maxRecords, fails too.
 ListedWords parseWordList(QIODevice &in, const ListOptions &options = {});
 
-// Fails, saying "PLACE: the English word holds ...", when a text of RECORD cannot be stored
-// and written back out: one longer than kWordFieldWidth characters, or one that textFault
-// finds fault with. Readers of other files call it for each record.
-void checkWritable(const vocab::store::WordRecord &record, const QString &place);
+// What keeps RECORD from being stored and written back out, as "the English word holds ...": a
+// text longer than kWordFieldWidth characters, or one that textFault finds fault with; none when
+// nothing does. Readers of other files refuse such a record as a text list's line is refused.
+std::optional<QString> recordFault(const vocab::store::WordRecord &record);
 
 // The Npp of the record at INDEX of a list numbered from FIRST. Fails, naming the record's line
 // LINE, when it would pass the largest Npp.

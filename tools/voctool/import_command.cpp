@@ -7,8 +7,8 @@
 #include "tools/voctool/word_update.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/database_name.h"
 #include "shared/store/schema.h"
+#include "shared/store/word_base.h"
 #include "shared/word_list/word_list.h"
 
 #include <QFile>
@@ -34,10 +34,13 @@ const QCommandLineOption kUpdate(QStringLiteral("update"),
                                                 "word that stands once in the base and once in the list, and update "
                                                 "them; add the others. Lines that could be several records change "
                                                 "nothing and are listed."));
+const QCommandLineOption kSkipBad(QStringLiteral("skip-bad"),
+                                  QStringLiteral("For a Paradox table: import the records that can be read, and list "
+                                                 "the others."));
 const QCommandLineOption kDryRun(QStringLiteral("dry-run"),
                                  QStringLiteral("Print what would be added and changed, line by line, and change nothing."));
 
-vocab::words::ListOptions listOptions(const QString &directory, const QCommandLineParser &parser)
+vocab::words::ListOptions listOptions(const vocab::store::WordBase &base, const QCommandLineParser &parser)
 {
     vocab::words::ListOptions options;
     if (parser.isSet(kSeparator)) {
@@ -58,10 +61,7 @@ vocab::words::ListOptions listOptions(const QString &directory, const QCommandLi
                                                             "2147483647, not '%1'").arg(parser.value(kNumberFrom)));
     } else {
         // Counted in 64 bits: after the largest Npp comes a refusal, not a wrap to the smallest.
-        options.firstNumber = std::int64_t((vocab::store::isServerDatabase(directory) ? vocab::store::highestServerBaseNumber(directory)
-                                                                                      : vocab::store::highestNumber(directory))
-                                               .value_or(0))
-            + 1;
+        options.firstNumber = std::int64_t(base.highestNumber().value_or(0)) + 1;
     }
     return options;
 }
@@ -127,13 +127,8 @@ int import(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
     const QString fileName = args[1];
-    const bool onServer = vocab::store::isServerDatabase(directory);
-    vocab::voctool::requireWordBase(directory);
-    if (onServer && parser.isSet(kUpdate))
-        throw vocab::voctool::UsageError(QStringLiteral("--update works on a directory base only: copy the server "
-                                                        "base to a directory with voctool copy, update it there "
-                                                        "and copy it into a new server base"));
-    vocab::words::ListOptions options = listOptions(directory, parser);
+    const std::unique_ptr<vocab::store::WordBase> base = vocab::voctool::existingWordBase(directory);
+    vocab::words::ListOptions options = listOptions(*base, parser);
     vocab::words::ListedWords list;
     QString note;
     const std::optional<std::int64_t> firstNumber = options.firstNumber;
@@ -141,14 +136,8 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     if (parser.isSet(kUpdate))
         options.firstNumber.reset();
     if (vocab::voctool::isForeignWordFile(fileName)) {
-        vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(fileName);
-        // What export could not write back is refused here as a text list's line is.
-        try {
-            for (std::size_t i = 0; i < words.records.size(); ++i)
-                vocab::words::checkWritable(words.records[i], QStringLiteral("record %1 of the file").arg(i + 1));
-        } catch (const Failure &failure) {
-            throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
-        }
+        vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(
+            fileName, parser.isSet(kSkipBad) ? vocab::voctool::BadRecords::Skip : vocab::voctool::BadRecords::Refuse);
         list.records = std::move(words.records);
         list.transcribed = false;  // an old table's blank transcription is no news
         note = std::move(words.note);
@@ -165,7 +154,7 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     vocab::voctool::WordUpdate plan;
     vocab::words::WordList additions;
     if (parser.isSet(kUpdate)) {
-        plan = vocab::voctool::planUpdate(vocab::store::storedWords(directory), list);
+        plan = vocab::voctool::planUpdate(base->words(), list);
         try {
             // A list without numbers numbers only what it adds, so they follow on without gaps.
             for (std::size_t i = 0; !list.numbered && i < plan.additions.size(); ++i)
@@ -186,10 +175,7 @@ int import(const QStringList &args, const QCommandLineParser &parser)
         return vocab::voctool::kDone;
     }
     try {
-        if (onServer)
-            vocab::store::insertServerBaseWords(directory, additions);
-        else
-            vocab::store::changeWords(directory, plan.changes, additions, terminalProgress());
+        base->changeWords(plan.changes, additions, terminalProgress());
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1; nothing was imported").arg(failure.message()));
     }
@@ -217,7 +203,7 @@ const vocab::voctool::CommandRegistration registration{{
                    "document (.kvtml)."),
     {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
      {QStringLiteral("FILE"), QStringLiteral("The word list to read; - reads the standard input.")}},
-    {kSeparator, kHeader, kNumberFrom, kUpdate, kDryRun},
+    {kSeparator, kHeader, kNumberFrom, kUpdate, kSkipBad, kDryRun},
     import,
 }};
 

@@ -18,8 +18,9 @@ bool errorIsTerminal();
 // True for "-", the name that stands for the standard input or output.
 bool isStandardStream(const QString &fileName);
 
-// Opens FILE for reading FILENAME, or the standard input for "-". Fails with
-// "Cannot open file NAME: why" when it cannot be opened.
+// Opens FILENAME into FILE for reading, or the standard input for "-". Fails with
+// "Cannot open file NAME: why" when it cannot be opened; a named file must be a regular file (a
+// named pipe that nobody writes would keep the open waiting for ever).
 void openForReading(QFile &file, const QString &fileName);
 
 } // namespace vocab::voctool

@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 
 namespace {
 
@@ -208,12 +212,23 @@ TEST_F(Voctool, NumberingRefusesToPassTheLargestNpp)
     }
 }
 
-TEST_F(Voctool, ImportRefusesAnEndlessFileAtItsFirstLine)
+// An endless input is read as a stream and refused at its first line; named as the list file,
+// a device is refused before anything is read from it.
+TEST_F(Voctool, ImportRefusesAnEndlessInputAtItsFirstLineAndADeviceAsItsFile)
 {
     const WordBase base(WordBase::numbered(1));
-    const ToolRun run = voctool({"import", base.directory(), "/dev/zero"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("/dev/zero: line 1 holds a zero byte")) << run.err.toStdString();
+    QProcess endless;
+    endless.setStandardInputFile("/dev/zero");
+    endless.start(VOCTOOL_PATH, {"import", base.directory(), "-"});
+    ASSERT_TRUE(endless.waitForFinished(60000)) << "voctool kept reading /dev/zero for a minute";
+    EXPECT_EQ(endless.exitCode(), 1);
+    const QString err = QString::fromUtf8(endless.readAllStandardError());
+    EXPECT_TRUE(err.contains("-: line 1 holds a zero byte")) << err.toStdString();
+
+    const ToolRun named = voctool({"import", base.directory(), "/dev/zero"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_TRUE(named.err.contains("Cannot open file /dev/zero: it is a device, not a regular file")) << named.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), "1\tword1\tслово1\t[w1]\n");
 }
 
 struct BadRun {
@@ -304,7 +319,7 @@ class VoctoolExits : public testing::TestWithParam<ExitRule> {};
 
 TEST_P(VoctoolExits, ByOneRule)
 {
-    const WordBase base;
+    const WordBase base(WordBase::numbered(1));
     QStringList arguments = GetParam().arguments;
     arguments.replaceInStrings("@base", base.directory());
     const ToolRun run = voctool(arguments);
@@ -377,7 +392,14 @@ INSTANTIATE_TEST_SUITE_P(
                "blum.db: the field Bl is of type 'INTEGER', not a text type"},
         Damage{"TableMissing", "enru.db", "ALTER TABLE enru RENAME TO words", {}, "enru.db: the table enru is missing"},
         Damage{"NotADatabase", "enru.db", nullptr, QByteArray(4096, 'x'), "enru.db: file is not a database"},
-        Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"}),
+        Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"},
+        Damage{"PlantedTrigger", "enru.db", "CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru; END", {},
+               "enru.db: the trigger wipe was not made by this kit and may run SQL of whoever made the file: "
+               "voctool repair removes it"},
+        Damage{"PlantedView", "blum.db", "CREATE VIEW spy AS SELECT * FROM blum", {},
+               "blum.db: the view spy was not made by this kit"},
+        Damage{"PlantedVirtualTable", "enru.db", "CREATE VIRTUAL TABLE words USING fts5(text)", {},
+               "enru.db: the virtual table words was not made by this kit"}),
     [](const testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
 
 TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
@@ -387,6 +409,15 @@ TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "warning: enru.db: the record Npp (blank) (-, пёс) has a blank English word, which the strips cannot show\n"
                        "warning: enru.db: the record Npp 905 (bird, -) has a blank Russian word, which the strips cannot show\n");
+}
+
+TEST_F(Voctool, CheckNeverCallsAnEmptyWordTableSound)
+{
+    const WordBase base;
+    const ToolRun run = voctool({"check", base.directory()});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "warning: enru.db: the word table holds no records\n");
+    EXPECT_FALSE(run.out.contains("sound")) << run.out.toStdString();
 }
 
 // Adds a record through the store's table, as the editor's grid does: a blank cell stays blank.
@@ -496,6 +527,29 @@ TEST_F(Voctool, OnAFullDiskImportChangesNothingAndNamesTheCause)
     EXPECT_EQ(exported(base), "1\tcat\tкот\t\n");
 }
 
+// The copy is checked in the temporary folder first: a full one is named, with what to do.
+TEST_F(Voctool, RestoreOnAFullTemporaryFolderSaysTheDiskIsFull)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    const WordBase base(WordBase::numbered(3000));
+    const QString before = exported(base.directory());
+    const WordBase copy(WordBase::numbered(3000));
+    disk.fill(16 * 1024);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", disk.path(""));
+    const ToolRun run = vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH),
+                                                        {"restore", base.directory(), copy.wordFile()},
+                                                        {.environment = environment});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot copy %1 into the temporary folder").arg(copy.wordFile())))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the disk is full")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("set TMPDIR to a folder on a disk with room; nothing was restored")) << run.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+}
+
 TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
 {
     SmallDisk disk;
@@ -510,6 +564,28 @@ TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
 
     QFile::remove(disk.path("filler"));
     EXPECT_EQ(voctool({"create", disk.path("base")}).exitCode, 0);
+}
+
+TEST_F(Voctool, OnAFullDiskCopyAndMigrateLeaveNothingBehind)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    // Larger than the whole disk, so that each run fails while it writes.
+    const WordBase source(WordBase::numbered(10000));
+    const QTemporaryDir old;
+    vocab::store::testing::writeParadoxWordTable(QDir(old.path()).filePath("ENRU.DB"), 1251, WordBase::numbered(10000));
+    for (const QStringList &arguments : {QStringList{"copy", source.directory(), disk.path("new")},
+                                         QStringList{"migrate", old.path(), disk.path("new")}}) {
+        const ToolRun run = voctool(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments[0].toStdString();
+        EXPECT_TRUE(run.err.contains("full")) << run.err.toStdString();
+        EXPECT_EQ(QDir(disk.path("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+            << "no table and no half-made folder after " << arguments[0].toStdString();
+    }
+    const WordBase small(WordBase::numbered(3));
+    ASSERT_EQ(voctool({"copy", small.directory(), disk.path("new")}).exitCode, 0);
+    EXPECT_EQ(exported(disk.path("new")), exported(small.directory()));
 }
 
 int recordCount(const QString &directory)
@@ -592,6 +668,78 @@ TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
         << "one copy, by the run that changed something";
 }
 
+// A copy of a base someone sent, with a trigger that wipes the word table at the next insert.
+TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecordLost)
+{
+    const WordBase base(WordBase::numbered(5));
+    const QString before = exported(base.directory());
+    const WordBase sent(WordBase::numbered(5));
+    const QString plant = QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END");
+    vocab::store::sql::Database(sent.wordFile(), false).exec(plant);
+    vocab::store::sql::Database(sent.optionFile(), false)
+        .exec(QStringLiteral("CREATE TRIGGER spy AFTER INSERT ON blum BEGIN SELECT 1; END"));
+
+    const ToolRun restore = voctool({"restore", base.directory(), sent.wordFile()});
+    EXPECT_EQ(restore.exitCode, 1);
+    EXPECT_TRUE(restore.err.contains("the trigger wipe was not made by this kit")) << restore.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+    const ToolRun copy = voctool({"copy", sent.directory(), path("copied")});
+    EXPECT_EQ(copy.exitCode, 1);
+    EXPECT_TRUE(copy.err.contains("nothing was copied")) << copy.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("copied")));
+
+    writeFile(path("one.tsv"), "6\tnew\tновое\n");
+    const ToolRun import = voctool({"import", sent.directory(), path("one.tsv")});
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_TRUE(import.err.contains(QStringLiteral("holds the trigger wipe, which this kit did not make and will not run: "
+                                                   "nothing was written; run voctool repair %1 to remove it")
+                                        .arg(sent.directory())))
+        << import.err.toStdString();
+    EXPECT_EQ(exported(sent.directory()), before);
+
+    const ToolRun repair = voctool({"repair", sent.directory()});
+    ASSERT_EQ(repair.exitCode, 0) << repair.err.toStdString();
+    EXPECT_TRUE(repair.out.contains(QStringLiteral("removed the trigger wipe from %1").arg(sent.wordFile())))
+        << repair.out.toStdString();
+    EXPECT_TRUE(repair.out.contains(QStringLiteral("removed the trigger spy from %1 (as it was in").arg(sent.optionFile())))
+        << repair.out.toStdString();
+    EXPECT_EQ(voctool({"check", sent.directory()}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", sent.directory(), path("one.tsv")}).exitCode, 0);
+    EXPECT_EQ(exported(sent.directory()), before + "6\tnew\tновое\t\n");
+    // The copies repair kept are the files as they were, trigger and all.
+    const QStringList kept = QDir(sent.directory()).entryList({"*-before-repair-*.db"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 2);
+    const vocab::store::sql::Database copyOfWords(QDir(sent.directory()).filePath(kept.filter("enru").first()), true);
+    vocab::store::sql::Statement triggers(copyOfWords, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'");
+    triggers.step();
+    EXPECT_EQ(triggers.columnInt(0), 1);
+}
+
+// A named pipe nobody writes as the file to read: refused at once, never waited on.
+TEST_F(Voctool, RefusesANamedPipeAsItsInputWithoutWaiting)
+{
+    const WordBase base(WordBase::numbered(2));
+    const QString before = exported(base.directory());
+    for (const char *name : {"list.tsv", "words.kvtml", "copy.db"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0) << name;
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{"import", base.directory(), path("list.tsv")},
+         QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file").arg(path("list.tsv"))},
+        {{"import", base.directory(), path("words.kvtml")},
+         QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file").arg(path("words.kvtml"))},
+        {{"restore", base.directory(), path("copy.db")}, QStringLiteral("Cannot open file %1").arg(path("copy.db"))},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = voctool(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    EXPECT_EQ(exported(base.directory()), before);
+}
+
 TEST_F(Voctool, RepairRefusesAFileThatIsNoWordTable)
 {
     const WordBase base;
@@ -646,12 +794,12 @@ TEST_F(Voctool, MigrateNamesUnreadableRecordsAndWritesThemOnlyWhenToldToSkip)
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("50 of 150 records of the word table cannot be read; nothing was written"))
         << refused.err.toStdString();
-    EXPECT_TRUE(refused.err.contains("\nrecord 101: ")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("\nrecords 101 to 150: ")) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("new/enru.db")));
 
     const ToolRun skipped = voctool({"migrate", "--skip-bad", old, path("new")});
     ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
-    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecord 101: ")) << skipped.err.toStdString();
+    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecords 101 to 150: ")) << skipped.err.toStdString();
     EXPECT_EQ(skipped.out, QStringLiteral("migrated 100 records from %1 to %2\n").arg(old, path("new")));
     WordBase expected(WordBase::numbered(100));
     EXPECT_EQ(exported(path("new")), exported(expected.directory()));
@@ -677,10 +825,89 @@ TEST_F(Voctool, ImportRefusesAParadoxTableTextThatExportCouldNotWriteBack)
     vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251, {{1, "ok", "да", ""}, {2, "bell\a", "звонок", ""}});
     const ToolRun run = voctool({"import", base.directory(), path("WORDS.DB")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, QStringLiteral("voctool import: %1: record 2 of the file: the English word holds the control "
-                                      "character U+0007, which no word holds; remove it; nothing was imported\n")
+    EXPECT_EQ(run.err, QStringLiteral("voctool import: %1: 1 records cannot be read (--skip-bad imports the others):\n"
+                                      "record 2: the English word holds the control character U+0007, which no word "
+                                      "holds; remove it; nothing was imported\n")
                            .arg(path("WORDS.DB")));
     EXPECT_EQ(exported(base.directory()), "1\tword1\tслово1\t[w1]\n");
+
+    const ToolRun skipped = voctool({"import", "--skip-bad", base.directory(), path("WORDS.DB")});
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), "1\tword1\tслово1\t[w1]\n1\tok\tда\t\n");
+}
+
+// 4 KiB zeroed inside a block of a Paradox table: the import names the records it wiped and
+// imports nothing, unless told to take the others.
+TEST_F(Voctool, ImportOfADamagedParadoxTableNamesTheRecordsAndTakesTheOthersOnlyWhenTold)
+{
+    const QString base = path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251, WordBase::numbered(100));
+    QFile table(path("WORDS.DB"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.seek(0x800 + 16384 + 1000); // inside record 38, the third of the second block
+    table.write(QByteArray(4096, '\0'));
+    table.close();
+
+    const ToolRun refused = voctool({"import", base, path("WORDS.DB")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("voctool import: %1: 10 records cannot be read (--skip-bad imports "
+                                                      "the others):\nrecord 38: ")
+                                           .arg(path("WORDS.DB"))))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QLatin1String("\nrecord 47: "))) << refused.err.toStdString();
+    EXPECT_EQ(exported(base), QString());
+
+    const ToolRun skipped = voctool({"import", "--skip-bad", base, path("WORDS.DB")});
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
+    EXPECT_TRUE(skipped.out.startsWith(QStringLiteral("imported 90 records into %1\nskipped 10 records that cannot be "
+                                                      "read:\nrecord 38: ")
+                                           .arg(base)))
+        << skipped.out.toStdString();
+    std::vector<vocab::store::WordRecord> kept = WordBase::numbered(100);
+    kept.erase(kept.begin() + 37, kept.begin() + 47);
+    EXPECT_EQ(exported(base), exported(WordBase(kept).directory()));
+}
+
+// migrate is given what is not a readable Paradox base: it says what is wrong with which file and
+// what to do, never in pxlib's sentences, and writes nothing.
+TEST_F(Voctool, MigrateSaysWhatIsWrongWithTheOldTableInItsOwnWords)
+{
+    const QString old = path("old");
+    const QString table = QDir(old).filePath("enru.db");
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        QString expected;
+    };
+    const auto patched = [&](qint64 at, const QByteArray &bytes) {
+        return [=] {
+            vocab::store::testing::writeParadoxWordTable(table, 1251, WordBase::numbered(3));
+            QFile file(table);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(at));
+            file.write(bytes);
+        };
+    };
+    const Case cases[] = {
+        {"a word base of the kit", [&] { ASSERT_EQ(voctool({"create", old}).exitCode, 0); },
+         QStringLiteral("%1 is already a word table of this kit, not a Paradox table").arg(table)},
+        {"a password", patched(0x5F, QByteArray::fromHex("01")),
+         QStringLiteral("%1 is protected by a password: open it in Paradox and save it without one").arg(table)},
+        {"a record size of 1", patched(0x00, QByteArray::fromHex("0100")),
+         QStringLiteral("%1: its records are 1 bytes long but its fields take 459: the header is damaged").arg(table)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(old).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(old));
+        c.make();
+        const ToolRun run = voctool({"migrate", old, path("new")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("voctool migrate: ") + c.expected)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QLatin1String("Could not")) || run.err.contains(QLatin1String("paradox database")))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("new/enru.db")));
+    }
 }
 
 TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
@@ -688,11 +915,15 @@ TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
     const QString old = path("old");
     ASSERT_TRUE(QDir().mkpath(old));
     vocab::store::testing::writeParadoxWordTable(QDir(old).filePath("enru.db"), 1251, WordBase::numbered(2));
-    const ToolRun run = voctool({"export", old});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
-                                     .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
-        << run.err.toStdString();
+    const QByteArray before = readFile(QDir(old).filePath("enru.db"));
+    for (const char *command : {"export", "check", "repair"}) {
+        const ToolRun run = voctool({command, old});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
+                                         .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
+            << command << ": " << run.err.toStdString();
+    }
+    EXPECT_EQ(readFile(QDir(old).filePath("enru.db")), before);
 }
 
 namespace {
@@ -727,13 +958,15 @@ TEST_F(Voctool, KvtmlRoundTripIsExact)
 {
     const QString words = QStringLiteral("2\tfish & chips\tрыба <с> картошкой\t[fɪʃ]\n"
                                          "5\thedgehog\tЁжик\t\n"
-                                         "9\t  spaced \t\"кавычки\"\t[']\n");
+                                         "9\t  spaced \t\"кавычки\"\t[']\n"
+                                         "\tbird\t\t\n"
+                                         "11\t\tпусто\t[only]\n");
     writeFile(path("words.tsv"), words.toUtf8());
     ASSERT_EQ(voctool({"create", path("a")}).exitCode, 0);
     ASSERT_EQ(voctool({"import", path("a"), path("words.tsv")}).exitCode, 0);
     const ToolRun written = voctool({"export", "--format", "kvtml", path("a"), path("words.kvtml")});
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
-    expectKvtmlStructure(readFile(path("words.kvtml")), 3);
+    expectKvtmlStructure(readFile(path("words.kvtml")), 5);
 
     ASSERT_EQ(voctool({"create", path("b")}).exitCode, 0);
     const ToolRun import = voctool({"import", path("b"), path("words.kvtml")});
@@ -769,7 +1002,8 @@ TEST_F(Voctool, KvtmlImportSkipsAndCountsEntriesWithoutBothWords)
     writeFile(path("old.kvtml"), R"(<kvtml version="1.0"><e><o>cat</o></e></kvtml>)");
     const ToolRun old = voctool({"import", path("base"), path("old.kvtml")});
     EXPECT_EQ(old.exitCode, 1);
-    EXPECT_TRUE(old.err.contains("line 1: KVTML version 1.0 is not read, only version 2.0; nothing was imported"))
+    EXPECT_TRUE(old.err.contains("line 1: this KVTML 1 document (of KDE 3's vocabulary trainer) does not name English "
+                                 "and Russian"))
         << old.err.toStdString();
 }
 

@@ -34,6 +34,32 @@ std::vector<Field> readFields(ServerLink &link, const QString &table)
     return fields;
 }
 
+// The information schema shows a role only the tables it has a right on: a table that is there
+// for others is found in the catalogue, so that the user is told which right the role lacks
+// rather than that the table does not exist.
+[[noreturn]] void failToFind(ServerLink &link, const ServerBase &base, const QString &tableName, const QString &baseName)
+{
+    const Result found = link.read(
+        QStringLiteral("Cannot open the table %1 on the server").arg(baseName),
+        QStringLiteral("SELECT c.relname, n.nspname, current_user, has_schema_privilege(n.oid, 'USAGE')"
+                       " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                       " WHERE c.relkind IN ('r', 'p') AND lower(c.relname) = lower($1)"
+                       " AND n.nspname = coalesce(current_schema(), 'public')"
+                       " ORDER BY c.relname = $1 DESC LIMIT 1"),
+        {baseName});
+    if (found.rowCount() == 0)
+        throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, base.name()));
+    const QString table = found.text(0, 0), schema = found.text(0, 1), role = found.text(0, 2);
+    const bool usage = found.boolean(0, 3);
+    const QString right = usage ? QStringLiteral("SELECT on the table %1").arg(table)
+                                : QStringLiteral("USAGE on the schema %1").arg(schema);
+    const QString grant = usage ? QStringLiteral("GRANT SELECT ON %1 TO %2").arg(sql::quoted(table), sql::quoted(role))
+                                : QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(sql::quoted(schema), sql::quoted(role));
+    throw Failure(QStringLiteral("The role %1 lacks the right %2 (in %3): ask the owner of the database to grant it "
+                                 "(%4)")
+                      .arg(role, right, base.name(), grant));
+}
+
 // The table's schema as this connection has seen it, read at its first open on the connection.
 ServerTableSchema &schemaOf(ServerLink &link, const ServerBase &base, const QString &tableName)
 {
@@ -48,7 +74,7 @@ ServerTableSchema &schemaOf(ServerLink &link, const ServerBase &base, const QStr
                        " AND lower(table_name) = lower($1) ORDER BY table_name = $1 DESC LIMIT 1"),
         {baseName});
     if (found.rowCount() == 0)
-        throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, base.name()));
+        failToFind(link, base, tableName, baseName);
     const QString name = found.text(0, 0);
     ServerTableSchema schema{sql::quoted(name), readFields(link, name), {}};
     return tables.emplace(key, std::move(schema)).first->second;
@@ -86,27 +112,35 @@ public:
             params << QStringLiteral("$%1").arg(i + 1);
         return write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
                          .arg(m_schema.sqlName, quotedFieldNames(m_fields).join(','), params.join(',')),
-                     values, {})
+                     QVariantList(values.begin(), values.end()))
             .integer(0, 0);
     }
 
-    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &values) override
+    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &before, const std::vector<QVariant> &values) override
     {
         QStringList assignments;
         const QStringList names = quotedFieldNames(m_fields);
         for (qsizetype i = 0; i < names.size(); ++i)
             assignments << QStringLiteral("%1=$%2").arg(names[i]).arg(i + 1);
-        return write(QStringLiteral("UPDATE %1 SET %2 WHERE id = $%3")
+        QVariantList params(values.begin(), values.end());
+        params << qlonglong(rowid);
+        params.append(QVariantList(before.begin(), before.end()));
+        return write(QStringLiteral("UPDATE %1 SET %2 WHERE id = $%3 AND %4")
                          .arg(m_schema.sqlName, assignments.join(','))
-                         .arg(values.size() + 1),
-                     values, rowid)
+                         .arg(values.size() + 1)
+                         .arg(holding(int(values.size()) + 2)),
+                     params)
                    .affectedRows()
             > 0;
     }
 
-    bool deleteRow(std::int64_t rowid) override
+    bool deleteRow(std::int64_t rowid, const std::vector<QVariant> &before) override
     {
-        return write(QStringLiteral("DELETE FROM %1 WHERE id = $1").arg(m_schema.sqlName), {}, rowid).affectedRows() > 0;
+        QVariantList params{qlonglong(rowid)};
+        params.append(QVariantList(before.begin(), before.end()));
+        return write(QStringLiteral("DELETE FROM %1 WHERE id = $1 AND %2").arg(m_schema.sqlName, holding(2)), params)
+                   .affectedRows()
+            > 0;
     }
 
 private:
@@ -134,12 +168,10 @@ private:
             if (m_lock)
                 m_lock->release();
         }
-        bool keep() override
+        void keep() override
         {
-            if (!m_lock || !m_lock->lockedId() || m_link->liveConnection() == m_on)
-                return false;
-            lock(*m_lock->lockedId());
-            return true;
+            if (m_lock && m_lock->lockedId() && m_link->liveConnection() != m_on)
+                lock(*m_lock->lockedId());
         }
 
     private:
@@ -149,13 +181,27 @@ private:
         std::unique_ptr<ServerRecordLock> m_lock;
     };
 
+    // The condition that the record holds the values bound from parameter FIRST on, one per
+    // field, as the table reads them: NULL matches NULL, a number by its value, and a text by
+    // its characters under the "C" collation, so that no collation of the column's can call
+    // two different texts equal.
+    QString holding(int first) const
+    {
+        QStringList same;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const QString name = sql::quoted(m_fields[i].name);
+            const int param = first + int(i);
+            same << (m_fields[i].isInteger
+                         ? QStringLiteral("%1 IS NOT DISTINCT FROM $%2").arg(name).arg(param)
+                         : QStringLiteral("%1::text COLLATE \"C\" IS NOT DISTINCT FROM $%2::text").arg(name).arg(param));
+        }
+        return same.join(QStringLiteral(" AND "));
+    }
+
     // One statement is one transaction on the server. A connection lost before the answer
     // leaves the outcome unknown: the failure is reported, and the caller keeps its record.
-    Result write(const QString &statement, const std::vector<QVariant> &values, std::optional<std::int64_t> rowid)
+    Result write(const QString &statement, const QVariantList &params)
     {
-        QVariantList params(values.begin(), values.end());
-        if (rowid)
-            params << qlonglong(*rowid);
         return m_link->write(QStringLiteral("Cannot write to %1").arg(m_where), statement, params);
     }
 
