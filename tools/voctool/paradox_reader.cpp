@@ -3,7 +3,6 @@
 #include "tools/voctool/paradox_file.h"
 
 #include "shared/core/failure.h"
-#include "shared/word_list/word_list.h"
 
 #include <QStringList>
 
@@ -51,7 +50,7 @@ QString text(const QVariant &value)
 
 } // namespace
 
-ParadoxWords readParadoxWords(const QString &path)
+ParadoxWords readParadoxWords(const QString &path, const RecordFault &refused)
 {
     ParadoxFile file(path);
     const std::array<int, 4> fields{requireField(file, QStringLiteral("Npp")), requireField(file, QStringLiteral("Eword")),
@@ -69,8 +68,7 @@ ParadoxWords readParadoxWords(const QString &path)
                 record.english = text(values[size_t(fields[1])]);
                 record.russian = text(values[size_t(fields[2])]);
                 record.transcription = text(values[size_t(fields[3])]);
-                // What export could not write back is no more a word here than in a text list.
-                if (const std::optional<QString> fault = vocab::words::recordFault(record))
+                if (const std::optional<QString> fault = refused ? refused(record) : std::nullopt)
                     throw Failure(*fault);
                 words.records.push_back(std::move(record));
             } catch (const Failure &failure) {

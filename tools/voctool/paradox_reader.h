@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,9 +31,11 @@ struct ParadoxWords {
 // Reads the Paradox word table at PATH: fields Npp, Eword, Rword and Trans, found by name
 // without regard to case; a blank field stays blank (an empty text, no Npp). A record that
 // cannot be read (a damaged block, a file cut short), or whose Npp is not a whole number, goes to
-// badRecords. Fails, naming the file, when it is no Paradox table, lacks one of the fields, or
-// is refused by ParadoxFile.
-ParadoxWords readParadoxWords(const QString &path);
+// badRecords, and so does one that REFUSED, when given, finds fault with (its sentence the
+// reason). Fails, naming the file, when it is no Paradox table, lacks one of the fields, or is
+// refused by ParadoxFile.
+using RecordFault = std::function<std::optional<QString>(const vocab::store::WordRecord &)>;
+ParadoxWords readParadoxWords(const QString &path, const RecordFault &refused = {});
 
 // The field Bl of the first record of the Paradox option table at PATH as text (a logical
 // field as "Y" or "N"); nullopt for a table without records or a blank field. Fails, naming the

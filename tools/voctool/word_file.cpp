@@ -5,6 +5,7 @@
 #include "tools/voctool/standard_streams.h"
 
 #include "shared/core/failure.h"
+#include "shared/word_list/word_list.h"
 
 #include <QFile>
 
@@ -16,8 +17,9 @@ namespace {
 
 WordFile readParadox(const QString &fileName, BadRecords badRecords)
 {
-    // The reader's own failures name the file already.
-    ParadoxWords words = readParadoxWords(fileName);
+    // The reader's own failures name the file already. What export could not write back is no
+    // more a word here than in a text list.
+    ParadoxWords words = readParadoxWords(fileName, vocab::words::recordFault);
     const qint64 bad = badRecordCount(words.badRecords);
     if (bad > 0 && badRecords == BadRecords::Refuse)
         throw Failure(QStringLiteral("%1: %2 records cannot be read (--skip-bad imports the others):\n%3")
