@@ -165,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<text>кот</text>")),
                     "line 8: entry 4 (\"cat\"): its pronunciation has more than 255 characters, more than a word holds; shorten "
                     "it and import again"},
+        // What export could not write back cannot stand in XML either, even as a reference.
+        RefusalCase{"ControlCharacterReference", kvtml2(entry("1", "<text>bell&#7;</text>", "<text>звонок</text>")),
+                    "line 8, column 48: the file is not well-formed XML (Invalid character reference.)"},
+        RefusalCase{"LoneSurrogateReference", kvtml2(entry("1", "<text>cat</text>", "<text>&#xD800;</text>")),
+                    "line 8, column 98: the file is not well-formed XML (Invalid character reference.)"},
         RefusalCase{"PastTheSizeLimit", kNumbered,
                     "the file goes on past 1000 bytes, more than any word list: it is not one, or it never ends; split "
                     "it into smaller files",
