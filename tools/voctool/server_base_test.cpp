@@ -157,6 +157,16 @@ TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
     EXPECT_EQ(update.out, QStringLiteral("added 1, changed 1, left 0 unchanged in %1\n").arg(server));
     EXPECT_EQ(voctool({QStringLiteral("export"), server}).out,
               QStringLiteral("1\tox\tбык\t[ɒks]\n2\tcat\tкошка\t\n3\tdog\tсобака\t\n"));
+
+    // Matched by its Npp, a record takes the list's English word on the server too.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\tOx\tвол\t[ɒks]\n");
+    file.close();
+    const ToolRun renamed = voctool({QStringLiteral("import"), QStringLiteral("--update"), server, list});
+    ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
+    EXPECT_EQ(renamed.out, QStringLiteral("added 0, changed 1, left 0 unchanged in %1\n").arg(server));
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out,
+              QStringLiteral("1\tOx\tвол\t[ɒks]\n2\tcat\tкошка\t\n3\tdog\tсобака\t\n"));
 }
 
 TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)
