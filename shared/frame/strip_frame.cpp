@@ -2,7 +2,7 @@
 
 #include "shared/frame/fullscreen_watcher.h"
 #include "shared/frame/platform_choice.h"
-#include "shared/frame/strip_settings.h"
+#include "shared/settings/kit_settings.h"
 #include "shared/store/table.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
                      "QT_QPA_PLATFORM unset it runs on X11, where both hold\n",
                      qPrintable(QCoreApplication::applicationName()));
     }
-    if (stepAsideForFullscreen()) {
+    if (vocab::settings::stepAsideForFullscreen()) {
         auto *watcher = new FullscreenWatcher(this);
         connect(watcher, &FullscreenWatcher::activeIsFullscreenChanged, this,
                 &StripFrame::stepAside);
