@@ -86,6 +86,7 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     Table2.setDatabaseName(QStringLiteral("vocbase"));
     Table2.setTableName(QStringLiteral("blum.db"));
     connectHandlers();
+    addTrayIcon(*Timer1);
 }
 
 void TForm1::connectHandlers()

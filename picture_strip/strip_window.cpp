@@ -133,6 +133,7 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     Table1.setTableName(QStringLiteral("enru.DB"));
     Table1.setIndexName(QStringLiteral("numpp"));
     connectHandlers();
+    addTrayIcon(*Timer1);
 }
 
 void TForm1::connectHandlers()

@@ -5,6 +5,7 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
+#include "shared/frame/strip_tray.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/program_directory.h"
@@ -220,6 +221,23 @@ TEST_F(StripWindowTest, TicksChangeThePictureAndThePair)
     EXPECT_EQ(form->EDPrev->text(), "1");
     EXPECT_FALSE(form->Table1.isOpen());
     EXPECT_TRUE(answerer.seen().isEmpty());
+}
+
+TEST_F(StripWindowTest, PauseFromTheTrayMenuKeepsThePairUntilResume)
+{
+    base.addNumbered(3);
+    writePictures();
+    create();
+    constexpr quint32 kShortMs = 20;
+    form->Timer1->setInterval(kShortMs);
+    vocab::frame::StripTray tray(*form, *form->Timer1);
+    advances = true; // each tick would draw another pair
+    tray.pauseAction->trigger();
+    const QString shown = form->Label1->text();
+    QTest::qWait(3 * kShortMs); // a stopped timer never fires, however long this takes
+    EXPECT_EQ(form->Label1->text(), shown);
+    tray.resumeAction->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Label1->text() != shown; }, 5000));
 }
 
 TEST_F(StripWindowTest, PictureShowsAtNaturalSizeFromTheTopLeftCorner)

@@ -2,10 +2,12 @@
 
 #include "shared/frame/fullscreen_watcher.h"
 #include "shared/frame/platform_choice.h"
+#include "shared/frame/strip_tray.h"
 #include "shared/settings/kit_settings.h"
 #include "shared/store/table.h"
 
 #include <QCoreApplication>
+#include <QSystemTrayIcon>
 #include <QWindow>
 
 #include <cstdio>
@@ -53,6 +55,14 @@ void StripFrame::stepAside(bool aside)
     overrideWindowFlags(flags);
     if (QWindow *window = windowHandle())
         window->setFlags(flags);
+}
+
+void StripFrame::addTrayIcon(Timer &ticks)
+{
+    if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new StripTray(*this, ticks);
+    m_tray->showIcon();
 }
 
 #ifdef Q_OS_WIN

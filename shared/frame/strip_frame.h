@@ -16,6 +16,9 @@ class Table;
 
 namespace vocab::frame {
 
+class StripTray;
+class Timer;
+
 // A strip's designed frame. Sizes in pixels at 96 dpi. The outer limits include the title bar
 // and borders, whose sizes the window system (on X11 the window manager) decides; they are kept
 // as the design states them, and what the frame fixes is the client size inside them.
@@ -40,6 +43,11 @@ public:
     void stepAside(bool aside);
     bool steppedAside() const { return !(windowFlags() & Qt::WindowStaysOnTopHint); }
 
+    // Gives the strip its tray icon, whose Pause and Resume act on TICKS, where the desktop has
+    // a tray; elsewhere nothing changes and tray() stays nullptr.
+    void addTrayIcon(Timer &ticks);
+    StripTray *tray() const { return m_tray; }
+
 protected:
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
@@ -47,6 +55,7 @@ protected:
 
 private:
     StripDesign m_design;
+    StripTray *m_tray = nullptr;
 };
 
 // Answers of the non-client hit test (WM_NCHITTEST) the border-drag rule knows.
