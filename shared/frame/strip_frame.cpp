@@ -2,6 +2,7 @@
 
 #include "shared/frame/fullscreen_watcher.h"
 #include "shared/frame/platform_choice.h"
+#include "shared/frame/strip_place.h"
 #include "shared/frame/strip_tray.h"
 #include "shared/settings/kit_settings.h"
 #include "shared/store/table.h"
@@ -28,7 +29,7 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
                    | Qt::MSWindowsFixedSizeDialogHint);
     // Equal minimum and maximum sizes: no border and no window manager can resize it.
     setFixedSize(design.clientSize);
-    move(design.position);
+    move(vocab::settings::rememberStrips() ? rememberedStartPlace(design) : design.position);
     if (onNativeWayland()) {
         std::fprintf(stderr,
                      "%s: as a native Wayland window the strip can neither keep its place on the "
@@ -55,6 +56,26 @@ void StripFrame::stepAside(bool aside)
     overrideWindowFlags(flags);
     if (QWindow *window = windowHandle())
         window->setFlags(flags);
+}
+
+std::optional<vocab::settings::StripMemory> StripFrame::memory() const
+{
+    if (!vocab::settings::rememberStrips())
+        return std::nullopt;
+    return vocab::settings::StripMemory(memoryName(m_design));
+}
+
+void StripFrame::rememberAtClose(vocab::settings::StripMemory &) const
+{
+}
+
+void StripFrame::closeEvent(QCloseEvent *event)
+{
+    if (auto kept = memory()) {
+        kept->setPlace(screenArrangement(), pos());
+        rememberAtClose(*kept);
+    }
+    MainWindow::closeEvent(event);
 }
 
 void StripFrame::addTrayIcon(Timer &ticks)

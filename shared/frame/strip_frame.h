@@ -1,14 +1,18 @@
 #pragma once
 // StripFrame: the frame both strip programs' Form1 share: a small window that stays above all
 // other windows, with a fixed single border, its designed client size and place; dragging its
-// border moves it (Windows) and no border resizes it. Where its user has asked for it in the
+// border moves it (Windows) and no border resizes it. With the "remember" setting on, it comes up
+// where it was closed last under the same screens (strip_place.h). Where its user has asked for it in the
 // settings file, it steps out of the "above" state while a fullscreen window has the focus.
 
 #include "shared/frame/main_window.h"
+#include "shared/settings/strip_memory.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace vocab::store {
 class Table;
@@ -49,6 +53,12 @@ public:
     StripTray *tray() const { return m_tray; }
 
 protected:
+    // The strip's memory while the "remember" setting is on (read now), else nothing.
+    std::optional<vocab::settings::StripMemory> memory() const;
+    // At close, while the setting is on and after the frame has kept the place: what else the
+    // strip keeps. Nothing by default.
+    virtual void rememberAtClose(vocab::settings::StripMemory &memory) const;
+    void closeEvent(QCloseEvent *event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 #endif
