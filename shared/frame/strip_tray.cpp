@@ -36,9 +36,11 @@ StripTray::StripTray(QWidget &form1, Timer &ticks)
     updateActions();
 }
 
-// The menu has no parent widget (a tray menu is a window of its own), so it goes with the tray.
+// The menu has no parent widget (a tray menu is a window of its own), so it goes with the tray,
+// after the icon that shows it.
 StripTray::~StripTray()
 {
+    delete m_icon;
     delete m_menu;
 }
 

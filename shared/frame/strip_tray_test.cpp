@@ -120,7 +120,8 @@ TEST_F(StripTrayTest, QuitEndsTheProgramAndSettingsOpensTheSettingsWindow)
 TEST(StripTrayFrameTest, WithoutATrayTheStripGetsNoIconAndNoNewWindow)
 {
     vocab::frame::testing::ensureApplication();
-    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()); // offscreen has none
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "the session bus of this desktop has a tray host";
     const auto before = QApplication::topLevelWidgets().size();
     vocab::frame::StripFrame strip({"Vocstrip", {500, 71}, 508, 99, 105, {203, 120}});
     Timer ticks;

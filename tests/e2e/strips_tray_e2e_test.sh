@@ -52,14 +52,22 @@ item_of() {
 }
 picture_item=$(e2e_wait_for 20 "vocstrip's tray icon" item_of "$picture_pid")
 flash_item=$(e2e_wait_for 20 "vocblink's tray icon" item_of "$flash_pid")
+# An item registers before its menu is on the bus.
+# shellcheck disable=SC2086 # "SERVICE PATH" as two words
+e2e_wait_for 20 "Pause in vocstrip's tray menu" "$tray_host" has $picture_item Pause
+# shellcheck disable=SC2086
+e2e_wait_for 20 "Pause in vocblink's tray menu" "$tray_host" has $flash_item Pause
 
-# sum_of WIN: a checksum of what the window's client area shows now.
+# sum_of WIN: a checksum of what the window shows of its words now: vocstrip's picture area
+# (below its control bar, whose interval box blinks its cursor while the strip is active) or
+# vocblink's whole client area.
 shot=$E2E_WORK/screen.png
 sum_of() {
-  local x y w h
+  local x y w h top=0
+  [ "$1" != "$picture" ] || top=29
   read -r x y w h < <(e2e_client_geometry "$1")
   e2e_screenshot "$shot"
-  convert "$shot" -crop "${w}x$h+$x+$y" +repage -format '%#' info:
+  convert "$shot" -crop "${w}x$((h - top))+$x+$((y + top))" +repage -format '%#' info:
 }
 changes() {
   local now

@@ -5,6 +5,8 @@
 //                                        that registers, one a line
 //   tray_host click SERVICE PATH LABEL   opens that item's menu and clicks the item LABEL, as a
 //                                        user does in the tray; exits 1 when there is none
+//   tray_host has SERVICE PATH LABEL     whether that item's menu holds LABEL by now (an item
+//                                        registers before its menu is on the bus)
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -91,27 +93,46 @@ int watch()
     return QCoreApplication::exec();
 }
 
-int click(const QString &service, const QString &path, const QString &label)
+// The id of the item LABEL in MENU, opened first as a user's click opens it; says on stderr
+// what is missing when there is none.
+std::optional<int> menuItem(QDBusInterface &menu, const QString &label)
 {
-    auto bus = QDBusConnection::sessionBus();
-    QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"), bus);
-    const QString menuPath = item.property("Menu").value<QDBusObjectPath>().path();
-    if (menuPath.isEmpty()) {
-        std::fprintf(stderr, "tray_host: %s%s has no menu\n", qPrintable(service), qPrintable(path));
-        return 1;
+    if (!menu.isValid()) {
+        std::fprintf(stderr, "tray_host: no menu: %s\n", qPrintable(menu.lastError().message()));
+        return std::nullopt;
     }
-    QDBusInterface menu(service, menuPath, QStringLiteral("com.canonical.dbusmenu"), bus);
-    menu.call(QStringLiteral("AboutToShow"), 0); // the menu opens, as under a user's click
+    menu.call(QStringLiteral("AboutToShow"), 0);
     const QDBusMessage layout = menu.call(QStringLiteral("GetLayout"), 0, -1, QStringList{QStringLiteral("label")});
     if (layout.type() != QDBusMessage::ReplyMessage || layout.arguments().size() < 2) {
         std::fprintf(stderr, "tray_host: no layout: %s\n", qPrintable(layout.errorMessage()));
-        return 1;
+        return std::nullopt;
     }
     const auto id = findItem(layout.arguments().at(1).value<QDBusArgument>(), label);
-    if (!id) {
+    if (!id)
         std::fprintf(stderr, "tray_host: no item '%s' in the menu\n", qPrintable(label));
+    return id;
+}
+
+// The menu of the tray item SERVICE PATH, where it has one.
+QString menuPath(const QString &service, const QString &path)
+{
+    QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"), QDBusConnection::sessionBus());
+    return item.property("Menu").value<QDBusObjectPath>().path();
+}
+
+int menuCommand(const QString &command, const QString &service, const QString &path, const QString &label)
+{
+    const QString where = menuPath(service, path);
+    if (where.isEmpty()) {
+        std::fprintf(stderr, "tray_host: %s%s has no menu yet\n", qPrintable(service), qPrintable(path));
         return 1;
     }
+    QDBusInterface menu(service, where, QStringLiteral("com.canonical.dbusmenu"), QDBusConnection::sessionBus());
+    const auto id = menuItem(menu, label);
+    if (!id)
+        return 1;
+    if (command == QLatin1String("has"))
+        return 0;
     const QDBusMessage reply = menu.call(QStringLiteral("Event"), *id, QStringLiteral("clicked"),
                                          QVariant::fromValue(QDBusVariant(0)),
                                          uint(QDateTime::currentSecsSinceEpoch()));
@@ -130,9 +151,9 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && args[1] == QLatin1String("watch"))
         return watch();
-    if (args.size() == 5 && args[1] == QLatin1String("click"))
-        return click(args[2], args[3], args[4]);
-    std::fprintf(stderr, "usage: tray_host watch | tray_host click SERVICE PATH LABEL\n");
+    if (args.size() == 5 && (args[1] == QLatin1String("click") || args[1] == QLatin1String("has")))
+        return menuCommand(args[1], args[2], args[3], args[4]);
+    std::fprintf(stderr, "usage: tray_host watch | tray_host click|has SERVICE PATH LABEL\n");
     return 2;
 }
 
