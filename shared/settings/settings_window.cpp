@@ -18,7 +18,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Vocab settings"));
     auto *layout = new QVBoxLayout(this);
-    auto *where = new QLabel(QStringLiteral("Kept in %1").arg(settingsFilePath()), this);
+    auto *where = new QLabel(QStringLiteral("Kept in %1; a strip reads them when it starts.").arg(settingsFilePath()), this);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);
     for (const Setting &setting : kitSettings()) {
