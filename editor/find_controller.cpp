@@ -54,6 +54,7 @@ FindController::FindController(DataGrid &grid, DataSource &source)
     connect(&m_source, &DataSource::tableChanged, this, [this] {
         if (m_scan.active)
             stopScan();
+        m_absent.clear();
         showField();
     });
 }
@@ -93,6 +94,8 @@ void FindController::findPrefix(const QString &text)
     const std::int64_t position = table.findPrefix(text);
     if (position >= 0)
         return moveTo(position, orderColumn());
+    if (!m_absent.isEmpty() && text.startsWith(m_absent))
+        return m_box->setStatus(QStringLiteral("Not found"));
     startScan(true, From::Current);
     if (m_scan.active)
         turn();
@@ -159,8 +162,10 @@ void FindController::scanSome()
     }
     if (!m_scan.active)
         return;
-    if (m_scan.left == 0)
+    if (m_scan.left == 0) {
+        m_absent = m_scan.text;
         return stopScan(QStringLiteral("Not found"));
+    }
     if (m_scan.clock.elapsed() >= kQuietMs) {
         const auto done = int(100 * (m_scan.records - m_scan.left) / m_scan.records);
         m_box->setStatus(QStringLiteral("Searching… %1%").arg(done));

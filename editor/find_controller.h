@@ -74,6 +74,9 @@ private:
     QPointer<FindBox> m_box;
     QTimer m_step;
     Scan m_scan;
+    // Text that a whole search found in no record since the table last changed: typing on after
+    // it can find nothing either, and needs no second pass through a big table.
+    QString m_absent;
 };
 
 } // namespace vocab::vocedit
