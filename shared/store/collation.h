@@ -1,7 +1,9 @@
 #pragma once
 // The order of the text indexes: case is ignored in Latin and Cyrillic, and Ё sorts right after
-// Е (before Ж), as in a Russian dictionary. Registered on every connection under the name
-// kCollationName; table files declare it on their text columns.
+// Е (before Ж), as in a Russian dictionary; a letter outside Windows-1251 sorts with its base
+// letter, case-blind (É with e), while every Windows-1251 character keeps the order it always
+// had. Registered on every connection under the name kCollationName; table files declare it on
+// their text columns.
 
 #include <QByteArrayView>
 #include <QStringView>
@@ -18,7 +20,7 @@ int compareWords(QByteArrayView a, QByteArrayView b);
 // compareWords in the form of SQLite's collation callback.
 int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b);
 // Whether WORD begins with PREFIX, or holds PART somewhere, compared as the text indexes
-// compare: case-blind in Latin and Cyrillic, Ё apart from Е.
+// compare: case-blind, accents outside Windows-1251 set aside, Ё apart from Е.
 bool startsWithWord(QStringView word, QStringView prefix);
 bool containsWord(QStringView text, QStringView part);
 
