@@ -1,4 +1,5 @@
 #include "shared/store/collation.h"
+#include "shared/store/testing/earlier_order.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
@@ -8,6 +9,7 @@
 using vocab::store::compareWords;
 using vocab::store::containsWord;
 using vocab::store::startsWithWord;
+using vocab::store::testing::earlierWeight;
 
 namespace {
 
@@ -19,19 +21,6 @@ int sign(int value)
 int compare(const char *a, const char *b)
 {
     return sign(compareWords(QByteArrayView(a), QByteArrayView(b)));
-}
-
-// The order that word tables were indexed in before letters outside Windows-1251 were folded:
-// the reference that the Windows-1251 characters must keep.
-int earlierWeight(char32_t c)
-{
-    if (c >= U'A' && c <= U'Z')
-        c += 0x20;
-    else if (c >= 0x0410 && c <= 0x042F)
-        c += 0x20;
-    else if (c >= 0x0400 && c <= 0x040F)
-        c += 0x50;
-    return c == 0x0451 ? 0x0435 * 2 + 1 : int(c * 2);
 }
 
 } // namespace
