@@ -14,6 +14,13 @@ namespace vocab::store {
 
 inline constexpr char kCollationName[] = "vocab_nocase";
 
+// The version of this order that a word table file's text indexes were built in, kept as the
+// file's PRAGMA user_version. Files made before letters outside Windows-1251 were folded have 0:
+// their indexes hold such words where the earlier order put them (É after Z), so SQLite's
+// integrity check finds rows missing from them until they are rebuilt (voctool repair). Text of
+// Windows-1251 alone is in the same place in both orders.
+inline constexpr int kCollationVersion = 1;
+
 // <0, 0, >0 as a sorts before, equal to or after b; both are UTF-8.
 int compareWords(QByteArrayView a, QByteArrayView b);
 

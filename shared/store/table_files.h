@@ -35,6 +35,7 @@ struct TableFileLayout {
     QString table;                  // the SQL table as the file spells it; empty when missing
     std::vector<DeclaredField> fields;
     std::vector<DeclaredIndex> indexes;  // the table's indexes
+    int collationVersion = 0;  // the version of the kit's order its text indexes were built in
 };
 
 // Reads the layout of table file PATH, whose SQL table is TABLENAME (matched without regard to

@@ -89,8 +89,14 @@ public:
     void run(const QString &path)
     {
         const vocab::store::TableFileLayout layout = vocab::store::readTableFileLayout(path, m_rule.tableName);
-        for (const QString &answer : layout.integrityProblems)
-            problem(QStringLiteral("integrity check: %1").arg(answer));
+        if (inEarlierOrder(layout)) {
+            problem(QStringLiteral("the text indexes are in the order of an earlier version of the kit, which sorted "
+                                   "letters outside Windows-1251 (such as É) after Z: run voctool repair to "
+                                   "rebuild them; no record is lost"));
+        } else {
+            for (const QString &answer : layout.integrityProblems)
+                problem(QStringLiteral("integrity check: %1").arg(answer));
+        }
         if (layout.table.isEmpty()) {
             problem(QStringLiteral("the table %1 is missing").arg(m_rule.tableName));
             return;
@@ -103,6 +109,19 @@ public:
     void problem(const QString &text) { m_problems << m_rule.fileName + QStringLiteral(": ") + text; }
 
 private:
+    // Whether every problem SQLite found is a text index out of step with its table, in a file
+    // whose text indexes were built in an earlier order: what a rebuild mends, not damage.
+    bool inEarlierOrder(const vocab::store::TableFileLayout &layout) const
+    {
+        if (layout.collationVersion >= vocab::store::kCollationVersion || layout.integrityProblems.isEmpty())
+            return false;
+        return std::all_of(layout.integrityProblems.begin(), layout.integrityProblems.end(), [this](const QString &answer) {
+            return std::any_of(m_rule.indexes.begin(), m_rule.indexes.end(), [&answer](const IndexRule &index) {
+                return !index.field.integer && answer.endsWith(QStringLiteral(" index %1").arg(index.name));
+            });
+        });
+    }
+
     void checkFields(const std::vector<vocab::store::DeclaredField> &declared)
     {
         std::map<QString, QString> types;  // folded field name -> declared type

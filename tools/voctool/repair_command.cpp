@@ -27,6 +27,7 @@ void refuseWhatIsNoWordTable(const QString &directory)
         if (!problem.startsWith(QLatin1String("enru.db: ")))
             continue;
         const bool indexProblem = problem.contains(QLatin1String(": the index ")) ||
+                                  problem.contains(QLatin1String(": the text indexes ")) ||
                                   (problem.contains(QLatin1String("integrity check: ")) && problem.contains(QLatin1String("index")));
         if (!indexProblem)
             throw Failure(QStringLiteral("%1 is not a word table that repair can mend (%2): nothing was changed")

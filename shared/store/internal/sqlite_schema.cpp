@@ -92,8 +92,10 @@ void createWordTable(const QString &directory)
     createFile(directory, QStringLiteral("enru.db"),
                QStringLiteral("BEGIN;"
                               "CREATE TABLE enru (Npp INTEGER, Eword %1, Rword %1, Trans %1);%2"
+                              "PRAGMA user_version = %3;"
                               "COMMIT;")
-                   .arg(text, kWordIndexes));
+                   .arg(text, kWordIndexes)
+                   .arg(kCollationVersion));
 }
 
 void rebuildWordIndexes(const QString &directory)
@@ -102,7 +104,7 @@ void rebuildWordIndexes(const QString &directory)
     inTransaction(db, [&] {
         db.exec(QStringLiteral("DROP INDEX IF EXISTS numpp; DROP INDEX IF EXISTS er; DROP INDEX IF EXISTS re;"
                                "DROP INDEX IF EXISTS transcr;")
-                + kWordIndexes + QStringLiteral("REINDEX;"));
+                + kWordIndexes + QStringLiteral("REINDEX; PRAGMA user_version = %1;").arg(kCollationVersion));
     });
 }
 
