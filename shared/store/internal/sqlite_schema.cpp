@@ -3,6 +3,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
+#include "shared/store/internal/collation_version.h"
 #include "shared/store/internal/sqlite.h"
 
 #include <QDir>
@@ -131,6 +132,7 @@ void changeWords(const QString &directory, const std::vector<WordChange> &change
     };
     const auto text = [](const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
+    bringCollationUpToDate(db);
     inTransaction(db, [&] {
         sql::Statement update(db, QStringLiteral("UPDATE enru SET Rword = ?2, Trans = ?3 WHERE rowid = ?1"));
         for (const WordChange &change : changes) {
