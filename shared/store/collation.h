@@ -24,6 +24,9 @@ inline constexpr int kCollationVersion = 1;
 // <0, 0, >0 as a sorts before, equal to or after b; both are UTF-8.
 int compareWords(QByteArrayView a, QByteArrayView b);
 
+// Whether C is a character of Windows-1251, the kit's own text, whose order never changes.
+bool isWindows1251Character(char32_t c);
+
 // compareWords in the form of SQLite's collation callback.
 int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b);
 // Whether WORD begins with PREFIX, or holds PART somewhere, compared as the text indexes

@@ -48,24 +48,6 @@ char32_t windows1251Weight(char32_t c)
     return c * 2;
 }
 
-// The characters of Windows-1251 above ASCII and outside А..я, as its converter decodes them.
-bool isWindows1251(char32_t c)
-{
-    if (c < 0x80 || (c >= 0x0410 && c <= 0x044F))
-        return true;
-    static const std::vector<char32_t> upperHalf = [] {
-        QByteArray bytes;
-        for (int byte = 0x80; byte <= 0xFF; ++byte)
-            bytes.append(char(byte));
-        QStringDecoder windows1251("windows-1251");
-        const QList<uint> codes = QString(windows1251.decode(bytes)).toUcs4();
-        std::vector<char32_t> sorted(codes.begin(), codes.end());
-        std::sort(sorted.begin(), sorted.end());
-        return sorted;
-    }();
-    return std::binary_search(upperHalf.begin(), upperHalf.end(), c);
-}
-
 bool isCombiningMark(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
@@ -81,7 +63,7 @@ using Weights = QVarLengthArray<char32_t, 8>;
 
 void appendWeights(char32_t c, Weights &weights)
 {
-    if (isWindows1251(c)) {
+    if (isWindows1251Character(c)) {
         weights.append(windows1251Weight(c));
         return;
     }
@@ -133,6 +115,24 @@ QVarLengthArray<char32_t, 64> weightsOf(QStringView text)
 }
 
 } // namespace
+
+// Windows-1251's upper half, above ASCII and outside А..я, as its converter decodes it.
+bool isWindows1251Character(char32_t c)
+{
+    if (c < 0x80 || (c >= 0x0410 && c <= 0x044F))
+        return true;
+    static const std::vector<char32_t> upperHalf = [] {
+        QByteArray bytes;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+            bytes.append(char(byte));
+        QStringDecoder windows1251("windows-1251");
+        const QList<uint> codes = QString(windows1251.decode(bytes)).toUcs4();
+        std::vector<char32_t> sorted(codes.begin(), codes.end());
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }();
+    return std::binary_search(upperHalf.begin(), upperHalf.end(), c);
+}
 
 int compareWords(QByteArrayView a, QByteArrayView b)
 {

@@ -1,5 +1,6 @@
 #include "shared/store/internal/server/server_schema.h"
 
+#include "shared/store/collation.h"
 #include "shared/store/internal/server/pg_connection.h"
 
 #include <functional>
@@ -8,12 +9,27 @@ namespace vocab::store::pg {
 
 namespace {
 
+bool isCombiningMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
+
+QString sqlText(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 // The sort key maps a word to a text whose order under the "C" collation (code point order) is
-// the kit's order. Letters are folded to lower case exactly where the directory base folds
-// them (A..Z, А..Я, Ѐ..Џ); then е becomes "е\1" and ё becomes "е\2", so ё sorts after every
-// word that goes on from е and before ж. The two marks make the mapping prefix-free, so the
-// keys compare as the words' weights do, a shorter word first. The indexes hold keys made by
-// this body: a changed body needs the text indexes rebuilt (REINDEX) in the same migration.
+// the kit's order. A character outside Windows-1251 is decomposed (NFD) on its own, and its
+// combining marks are dropped; Windows-1251's own characters are kept whole (Й, Ё are not И, Е
+// with a mark). Then letters are folded to lower case exactly where the directory base folds
+// them: A..Z, А..Я, Ѐ..Џ, and every character outside Windows-1251 that has a case fold. Last, е
+// becomes "е\1" and ё becomes "е\2", so ё sorts after every word that goes on from е and before
+// ж. The two marks make the mapping prefix-free, so the keys compare as the words' weights do, a
+// shorter word first. The indexes hold keys made by this body: a changed body needs the text
+// indexes rebuilt (REINDEX) in the same migration.
 QString sortKeyFunction()
 {
     QString upper;
@@ -27,11 +43,31 @@ QString sortKeyFunction()
     fold(u'A', u'Z', 0x20);
     fold(0x0410, 0x042F, 0x20); // А..Я
     fold(0x0400, 0x040F, 0x50); // Ѐ..Џ, Ё among them
+    QString marks;
+    QString kept;  // Windows-1251 characters that NFD would take apart
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QString character = QString::fromUcs4(&c, 1);
+        if (isWindows1251Character(c)) {
+            if (character.normalized(QString::NormalizationForm_D) != character)
+                kept += character;
+        } else if (isCombiningMark(c)) {
+            marks += character;
+        } else if (const char32_t folded = QChar::toCaseFolded(c); folded != c && !(c >= 0x0400 && c <= 0x040F)) {
+            upper += character;
+            lower += QString::fromUcs4(&folded, 1);
+        }
+    }
+    // translate() drops the characters of its second text that have no counterpart in its third.
     return QStringLiteral("CREATE OR REPLACE FUNCTION vocab_sort_key(word text) RETURNS text"
                           " LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
-                          " RETURN replace(replace(translate(word, '%1', '%2'),"
-                          " 'е', 'е' || chr(1)), 'ё', 'е' || chr(2))")
-        .arg(upper, lower);
+                          " RETURN replace(replace(translate("
+                          " CASE WHEN word IS NFD NORMALIZED THEN word"
+                          " ELSE coalesce((SELECT string_agg(CASE WHEN strpos(%1, c) > 0 THEN c ELSE normalize(c, NFD) END,"
+                          " '' ORDER BY n) FROM regexp_split_to_table(word, '') WITH ORDINALITY AS t(c, n)), '') END,"
+                          " %2, %3), 'е', 'е' || chr(1)), 'ё', 'е' || chr(2))")
+        .arg(sqlText(kept), sqlText(upper + marks), sqlText(lower));
 }
 
 QString textIndex(const char *name, const char *field)
