@@ -77,22 +77,29 @@ void appendWeights(char32_t c, Weights &weights)
 // The sort weights of a UTF-8 text, one character at a time.
 class Utf8Weights {
 public:
-    explicit Utf8Weights(QByteArrayView text)
+    explicit Utf8Weights(QByteArrayView text, qsizetype from = 0)
         : m_text(text)
+        , m_at(from)
     {
     }
 
-    // The next weight, or none at the end of the text.
+    // The next weight, or none at the end of the text. A Windows-1251 character, nearly every
+    // character of a word table, goes by without the buffer.
     std::optional<char32_t> next()
     {
-        while (m_taken == m_weights.size()) {
-            if (m_at == m_text.size())
-                return std::nullopt;
+        if (m_taken < m_weights.size())
+            return m_weights[m_taken++];
+        while (m_at < m_text.size()) {
+            const char32_t c = nextCodePoint(m_text, m_at);
+            if (isWindows1251Character(c))
+                return windows1251Weight(c);
             m_weights.clear();
             m_taken = 0;
-            appendWeights(nextCodePoint(m_text, m_at), m_weights);
+            appendWeights(c, m_weights);
+            if (!m_weights.isEmpty())
+                return m_weights[m_taken++];
         }
-        return m_weights[m_taken++];
+        return std::nullopt;
     }
 
 private:
@@ -136,8 +143,20 @@ bool isWindows1251Character(char32_t c)
 
 int compareWords(QByteArrayView a, QByteArrayView b)
 {
-    Utf8Weights left(a);
-    Utf8Weights right(b);
+    // Equal bytes weigh equally: the comparison starts at the character where they part. A byte
+    // that is no UTF-8 continuation byte, in both texts, begins a character there however the
+    // text before it reads.
+    qsizetype from = 0;
+    const qsizetype shorter = std::min(a.size(), b.size());
+    while (from < shorter && a[from] == b[from])
+        ++from;
+    const auto continues = [](QByteArrayView text, qsizetype at) {
+        return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    while (from > 0 && (continues(a, from) || continues(b, from)))
+        --from;
+    Utf8Weights left(a, from);
+    Utf8Weights right(b, from);
     for (;;) {
         const std::optional<char32_t> wa = left.next();
         const std::optional<char32_t> wb = right.next();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using vocab::store::compareWords;
 using vocab::store::containsWord;
 using vocab::store::startsWithWord;
@@ -68,10 +70,27 @@ TEST(Collation, SortsLettersOutsideWindows1251WithTheirBaseLetter)
         {"cat", "Cat", 0},
         {"", "\u0301", 0},              // a lone accent weighs nothing
         {"a", "", 1},
+        {"Жёлудь", "Жук", -1},          // parting inside a character's bytes
+        {"aé", "ae", 0},
+        {"éa", "éb", -1},
+        {"\xC3", "\xC3\xA9", -1},        // malformed bytes still have an order
     };
     for (const auto &c : cases) {
         EXPECT_EQ(compare(c.a, c.b), c.order) << c.a << " / " << c.b;
         EXPECT_EQ(compare(c.b, c.a), -c.order) << c.b << " / " << c.a;
+    }
+}
+
+TEST(Collation, ACommonBeginningChangesNoOrder)
+{
+    const char *words[] = {"", "e", "é", "E\u0301", "ё", "е", "ж", "Ж", "\u0301", "z", "\xD1", "\x91", "𝄞"};
+    for (const char *start : {"", "ж", "é", "Ё", "e\u0301"}) {
+        for (const char *a : words) {
+            for (const char *b : words) {
+                EXPECT_EQ(compare((std::string(start) + a).c_str(), (std::string(start) + b).c_str()), compare(a, b))
+                    << start << " + " << a << " / " << b;
+            }
+        }
     }
 }
 
