@@ -26,6 +26,8 @@ int compareWords(QByteArrayView a, QByteArrayView b);
 
 // Whether C is a character of Windows-1251, the kit's own text, whose order never changes.
 bool isWindows1251Character(char32_t c);
+// Whether C is a combining mark (an accent), which the order sets aside.
+bool isCombiningMark(char32_t c);
 
 // compareWords in the form of SQLite's collation callback.
 int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b);

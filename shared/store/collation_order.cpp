@@ -48,13 +48,6 @@ char32_t windows1251Weight(char32_t c)
     return c * 2;
 }
 
-bool isCombiningMark(char32_t c)
-{
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing;
-}
-
 // Sort weights of one character, none or several. A Windows-1251 character keeps its weight
 // exactly, so that every index of a stored file holding such text stays in order. Any other
 // character sorts as its base letters, case-blind: decomposed, without its combining marks
@@ -122,6 +115,13 @@ QVarLengthArray<char32_t, 64> weightsOf(QStringView text)
 }
 
 } // namespace
+
+bool isCombiningMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
 
 // Windows-1251's upper half, above ASCII and outside А..я, as its converter decodes it.
 bool isWindows1251Character(char32_t c)

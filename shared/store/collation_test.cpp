@@ -83,7 +83,8 @@ TEST(Collation, SortsLettersOutsideWindows1251WithTheirBaseLetter)
 
 TEST(Collation, ACommonBeginningChangesNoOrder)
 {
-    const char *words[] = {"", "e", "é", "E\u0301", "ё", "е", "ж", "Ж", "\u0301", "z", "\xD1", "\x91", "𝄞"};
+    const char *words[] = {"", "e", "é", "E\u0301", "ё", "е", "ж", "Ж", "\u0301", "z", "\xD1", "\x91", "𝄞",
+                           "\xED\xA0\x80", "\xF7\xBF\xBF\xBF"};
     for (const char *start : {"", "ж", "é", "Ё", "e\u0301"}) {
         for (const char *a : words) {
             for (const char *b : words) {
