@@ -1,66 +1,35 @@
 // voctool backup DIR [FILE] and voctool restore DIR FILE: copies of the word table, safe while
 // the programs run.
 
-#include "tools/voctool/base_check.h"
 #include "tools/voctool/command.h"
 #include "tools/voctool/standard_streams.h"
 #include "tools/voctool/word_base_directory.h"
 
-#include "shared/core/failure.h"
 #include "shared/store/backup.h"
-#include "shared/store/database_name.h"
-#include "shared/store/schema.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
-const vocab::voctool::Argument kDirectory{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")};
-
-// A server base's words as they stand, into a table file made beside them in a scratch folder,
-// which is then copied to TARGET as a directory base's table is.
-void backUpServerBase(const QString &alias, const QString &target)
-{
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw vocab::Failure(QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
-    vocab::store::createWordTable(scratch.path());
-    vocab::store::insertWords(scratch.path(), vocab::store::serverBaseWords(alias));
-    vocab::store::backUpWordTable(scratch.path(), target);
-}
+const vocab::voctool::Argument kDirectory{QStringLiteral("DIR"),
+                                          QStringLiteral("The directory of the word base, or an alias of a server database.")};
 
 int backUp(const QStringList &args, const QCommandLineParser &)
 {
-    const bool onServer = vocab::store::isServerDatabase(args[0]);
-    vocab::voctool::requireWordBase(args[0]);
+    const auto base = vocab::voctool::existingWordBase(args[0]);
     const QString target = args.size() > 1
         ? args[1]
         : QDir(vocab::store::rollingBackupFolder())
               .filePath(QDateTime::currentDateTime().toString(QStringLiteral("'enru-'yyyyMMdd-HHmmss'.db'")));
-    if (onServer)
-        backUpServerBase(args[0], target);
-    else
-        vocab::store::backUpWordTable(args[0], target);
+    base->backUp(target);
     vocab::voctool::out() << QStringLiteral("backed up %1 to %2\n").arg(args[0], target);
     return vocab::voctool::kDone;
 }
 
 int restore(const QStringList &args, const QCommandLineParser &)
 {
-    vocab::voctool::requireWordTable(args[0]);
-    // The copy is checked as a base of its own before it replaces anything.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw vocab::Failure(QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
-    if (!QFile::copy(args[1], QDir(scratch.path()).filePath(QStringLiteral("enru.db"))))
-        throw vocab::Failure(QStringLiteral("Cannot open file %1").arg(args[1]));
-    QStringList problems = vocab::voctool::checkWordBase(scratch.path()).filter(QStringLiteral("enru.db"));
-    if (!problems.isEmpty())
-        throw vocab::Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")
-                                 .arg(args[1], problems.join(QStringLiteral("; "))));
-    vocab::store::restoreWordTable(args[1], args[0]);
+    vocab::voctool::existingWordBase(args[0])->restore(args[1]);
     vocab::voctool::out() << QStringLiteral("restored %1 from %2\n").arg(args[0], args[1]);
     return vocab::voctool::kDone;
 }
@@ -79,7 +48,8 @@ const vocab::voctool::CommandRegistration backupRegistration{{
 const vocab::voctool::CommandRegistration restoreRegistration{{
     QStringLiteral("restore"),
     QStringLiteral("Replaces the word table enru.db of DIR with the copy FILE (made by voctool backup or the "
-                   "editor's rolling copy), after checking it."),
+                   "editor's rolling copy), after checking it; on a server database, the records of its word "
+                   "table, in one transaction."),
     {kDirectory, {QStringLiteral("FILE"), QStringLiteral("The copy to restore.")}},
     {},
     restore,

@@ -7,6 +7,7 @@
 #include "shared/store/table.h"
 #include "shared/store/testing/earlier_order.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/store/word_base.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(CollationVersion, AWriterRebuildsIndexesInTheEarlierOrderBeforeItWrites)
          }},
         {"the tools' change of words",
          [](const WordBase &base) {
-             vocab::store::changeWords(base.directory(), {{2, QStringLiteral("эклеры"), QString()}}, {});
+             vocab::store::openWordBase(base.directory())->changeWords({{2, QStringLiteral("эклеры"), QString()}}, {});
          }},
     };
     for (const auto &c : cases) {
