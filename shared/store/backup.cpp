@@ -46,17 +46,22 @@ void copyDatabase(const sql::Database &from, const sql::Database &to, const QStr
 
 void backUpWordTable(const QString &directory, const QString &target)
 {
+    backUpTableFile(wordFile(directory), target);
+}
+
+void backUpTableFile(const QString &file, const QString &target)
+{
     if (QFileInfo::exists(target))
         throw Failure(QStringLiteral("%1 already exists").arg(target));
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         throw Failure(QStringLiteral("%1: cannot make the folder").arg(QFileInfo(target).absolutePath()));
-    const sql::Database source(wordFile(directory), true);
+    const sql::Database source(file, true);
     // Written under a name of its own and renamed when whole, so a copy is never half there.
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     try {
         const sql::Database copy = sql::Database::create(part);
-        copyDatabase(source, copy, QStringLiteral("Cannot back up %1").arg(wordFile(directory)));
+        copyDatabase(source, copy, QStringLiteral("Cannot back up %1").arg(file));
     } catch (...) {
         QFile::remove(part);
         throw;

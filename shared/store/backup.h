@@ -12,6 +12,8 @@ namespace vocab::store {
 // Copies DIR/enru.db to the new file TARGET (its folder made if missing), whole or not at all:
 // a failure leaves no file. Fails when TARGET exists.
 void backUpWordTable(const QString &directory, const QString &target);
+// The same for any table file FILE (the option table blum.db).
+void backUpTableFile(const QString &file, const QString &target);
 
 // Replaces the records, fields and indexes of DIR/enru.db with those of the copy SOURCE, in one
 // step that readers and writers wait for. SOURCE must hold a word table enru; the caller checks

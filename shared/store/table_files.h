@@ -28,6 +28,13 @@ struct DeclaredIndex {
     QString collation;  // of its last key
 };
 
+// Something in a table file that the kit never makes there: SQL of whoever made the file.
+struct PlantedObject {
+    QString kind;  // "trigger", "view" or "virtual table"
+    QString name;
+    QString described() const { return QStringLiteral("the %1 %2").arg(kind, name); }
+};
+
 // What a table file holds as it declares it, read without opening it as a table (which stops
 // at the first thing missing), so that a check can name every problem at once.
 struct TableFileLayout {
@@ -36,6 +43,7 @@ struct TableFileLayout {
     std::vector<DeclaredField> fields;
     std::vector<DeclaredIndex> indexes;  // the table's indexes
     int collationVersion = 0;  // the version of the kit's order its text indexes were built in
+    std::vector<PlantedObject> planted;  // every trigger, view and virtual table of the file
 };
 
 // Reads the layout of table file PATH, whose SQL table is TABLENAME (matched without regard to
@@ -44,5 +52,10 @@ struct TableFileLayout {
 // table file" when SQLite cannot open it, and with SQLite's own reason ("file is not a
 // database") when what it opened cannot be read.
 TableFileLayout readTableFileLayout(const QString &path, const QString &tableName);
+
+// Drops every trigger, view and virtual table of table file PATH, all or none. Fails, naming the
+// file and SQLite's reason, when one cannot be dropped (a virtual table of a module SQLite does
+// not have).
+void removePlantedObjects(const QString &path);
 
 } // namespace vocab::store

@@ -7,7 +7,6 @@ extern "C" {
 #include <paradox.h>
 }
 
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -136,25 +135,7 @@ bool isPasswordProtected(const HeaderBytes &head, bool hasDataHeader)
     return encryption != 0;
 }
 
-bool isParadoxData(const HeaderBytes &head)
-{
-    const int fileType = head.byte(kFileType);
-    const int version = head.byte(kVersion);
-    const int headerSize = head.word(kHeaderSize);
-    return version >= 3 && version <= 12 && isBlockSize(head.byte(kBlockKiB)) && headerSize != 0
-           && headerSize % 0x800 == 0 && (fileType == pxfFileTypIndexDB || fileType == pxfFileTypNonIndexDB);
-}
-
 } // namespace
-
-bool isParadoxTableFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(kDataHeaderEnd);
-    return bytes.size() == kDataHeaderEnd && isParadoxData(HeaderBytes(bytes));
-}
 
 ParadoxHeader checkParadoxHeader(QByteArrayView bytes, qint64 fileSize)
 {

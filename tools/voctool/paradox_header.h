@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QString>
 #include <QtGlobal>
 
 #include <vector>
@@ -44,10 +43,6 @@ struct ParadoxHeader {
 // other or with the file's size. A table protected by a password comes back with passwordProtected
 // set and only the checks that tell it is a Paradox table made.
 ParadoxHeader checkParadoxHeader(QByteArrayView head, qint64 fileSize);
-
-// Whether the file at PATH starts as a Paradox table does (its version, block size, header size
-// and file type), whatever the rest of its header holds; false when it cannot be read.
-bool isParadoxTableFile(const QString &path);
 
 // The most bytes checkParadoxHeader looks at: a header's size is a 16-bit number.
 inline constexpr int kParadoxHeaderBytes = 0x10000;

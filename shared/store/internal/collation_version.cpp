@@ -3,8 +3,6 @@
 #include "shared/store/collation.h"
 #include "shared/store/internal/sqlite.h"
 
-#include <sqlite3.h>
-
 namespace vocab::store {
 
 void bringCollationUpToDate(sql::Database &db)
@@ -16,21 +14,13 @@ void bringCollationUpToDate(sql::Database &db)
     if (version() >= kCollationVersion)
         return;
     db.prepareToWrite();
-    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    sql::inTransaction(db, [&] {
         // Read again under the write lock: another program may have rebuilt them meanwhile.
         if (version() < kCollationVersion)
             db.exec(QStringLiteral("REINDEX %1; PRAGMA user_version = %2")
                         .arg(QLatin1String(kCollationName))
                         .arg(kCollationVersion));
-        db.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        // SQLite may have rolled back already (a full disk): a second rollback would only hide
-        // the cause behind "no transaction is active".
-        if (!sqlite3_get_autocommit(db.handle()))
-            db.exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    });
 }
 
 } // namespace vocab::store

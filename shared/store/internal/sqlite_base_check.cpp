@@ -1,5 +1,6 @@
-// The directory base's check: the table files as SQLite sees them (its integrity check) and as
-// the programs do (the tables, fields and indexes they rely on).
+// The directory base's check: the table files as SQLite sees them (its integrity check), as
+// the programs do (the tables, fields and indexes they rely on), and what the kit never puts
+// there (triggers, views, virtual tables).
 #include "shared/store/internal/sqlite_word_base.h"
 
 #include "shared/core/failure.h"
@@ -16,6 +17,17 @@
 namespace vocab::store {
 
 namespace {
+
+// What check says of a trigger, view or virtual table, after naming it.
+QLatin1String plantedObjectVerdict()
+{
+    return QLatin1String(" was not made by this kit and may run SQL of whoever made the file: voctool repair removes it");
+}
+
+// What check says of text indexes that only a rebuild in the order in force puts right.
+const QString kEarlierOrderProblem = QStringLiteral(
+    "the text indexes are in the order of an earlier version of the kit, which sorted letters outside "
+    "Windows-1251 (such as É) after Z: run voctool repair to rebuild them; no record is lost");
 
 struct FieldRule {
     QString name;
@@ -90,13 +102,13 @@ public:
     {
         const TableFileLayout layout = readTableFileLayout(path, m_rule.tableName);
         if (inEarlierOrder(layout)) {
-            problem(QStringLiteral("the text indexes are in the order of an earlier version of the kit, which sorted "
-                                   "letters outside Windows-1251 (such as É) after Z: run voctool repair to "
-                                   "rebuild them; no record is lost"));
+            problem(kEarlierOrderProblem);
         } else {
             for (const QString &answer : layout.integrityProblems)
                 problem(QStringLiteral("integrity check: %1").arg(answer));
         }
+        for (const PlantedObject &object : layout.planted)
+            problem(object.described() + plantedObjectVerdict());
         if (layout.table.isEmpty()) {
             problem(QStringLiteral("the table %1 is missing").arg(m_rule.tableName));
             return;
@@ -161,6 +173,16 @@ private:
 };
 
 } // namespace
+
+bool isPlantedObjectProblem(const QString &problem)
+{
+    return problem.endsWith(plantedObjectVerdict());
+}
+
+bool isEarlierOrderProblem(const QString &problem)
+{
+    return problem.endsWith(QLatin1String(": ") + kEarlierOrderProblem);
+}
 
 QStringList checkTableFiles(const QString &directory)
 {

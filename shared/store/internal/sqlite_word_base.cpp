@@ -2,6 +2,7 @@
 #include "shared/store/internal/sqlite_word_base.h"
 
 #include "shared/core/failure.h"
+#include "shared/core/regular_file.h"
 #include "shared/store/backup.h"
 #include "shared/store/internal/whole_directory.h"
 #include "shared/store/table_files.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 namespace vocab::store {
@@ -48,6 +50,71 @@ void rebuildSideFile(const QString &side)
     QFile file(side);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || (file.size() > 0 && !file.resize(0)))
         throw Failure(QStringLiteral("Cannot write file %1: %2").arg(side, file.errorString()));
+}
+
+// Removes the triggers, views and virtual tables of each table file of DIRECTORY, after keeping
+// a copy of the option table as it was when it holds any (the word table's copy is made
+// already). Returns what it removed, and where the option table's copy is.
+QStringList removePlantedSql(const QString &directory, const QDateTime &when)
+{
+    QStringList removed;
+    for (const QString &table : {kWordTable, kOptionTable}) {
+        const QString file = QDir(directory).filePath(table);
+        if (!QFileInfo(file).isFile())
+            continue;
+        const QString tableName = QFileInfo(table).completeBaseName();
+        const std::vector<PlantedObject> planted = readTableFileLayout(file, tableName).planted;
+        if (planted.empty())
+            continue;
+        QString copied;
+        if (table == kOptionTable) {
+            const QString copy = QDir(directory).filePath(beforeRepairName(tableName, when));
+            backUpTableFile(file, copy);
+            copied = QStringLiteral(" (as it was in %1)").arg(copy);
+        }
+        removePlantedObjects(file);
+        QStringList names;
+        for (const PlantedObject &object : planted)
+            names << object.described();
+        removed << QStringLiteral("removed %1 from %2%3").arg(names.join(QStringLiteral(", ")), file, copied);
+    }
+    return removed;
+}
+
+// What to do when the scratch folder has no room: it is the system's temporary folder, which the
+// user may not think of as the disk restore writes to.
+QString noRoom(const QString &source, const QString &scratch, const QString &why)
+{
+    return QStringLiteral("Cannot copy %1 into the temporary folder %2 to check it: %3. Free some space there, or set "
+                          "TMPDIR to a folder on a disk with room; nothing was restored")
+        .arg(source, scratch, why);
+}
+
+// SOURCE copied to TARGET in the scratch folder, where it is checked before anything is replaced.
+// SOURCE must be a regular file: a named pipe that nobody writes would keep the copy waiting.
+void copyForCheck(const QString &source, const QString &target)
+{
+    QFile in;
+    if (!openRegularFile(in, source))
+        throw Failure(QStringLiteral("Cannot open file %1").arg(source));
+    const QString scratch = QFileInfo(target).absolutePath();
+    const qint64 room = QStorageInfo(scratch).bytesAvailable();
+    if (room >= 0 && room < in.size())
+        throw Failure(noRoom(source, scratch,
+                             QStringLiteral("the disk is full (%1 bytes free, %2 needed)").arg(room).arg(in.size())));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        throw Failure(noRoom(source, scratch, out.errorString()));
+    constexpr qint64 kChunk = 1024 * 1024;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (in.error() != QFileDevice::NoError)
+            throw Failure(QStringLiteral("Cannot read file %1: %2").arg(source, in.errorString()));
+        if (out.write(chunk) != chunk.size())
+            throw Failure(noRoom(source, scratch, out.errorString()));
+    }
+    if (!out.flush())
+        throw Failure(noRoom(source, scratch, out.errorString()));
 }
 
 class DirectoryBase : public WordBase {
@@ -125,19 +192,21 @@ public:
 
     QStringList check() const override { return checkTableFiles(m_directory); }
 
-    QString repair() override
+    RepairOutcome repair() override
     {
         requireWordTable();
         refuseUnmendable(checkTableFiles(m_directory).filter(QRegularExpression(QStringLiteral("^enru\\.db: "))),
                          QDir(m_directory).filePath(kWordTable));
         const QStringList sides = sideFiles(m_directory);
         refuseWhatIsNoSideFile(sides);
-        const QString copy = QDir(m_directory).filePath(beforeRepairName(QStringLiteral("enru")));
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString copy = QDir(m_directory).filePath(beforeRepairName(QStringLiteral("enru"), now));
         backUpWordTable(m_directory, copy);
+        const QStringList removed = removePlantedSql(m_directory, now);
         rebuildWordIndexes(m_directory);
         for (const QString &side : sides)
             rebuildSideFile(side);
-        return copy;
+        return {copy, removed};
     }
 
 private:
@@ -162,24 +231,30 @@ std::unique_ptr<WordBase> openDirectoryBase(const QString &name, const QString &
 
 void copySoundWordTable(const QString &source, const QString &scratch)
 {
-    if (!QFile::copy(source, QDir(scratch).filePath(kWordTable)))
-        throw Failure(QStringLiteral("Cannot open file %1").arg(source));
-    const QStringList problems = checkTableFiles(scratch).filter(kWordTable);
+    copyForCheck(source, QDir(scratch).filePath(kWordTable));
+    QStringList problems = checkTableFiles(scratch).filter(kWordTable);
+    // A backup an earlier version of the kit made is sound: only its indexes need the order now
+    // in force, and the copy is the kit's own to rebuild.
+    if (problems.size() == 1 && isEarlierOrderProblem(problems.front())) {
+        rebuildWordIndexes(scratch);
+        problems = checkTableFiles(scratch).filter(kWordTable);
+    }
     if (!problems.isEmpty())
         throw Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")
                           .arg(source, problems.join(QStringLiteral("; "))));
 }
 
-QString beforeRepairName(const QString &prefix)
+QString beforeRepairName(const QString &prefix, const QDateTime &when)
 {
-    return prefix + QDateTime::currentDateTime().toString(QStringLiteral("'-before-repair-'yyyyMMdd-HHmmss-zzz'.db'"));
+    return prefix + when.toString(QStringLiteral("'-before-repair-'yyyyMMdd-HHmmss-zzz'.db'"));
 }
 
 void refuseUnmendable(const QStringList &problems, const QString &what)
 {
     for (const QString &problem : problems) {
-        const bool indexProblem = problem.contains(QLatin1String(": the index ")) ||
-                                  problem.contains(QLatin1String(": the text indexes ")) ||
+        if (isPlantedObjectProblem(problem))
+            continue;  // repair removes it
+        const bool indexProblem = isEarlierOrderProblem(problem) || problem.contains(QLatin1String(": the index ")) ||
                                   problem.startsWith(QLatin1String("Index ")) ||
                                   (problem.contains(QLatin1String("integrity check: ")) && problem.contains(QLatin1String("index")));
         if (!indexProblem)

@@ -2,6 +2,7 @@
 
 #include "shared/store/internal/record_lock.h"
 #include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/table_file.h"
 
 #include <QFileInfo>
 
@@ -61,6 +62,27 @@ std::vector<DeclaredIndex> declaredIndexes(const sql::Database &db, const QStrin
     return indexes;
 }
 
+// A virtual table is a table to the schema: only its statement tells it apart.
+const QString kPlantedObjects = QStringLiteral(
+    "SELECT CASE WHEN type = 'table' THEN 'virtual table' ELSE type END, name FROM sqlite_master"
+    " WHERE type IN ('trigger', 'view') OR (type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%')"
+    " ORDER BY rowid");
+
+std::vector<PlantedObject> plantedObjects(const sql::Database &db)
+{
+    std::vector<PlantedObject> planted;
+    sql::Statement find(db, kPlantedObjects);
+    while (find.step())
+        planted.push_back({find.columnText(0), find.columnText(1)});
+    return planted;
+}
+
+QString dropStatement(const PlantedObject &object)
+{
+    const QString kind = object.kind == QLatin1String("virtual table") ? QStringLiteral("TABLE") : object.kind.toUpper();
+    return QStringLiteral("DROP %1 IF EXISTS %2").arg(kind, sql::quoted(object.name));
+}
+
 } // namespace
 
 QString lockSideFilePath(const QString &tableFilePath)
@@ -70,6 +92,7 @@ QString lockSideFilePath(const QString &tableFilePath)
 
 TableFileLayout readTableFileLayout(const QString &path, const QString &tableName)
 {
+    refuseParadoxTable(path, QFileInfo(path).absolutePath());
     const sql::Database db(path, !QFileInfo(path).isWritable());
     try {
         TableFileLayout layout;
@@ -77,6 +100,7 @@ TableFileLayout readTableFileLayout(const QString &path, const QString &tableNam
         layout.table = findTable(db, tableName);
         sql::Statement version(db, QStringLiteral("PRAGMA user_version"));
         layout.collationVersion = version.step() ? int(version.columnInt(0)) : 0;
+        layout.planted = plantedObjects(db);
         if (!layout.table.isEmpty()) {
             layout.fields = declaredFields(db, layout.table);
             layout.indexes = declaredIndexes(db, layout.table);
@@ -86,6 +110,20 @@ TableFileLayout readTableFileLayout(const QString &path, const QString &tableNam
         // The caller names the file; what SQLite found is what is left to say.
         throw Failure(error.reason());
     }
+}
+
+} // namespace vocab::store
+
+namespace vocab::store {
+
+void removePlantedObjects(const QString &path)
+{
+    sql::Database db(path, false);
+    sql::inTransaction(db, [&db] {
+        // Dropping a table drops its triggers with it: each name is dropped if it is still there.
+        for (const PlantedObject &object : plantedObjects(db))
+            db.exec(dropStatement(object));
+    });
 }
 
 } // namespace vocab::store
