@@ -23,6 +23,9 @@ QString sqlText(const QString &text)
 // ж. The two marks make the mapping prefix-free, so the keys compare as the words' weights do, a
 // shorter word first. The indexes hold keys made by this body: a changed body needs the text
 // indexes rebuilt (REINDEX) in the same migration.
+// A word of ASCII and Windows-1251's Cyrillic alone, nearly every word, takes a short path with
+// the same result: translate() scans its whole second text for each character, and the full
+// one holds every case fold of Unicode.
 QString sortKeyFunction()
 {
     QString upper;
@@ -36,6 +39,9 @@ QString sortKeyFunction()
     fold(u'A', u'Z', 0x20);
     fold(0x0410, 0x042F, 0x20); // А..Я
     fold(0x0400, 0x040F, 0x50); // Ѐ..Џ, Ё among them
+    const QString commonUpper = upper;
+    const QString commonLower = lower;
+    QString common = QStringLiteral("\\x01-\\x7f");  // the short path's characters, for a regular expression
     QString marks;
     QString kept;  // Windows-1251 characters that NFD would take apart
     for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
@@ -45,6 +51,8 @@ QString sortKeyFunction()
         if (isWindows1251Character(c)) {
             if (character.normalized(QString::NormalizationForm_D) != character)
                 kept += character;
+            if (c >= 0x0400 && c <= 0x045F)
+                common += character;
         } else if (isCombiningMark(c)) {
             marks += character;
         } else if (const char32_t folded = QChar::toCaseFolded(c); folded != c && !(c >= 0x0400 && c <= 0x040F)) {
@@ -53,14 +61,22 @@ QString sortKeyFunction()
         }
     }
     // translate() drops the characters of its second text that have no counterpart in its third.
+    // PL/pgSQL keeps a function's parsed body for the session; an SQL function's body would be
+    // planned again for each statement that computes a key, every insert among them.
     return QStringLiteral("CREATE OR REPLACE FUNCTION vocab_sort_key(word text) RETURNS text"
-                          " LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
-                          " RETURN replace(replace(translate("
-                          " CASE WHEN word IS NFD NORMALIZED THEN word"
-                          " ELSE coalesce((SELECT string_agg(CASE WHEN strpos(%1, c) > 0 THEN c ELSE normalize(c, NFD) END,"
-                          " '' ORDER BY n) FROM regexp_split_to_table(word, '') WITH ORDINALITY AS t(c, n)), '') END,"
-                          " %2, %3), 'е', 'е' || chr(1)), 'ё', 'е' || chr(2))")
-        .arg(sqlText(kept), sqlText(upper + marks), sqlText(lower));
+                          " LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $key$ BEGIN"
+                          " IF word ~ %4 THEN word := translate(word, %5, %6);"
+                          " ELSE"
+                          " IF NOT word IS NFD NORMALIZED THEN"
+                          " word := coalesce((SELECT string_agg(CASE WHEN strpos(%1, c) > 0 THEN c ELSE normalize(c, NFD) END,"
+                          " '' ORDER BY n) FROM regexp_split_to_table(word, '') WITH ORDINALITY AS t(c, n)), '');"
+                          " END IF;"
+                          " word := translate(word, %2, %3);"
+                          " END IF;"
+                          " RETURN replace(replace(word, 'е', 'е' || chr(1)), 'ё', 'е' || chr(2));"
+                          " END $key$")
+        .arg(sqlText(kept), sqlText(upper + marks), sqlText(lower),
+             sqlText(QStringLiteral("^[%1]*$").arg(common)), sqlText(commonUpper), sqlText(commonLower));
 }
 
 QString textIndex(const char *name, const char *field)
