@@ -232,7 +232,13 @@ std::unique_ptr<WordBase> openDirectoryBase(const QString &name, const QString &
 void copySoundWordTable(const QString &source, const QString &scratch)
 {
     copyForCheck(source, QDir(scratch).filePath(kWordTable));
-    const QStringList problems = checkTableFiles(scratch).filter(kWordTable);
+    QStringList problems = checkTableFiles(scratch).filter(kWordTable);
+    // A backup an earlier version of the kit made is sound: only its indexes need the order now
+    // in force, and the copy is the kit's own to rebuild.
+    if (problems.size() == 1 && isEarlierOrderProblem(problems.front())) {
+        rebuildWordIndexes(scratch);
+        problems = checkTableFiles(scratch).filter(kWordTable);
+    }
     if (!problems.isEmpty())
         throw Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")
                           .arg(source, problems.join(QStringLiteral("; "))));
@@ -248,7 +254,7 @@ void refuseUnmendable(const QStringList &problems, const QString &what)
     for (const QString &problem : problems) {
         if (isPlantedObjectProblem(problem))
             continue;  // repair removes it
-        const bool indexProblem = problem.contains(QLatin1String(": the index ")) ||
+        const bool indexProblem = isEarlierOrderProblem(problem) || problem.contains(QLatin1String(": the index ")) ||
                                   problem.startsWith(QLatin1String("Index ")) ||
                                   (problem.contains(QLatin1String("integrity check: ")) && problem.contains(QLatin1String("index")));
         if (!indexProblem)
