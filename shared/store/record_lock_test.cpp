@@ -102,7 +102,8 @@ TEST(RecordLock, RefusesASymbolicLinkInPlaceOfTheSideFile)
         QFile::remove(side);
         ASSERT_TRUE(QFile::link(target, side));
         RecordLock lock(base.wordFile());
-        EXPECT_EQ(lockFailure(lock, 1), QStringLiteral("Cannot open the lock file %1: it is a symbolic link").arg(side));
+        EXPECT_EQ(lockFailure(lock, 1), QStringLiteral("Cannot open the lock file %1: it is a symbolic link (remove it: the programs make the "
+                                 "lock file again)").arg(side));
         EXPECT_EQ(QFileInfo::exists(target), targetExists) << "the link was followed";
     }
 }

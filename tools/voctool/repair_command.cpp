@@ -9,12 +9,14 @@
 #include "shared/core/failure.h"
 #include "shared/store/backup.h"
 #include "shared/store/schema.h"
-#include "shared/store/table_files.h"
+#include "shared/store/table_write_lock.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,34 +36,17 @@ void refuseWhatIsNoWordTable(const QString &directory)
     }
 }
 
-QStringList sideFiles(const QString &directory)
+// The write lock of every table file of DIR, which keeps the programs off the records while the
+// table is rebuilt and is the one way the lock side files are opened and made.
+std::vector<std::unique_ptr<vocab::store::TableWriteLock>> lockTables(const QString &directory)
 {
-    QStringList files;
+    std::vector<std::unique_ptr<vocab::store::TableWriteLock>> locks;
     for (const char *table : {"enru.db", "blum.db"}) {
         const QString file = QDir(directory).filePath(QLatin1String(table));
         if (QFileInfo::exists(file))
-            files << vocab::store::lockSideFilePath(file);
+            locks.push_back(std::make_unique<vocab::store::TableWriteLock>(file));
     }
-    return files;
-}
-
-// Something other than a file where a lock side file belongs is not ours to remove.
-void refuseWhatIsNoSideFile(const QStringList &sides)
-{
-    for (const QString &side : sides) {
-        const QFileInfo info(side);
-        if (info.exists() && !info.isFile())
-            throw Failure(QStringLiteral("%1 is not a file: remove it, and run repair again; nothing was changed").arg(side));
-    }
-}
-
-// A lock side file is an empty regular file: a missing one is made, one with content emptied
-// (the locks are byte ranges, not content, so holders keep theirs).
-void rebuildSideFile(const QString &side)
-{
-    QFile file(side);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || (file.size() > 0 && !file.resize(0)))
-        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(side, file.errorString()));
+    return locks;
 }
 
 int repair(const QStringList &args, const QCommandLineParser &)
@@ -69,14 +54,15 @@ int repair(const QStringList &args, const QCommandLineParser &)
     const QString directory = args[0];
     vocab::voctool::requireWordTable(directory);
     refuseWhatIsNoWordTable(directory);
-    const QStringList sides = sideFiles(directory);
-    refuseWhatIsNoSideFile(sides);
+    const auto locks = lockTables(directory);
     const QString copy = QDir(directory).filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("'enru-before-repair-'yyyyMMdd-HHmmss-zzz'.db'")));
     vocab::store::backUpWordTable(directory, copy);
     vocab::store::rebuildWordIndexes(directory);
-    for (const QString &side : sides)
-        rebuildSideFile(side);
+    // A side file is an empty regular file: the locks are byte ranges, not content, so holders
+    // (none while the write lock is held) would keep theirs.
+    for (const auto &lock : locks)
+        lock->emptySideFiles();
     vocab::voctool::out() << QStringLiteral("rebuilt the indexes and lock files of %1; the table as it was is in %2\n")
                           .arg(directory, copy);
     return vocab::voctool::kDone;

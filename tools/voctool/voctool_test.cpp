@@ -493,7 +493,7 @@ TEST_F(Voctool, RestoreRefusesAFileThatIsNoWordTable)
     writeFile(path("junk.db"), QByteArray(4096, 'x'));
     const ToolRun run = voctool({"restore", base.directory(), path("junk.db")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("is not a sound word table (enru.db: file is not a database): nothing was restored"))
+    EXPECT_TRUE(run.err.contains("is not a word table copy (it is no SQLite database): nothing was restored"))
         << run.err.toStdString();
     EXPECT_EQ(exported(base.directory()), before);
 }
@@ -511,7 +511,7 @@ TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
 
     const ToolRun refused = voctool({"repair", base.directory()});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains("enru.db-lock is not a file: remove it")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("enru.db-lock: it is not a regular file (remove it")) << refused.err.toStdString();
     ASSERT_TRUE(QDir().rmdir(base.wordFile() + "-lock"));
 
     const ToolRun run = voctool({"repair", base.directory()});
