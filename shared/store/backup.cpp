@@ -80,7 +80,7 @@ void keepPermissions(const QString &from, const QString &to)
 QString fileLabel(const QString &name)
 {
     QString label = name.left(kLabelLength);
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.]"));
+    static const QRegularExpression unsafe(QStringLiteral("[^\\p{L}\\p{N}_.-]"));
     label.replace(unsafe, QStringLiteral("_"));
     return label.isEmpty() || label.startsWith(QLatin1Char('.')) ? QStringLiteral("base") + label : label;
 }
@@ -93,7 +93,7 @@ QString identityKey(const QString &text)
 const QRegularExpression &backupNamePattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9_.]+-([0-9a-f]{8})-(\\d{8})-\\d{6}\\.db$"));
+        QStringLiteral("^[\\p{L}\\p{N}_.-]+-([0-9a-f]{8})-(\\d{8})-\\d{6}\\.db$"));
     return pattern;
 }
 
