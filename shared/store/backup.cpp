@@ -1,6 +1,7 @@
 #include "shared/store/backup.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/internal/file_permissions.h"
 #include "shared/store/internal/sqlite.h"
 
 #include <QCryptographicHash>
@@ -66,15 +67,6 @@ void makePrivateFolder(const QString &folder)
 #endif
     if (!made || !QFileInfo(path).isDir())
         throw Failure(QStringLiteral("%1: cannot make the folder").arg(path));
-}
-
-// What the copy says of who may read it is what the table says; the umask of the program that
-// happens to make it does not count.
-void keepPermissions(const QString &from, const QString &to)
-{
-    constexpr auto user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    if (!QFile::setPermissions(to, QFile::permissions(from) & ~user))
-        throw Failure(QStringLiteral("Cannot set the permissions of %1").arg(to));
 }
 
 QString fileLabel(const QString &name)

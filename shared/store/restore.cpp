@@ -3,6 +3,7 @@
 #include "shared/store/backup.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/internal/file_permissions.h"
 #include "shared/store/internal/sqlite.h"
 #include "shared/store/table_write_lock.h"
 
@@ -149,25 +150,31 @@ bool moveOver(const QString &from, const QString &to)
 }
 
 // Keeps the old file at ASIDE and puts STAGED at TABLE in one rename, so that a program opening
-// the table finds one file or the other, never none. Its journal, if one was left that SQLite
-// could not roll back, goes with the old file: it belongs to that file.
+// the table finds one file or the other, never none. A journal that SQLite could not roll back
+// goes with the old file: it belongs to that file, and would be played into the new one.
 void swapIn(const QString &staged, const QString &table, const QString &aside)
 {
-    const QString journal = table + QStringLiteral("-journal");
-    if (QFileInfo::exists(journal) && !QFile::rename(journal, aside + QStringLiteral("-journal")))
-        throw Failure(QStringLiteral("Cannot move %1 aside: nothing was restored").arg(journal));
-    bool kept = false;
+    bool linked = false;
 #ifndef Q_OS_WIN
-    kept = ::link(QFile::encodeName(table).constData(), QFile::encodeName(aside).constData()) == 0;
+    linked = ::link(QFile::encodeName(table).constData(), QFile::encodeName(aside).constData()) == 0;
 #endif
-    if (!kept && !QFile::rename(table, aside))
+    if (!linked && !QFile::rename(table, aside))
         throw Failure(QStringLiteral("Cannot move %1 aside to %2: nothing was restored").arg(table, aside));
-    if (!moveOver(staged, table)) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        if (kept)
+    const auto undo = [&] {
+        if (linked)
             QFile::remove(aside);
         else
             QFile::rename(aside, table);
+    };
+    const QString journal = table + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal) && !QFile::rename(journal, aside + QStringLiteral("-journal"))) {
+        undo();
+        throw Failure(QStringLiteral("Cannot move %1 aside: nothing was restored").arg(journal));
+    }
+    if (!moveOver(staged, table)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::rename(aside + QStringLiteral("-journal"), journal);
+        undo();
         throw Failure(QStringLiteral("Cannot put the copy in place of %1 (%2): nothing was restored").arg(table, reason));
     }
 }
@@ -193,9 +200,7 @@ std::optional<QString> restoreWordTable(const QString &source, const QString &di
     const QString staged = QDir(staging.path()).filePath(QStringLiteral("enru.db"));
     copyInto(from, source, staged);
     from.close();
-    if (!QFile::setPermissions(staged, QFile::permissions(hadTable ? table : source) &
-                                           ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)))
-        throw Failure(QStringLiteral("Cannot set the permissions of %1").arg(staged));
+    keepPermissions(hadTable ? table : source, staged);
     check(staging.path());
 
     const std::unique_ptr<sql::Database> writers = holdWriters(table);

@@ -14,7 +14,9 @@ namespace vocab::store {
 // matches it without regard to case. Fails with "Table does not exist" when there is none.
 QString findTableFile(const QString &directory, const QString &tableName);
 
-// The side file beside table file TABLEFILEPATH whose byte ranges hold the record locks.
+// The side file whose byte ranges hold the record locks of table file TABLEFILEPATH (for rowids
+// from 0 up). It lies beside the file the path resolves to, so every path to one table file
+// names one side file. It is opened and made only by the record locks and TableWriteLock.
 QString lockSideFilePath(const QString &tableFilePath);
 
 struct DeclaredField {
