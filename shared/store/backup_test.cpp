@@ -139,8 +139,9 @@ TEST(Restore, PutsTheCopyInPlaceOfATableInAnyState)
             EXPECT_EQ(contents(*aside), old) << which;
         }
         EXPECT_FALSE(QFileInfo::exists(base.wordFile() + "-journal")) << which;
-        if (state == Old::ZeroedHeader)
+        if (state == Old::ZeroedHeader) {
             EXPECT_EQ(contents(*aside + "-journal"), "the old file's journal");
+        }
         EXPECT_TRUE(filesIn(base.directory(), "enru.db.restoring-*").isEmpty()) << which;
     }
 }
