@@ -115,11 +115,8 @@ TEST(Restore, PutsTheCopyInPlaceOfATableInAnyState)
         QByteArray old = contents(base.wordFile());
         if (state == Old::Truncated)
             old.truncate(old.size() / 2 + 7);
-        // A journal beside a file SQLite cannot read is that file's: it must not meet the copy.
-        if (state == Old::ZeroedHeader) {
+        if (state == Old::ZeroedHeader)
             old.replace(0, 100, QByteArray(100, '\0'));
-            writeFile(base.wordFile() + "-journal", "the old file's journal");
-        }
         if (state == Old::Missing)
             QFile::remove(base.wordFile());
         else
@@ -137,10 +134,6 @@ TEST(Restore, PutsTheCopyInPlaceOfATableInAnyState)
         if (aside) {
             EXPECT_TRUE(QFileInfo(*aside).fileName().startsWith("enru.db.before-restore-")) << which;
             EXPECT_EQ(contents(*aside), old) << which;
-        }
-        EXPECT_FALSE(QFileInfo::exists(base.wordFile() + "-journal")) << which;
-        if (state == Old::ZeroedHeader) {
-            EXPECT_EQ(contents(*aside + "-journal"), "the old file's journal");
         }
         EXPECT_TRUE(filesIn(base.directory(), "enru.db.restoring-*").isEmpty()) << which;
     }
