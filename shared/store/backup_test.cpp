@@ -151,6 +151,10 @@ TEST(Restore, RefusesWhatIsNoTableCopyAndChangesNothing)
     writeFile(path("junk.db"), QByteArray(1 << 20, 'x'));
     writeFile(path("cut.db"), good.left(good.size() - 1024));
     writeFile(path("longer.db"), good + QByteArray(4096, '\0'));
+    // 20 GB that take no room: a table's header in front of what no copy should ever read.
+    writeFile(path("huge.db"), good);
+    QFile huge(path("huge.db"));
+    ASSERT_TRUE(huge.resize(qint64(20) << 30));
     ASSERT_TRUE(QDir().mkdir(path("folder.db")));
 #ifndef Q_OS_WIN
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.db")).constData(), 0600), 0);
@@ -162,6 +166,7 @@ TEST(Restore, RefusesWhatIsNoTableCopyAndChangesNothing)
         {"junk.db", "is not a word table copy (it is no SQLite database): nothing was restored"},
         {"cut.db", "is cut short or has more appended): nothing was restored"},
         {"longer.db", "is cut short or has more appended): nothing was restored"},
+        {"huge.db", "its size of 21474836480 bytes is not what its header says"},
         {"folder.db", "is not a regular file: nothing was restored"},
 #ifndef Q_OS_WIN
         {"fifo.db", "is not a regular file: nothing was restored"},
