@@ -32,7 +32,8 @@ void backUpServerBase(const QString &alias, const QString &target)
     if (!scratch.isValid())
         throw vocab::Failure(QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
     vocab::store::createWordTable(scratch.path());
-    // The copy takes the permissions of the table it is made from: the words are the owner's.
+    // A server base has no table file whose permission bits a copy could keep: the copy is for
+    // the user who made it alone, whatever the umask.
     QFile::setPermissions(QDir(scratch.path()).filePath(QStringLiteral("enru.db")), QFile::ReadOwner | QFile::WriteOwner);
     vocab::store::insertWords(scratch.path(), vocab::store::serverBaseWords(alias));
     vocab::store::backUpWordTable(scratch.path(), target);
