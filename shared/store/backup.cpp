@@ -138,7 +138,15 @@ QString rollingBackupFolder()
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty())
         state = QDir(QDir::homePath()).filePath(QStringLiteral(".local/state"));
-    return QDir(state).filePath(QStringLiteral("vocab/backups"));
+    const QString kit = QDir(state).filePath(QStringLiteral("vocab"));
+    const QString folder = QDir(kit).filePath(QStringLiteral("backups"));
+    makePrivateFolder(folder);
+    // Earlier versions made both open to everyone; they hold nothing but the kit's copies.
+    for (const QString &own : {kit, folder}) {
+        if (!QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            throw Failure(QStringLiteral("Cannot set the permissions of %1").arg(own));
+    }
+    return folder;
 }
 
 BaseIdentity directoryBaseIdentity(const QString &directory)

@@ -30,7 +30,9 @@ using RestoreCheck = std::function<void(const QString &copyDirectory)>;
 // which the next restore removes.
 std::optional<QString> restoreWordTable(const QString &source, const QString &directory, const RestoreCheck &check);
 
-// The folder of the rolling copies: $XDG_STATE_HOME/vocab/backups ($HOME/.local/state/...).
+// The folder of the rolling copies: $XDG_STATE_HOME/vocab/backups ($HOME/.local/state/...),
+// made if missing; it and its vocab folder are for their owner alone (0700), also where an
+// earlier version of the kit made them open to others.
 QString rollingBackupFolder();
 
 // Which base a copy holds, as its name tells it: LABEL for a person (the base folder's name)

@@ -242,6 +242,25 @@ TEST(Backup, CopiesKeepTheTablesPermissionBitsInFoldersOfTheirOwnersAlone)
     ::umask(saved);
 }
 
+// The kit's own state folders are closed to others, also where an earlier version left them open.
+TEST(Backup, TheRollingCopiesFolderIsItsOwnersAlone)
+{
+    const QTemporaryDir state;
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    const QString kit = QDir(state.path()).filePath("vocab");
+    ASSERT_TRUE(QDir().mkpath(kit + "/backups"));
+    for (const QString &folder : {kit, kit + "/backups"})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(vocab::store::rollingBackupFolder(), kit + "/backups");
+    EXPECT_EQ(permissionsOf(kit), mode_t(0700));
+    EXPECT_EQ(permissionsOf(kit + "/backups"), mode_t(0700));
+    if (saved.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", saved);
+}
+
 #endif
 
 } // namespace
