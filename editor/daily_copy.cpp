@@ -1,8 +1,7 @@
 #include "editor/daily_copy.h"
 
-#include "shared/store/backup.h"
-#include "shared/store/database_name.h"
 #include "shared/store/table.h"
+#include "shared/store/word_base.h"
 
 #include <QDateTime>
 
@@ -10,11 +9,7 @@ namespace vocab::vocedit {
 
 void keepDailyCopy(const vocab::store::Table &table)
 {
-    // A server database is kept by its server's own backups, which its administrator runs.
-    if (vocab::store::isServerDatabase(table.databaseName()))
-        return;
-    vocab::store::makeDailyBackup(vocab::store::resolveDatabaseDirectory(table.databaseName()),
-                                  vocab::store::rollingBackupFolder(), QDateTime::currentDateTime());
+    vocab::store::openWordBase(table.databaseName())->keepDailyCopy(QDateTime::currentDateTime());
 }
 
 } // namespace vocab::vocedit

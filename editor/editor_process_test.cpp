@@ -6,6 +6,7 @@
 #include "editor/data_grid.h"
 #include "editor/navigator_bar.h"
 #include "editor/testing/editor_rig.h"
+#include "editor/testing/peer.h"
 
 #include "shared/store/table.h"
 #include "shared/test_support/qt_print.h"
@@ -22,20 +23,8 @@ namespace {
 
 using testing::EditorRig;
 using testing::numberedWords;
-
-// The second program (testing/peer_main.cpp), run to its end.
-QString runPeer(const QString &mode, const QString &directory, int position, const QString &number = {})
-{
-    QStringList arguments{mode, directory, QString::number(position)};
-    if (!number.isEmpty())
-        arguments << number;
-    QProcess peer;
-    peer.start(QStringLiteral(VOCEDIT_PEER), arguments);
-    peer.closeWriteChannel();
-    if (!peer.waitForFinished(20000))
-        return QStringLiteral("<peer did not end>");
-    return QString::fromUtf8(peer.readAllStandardOutput()).trimmed();
-}
+using testing::peerProgram;
+using testing::runPeer;
 
 TEST(EditorProcessTest, TheEditorCannotChangeARecordAnotherProgramIsChanging)
 {
@@ -44,7 +33,7 @@ TEST(EditorProcessTest, TheEditorCannotChangeARecordAnotherProgramIsChanging)
     TForm1 &form = rig.form();
     rig.click(form.Button1);
     QProcess peer;
-    peer.start(QStringLiteral(VOCEDIT_PEER), {QStringLiteral("edit"), rig.directory(), QStringLiteral("1")});
+    peer.start(peerProgram(), {QStringLiteral("edit"), rig.directory(), QStringLiteral("1")});
     ASSERT_TRUE(peer.waitForReadyRead(20000));
     ASSERT_EQ(peer.readLine().trimmed(), QByteArray("editing"));
 

@@ -1,6 +1,6 @@
 // Another program puts another base's word table at the editor's path, by `mv` or `cp` over it,
 // while the editor holds the table open: the reconnect shows the file that is there now, and a
-// save goes only to the file at the path.
+// save never writes into a file nobody reads or over a record the user has not seen.
 
 #include "editor/testing/editor_rig.h"
 
@@ -58,9 +58,10 @@ TEST_P(EditorReplacedFileTest, ReconnectShowsTheFileThatIsThereNow)
 }
 
 // The file moved away is no longer anyone's: the save is refused with a message that says why,
-// and the file at the path keeps what it holds. The file copied over is the file at the path:
-// the save lands in it, beside all it holds.
-TEST_P(EditorReplacedFileTest, SaveGoesOnlyToTheFileAtThePath)
+// and the file at the path keeps what it holds. The file copied over is the file at the path,
+// and another record stands where the typed one stood: the save is refused, the grid shows that
+// record as it is now, and pressing "End Input" again writes nothing.
+TEST_P(EditorReplacedFileTest, SaveNeverWritesOverTheRecordsOfTheFileAtThePath)
 {
     TForm1 &form = m_rig.form();
     m_rig.click(form.Button1);
@@ -68,19 +69,24 @@ TEST_P(EditorReplacedFileTest, SaveGoesOnlyToTheFileAtThePath)
     m_rig.type(QStringLiteral("typed"));
     replace();
     m_rig.click(form.Button2);
-    QStringList stored = kNewWords;
     if (GetParam() == Replace::Rename) {
         EXPECT_EQ(m_rig.user().texts(),
                   QStringList{QStringLiteral("The table file %1 has been replaced or removed since it was opened; "
                                              "reconnect to see the file that is there now.")
                                   .arg(m_rig.wordFile())});
     } else {
-        EXPECT_EQ(m_rig.user().texts(), QStringList{});
-        stored[1] = QStringLiteral("typed");
+        EXPECT_EQ(m_rig.user().texts(), QStringList{"Record was changed by another user."});
+        EXPECT_EQ(m_rig.shownColumn(1), kNewWords);
+        EXPECT_EQ(m_rig.currentRow(), 1);
+        EXPECT_EQ(m_rig.openCell(), nullptr) << "no typed text left to write";
+        EXPECT_FALSE(form.Button1->isEnabled()) << "still in input mode";
+        m_rig.click(form.Button2);
+        EXPECT_EQ(m_rig.user().texts().size(), 1);
+        EXPECT_TRUE(form.Button1->isEnabled());
     }
-    EXPECT_EQ(m_rig.storedWords(), stored);
+    EXPECT_EQ(m_rig.storedWords(), kNewWords);
     m_rig.click(form.Button8);
-    EXPECT_EQ(m_rig.shownColumn(1), stored);
+    EXPECT_EQ(m_rig.shownColumn(1), kNewWords);
 }
 
 INSTANTIATE_TEST_SUITE_P(By, EditorReplacedFileTest, ::testing::Values(Replace::Rename, Replace::Copy),

@@ -1,8 +1,10 @@
 // The editor on a server base whose server stops: "End Input" reports the failure and keeps the
-// pending change, and once the server is back the same click writes it; "Переконнект" reports
-// the failure, and once the server is back it reconnects and shows the base as it is now.
+// pending change, and once the server is back the same click writes it; a change that another
+// program made meanwhile is never written over; "Переконнект" reports the failure, and once the
+// server is back it reconnects and shows the base as it is now.
 
 #include "editor/testing/editor_rig.h"
+#include "editor/testing/peer.h"
 
 #include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/internal/server/server_schema.h"
@@ -36,12 +38,14 @@ protected:
             vocab::store::pg::createServerWordTable(connection);
             vocab::store::pg::insertServerWords(connection, numberedWords(3));
         }
-        m_rig.emplace(std::vector<vocab::store::WordRecord>{}, vocab::store::testing::defineAlias(m_server->uri()));
+        m_alias = vocab::store::testing::defineAlias(m_server->uri());
+        m_rig.emplace(std::vector<vocab::store::WordRecord>{}, m_alias);
         m_rig->start();
         ASSERT_TRUE(m_rig->user().texts().isEmpty()) << m_rig->user().texts().join(u'|').toStdString();
     }
 
     std::optional<vocab::store::testing::OwnServer> m_server;
+    QString m_alias;
     std::optional<EditorRig> m_rig;
 };
 
@@ -66,6 +70,41 @@ TEST_F(EditorServerTest, APostWhileTheServerIsStoppedIsReportedAndKeptUntilItIsB
     EXPECT_EQ(rig.user().texts().size(), 1) << rig.user().texts().join(u'|').toStdString();
     EXPECT_EQ(form.Table1.state(), Table::State::Browse);
     EXPECT_EQ(rig.storedWords(), QStringList({"word1", "changed", "word3"}));
+}
+
+// The lost connection ends the editor's record lock, and another program changes the record
+// meanwhile (here it renumbers it, so it moves to the end).
+TEST_F(EditorServerTest, AChangeAnotherProgramMadeWhileTheConnectionWasLostIsNeverWrittenOver)
+{
+    vocab::store::testing::OwnServer &server = *m_server;
+    EditorRig &rig = *m_rig;
+    auto &form = rig.form();
+    rig.click(form.Button1);
+    rig.clickCell(1, 1);
+    rig.type(QStringLiteral("mine"));
+    server.halt();
+    server.resume();
+    ASSERT_EQ(vocab::vocedit::testing::runPeer(QStringLiteral("renumber"), m_alias, 1, QStringLiteral("99")),
+              QStringLiteral("renumbered"));
+
+    // The editor may learn of the lost connection at this write (the write is then reported
+    // and the change kept) or at a read before it; either way the next write is refused.
+    const QString changed = QStringLiteral("Record was changed by another user.");
+    rig.click(form.Button2);
+    if (rig.user().texts().size() == 1 && rig.user().texts().front().startsWith(u"Cannot write to "))
+        rig.click(form.Button2);
+    ASSERT_FALSE(rig.user().texts().isEmpty());
+    EXPECT_EQ(rig.user().texts().back(), changed) << rig.user().texts().join(u'|').toStdString();
+    EXPECT_EQ(rig.shownColumn(0), QStringList({"1", "3", "99"})) << "the record as it is now";
+    EXPECT_EQ(rig.shownColumn(1), QStringList({"word1", "word3", "word2"}));
+    EXPECT_EQ(rig.currentRow(), 2);
+    EXPECT_FALSE(form.Button1->isEnabled()) << "still in input mode";
+
+    const qsizetype said = rig.user().texts().size();
+    rig.click(form.Button2);
+    EXPECT_EQ(rig.user().texts().size(), said) << rig.user().texts().join(u'|').toStdString();
+    EXPECT_TRUE(form.Button1->isEnabled());
+    EXPECT_EQ(rig.storedWords(), QStringList({"word1", "word3", "word2"}));
 }
 
 TEST_F(EditorServerTest, AReconnectWhileTheServerIsStoppedFailsAndOnceItIsBackShowsTheBaseAsItIsNow)

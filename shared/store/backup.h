@@ -16,6 +16,11 @@ namespace vocab::store {
 // the permission bits of the table file. Fails when TARGET exists.
 void backUpWordTable(const QString &directory, const QString &target);
 
+// Copies the table file SOURCE to the new file TARGET, reading SOURCE once and never waiting
+// for a writer to come: refused, saying nothing was restored, unless SOURCE is a regular file
+// whose SQLite header agrees with its size.
+void copyBackedUpTable(const QString &source, const QString &target);
+
 // Looks at the copy that a restore puts in place (in a folder of its own, as DIR/enru.db) and
 // fails, with the message the user reads, when it must not go in.
 using RestoreCheck = std::function<void(const QString &copyDirectory)>;

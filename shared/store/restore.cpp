@@ -181,6 +181,14 @@ void swapIn(const QString &staged, const QString &table, const QString &aside)
 
 } // namespace
 
+void copyBackedUpTable(const QString &source, const QString &target)
+{
+    QFile from;
+    openRegularFile(from, source);
+    requireTableFileHeader(from, source);
+    copyInto(from, source, target);
+}
+
 std::optional<QString> restoreWordTable(const QString &source, const QString &directory, const RestoreCheck &check)
 {
     const QDir dir(directory);
@@ -191,15 +199,11 @@ std::optional<QString> restoreWordTable(const QString &source, const QString &di
         lock.emplace(table);
     removeLeftovers(dir);
 
-    QFile from;
-    openRegularFile(from, source);
-    requireTableFileHeader(from, source);
     QTemporaryDir staging(dir.filePath(kStagingPrefix + QStringLiteral("XXXXXX")));
     if (!staging.isValid())
         throw Failure(QStringLiteral("Cannot make a folder in %1: %2").arg(directory, staging.errorString()));
     const QString staged = QDir(staging.path()).filePath(QStringLiteral("enru.db"));
-    copyInto(from, source, staged);
-    from.close();
+    copyBackedUpTable(source, staged);
     keepPermissions(hadTable ? table : source, staged);
     check(staging.path());
 

@@ -20,11 +20,6 @@ void createWordTable(const QString &directory);
 // dropping what stands under their names, and rebuilds every index, in one transaction.
 void rebuildWordIndexes(const QString &directory);
 
-// Creates the word table enru and the option table blum, with no record, in the server
-// database that the alias DATABASE_NAME names (see isServerDatabase), both or neither. Fails
-// when either exists.
-void createServerWordBase(const QString &databaseName);
-
 // A word record as lists carry it. A blank number (none) and empty texts are blank fields.
 struct WordRecord {
     std::optional<std::int32_t> npp;
@@ -41,41 +36,27 @@ void createOptionTable(const QString &directory);
 // Adds records to DIR/enru.db in one transaction: all of them or, on a failure, none.
 // Empty texts and a missing Npp are stored as blank fields. A failure names its first cause.
 void insertWords(const QString &directory, const std::vector<WordRecord> &records);
-// Adds records to the word table of the server database that the alias DATABASE_NAME names, in
-// one transaction, as insertWords does for a directory.
-void insertServerBaseWords(const QString &databaseName, const std::vector<WordRecord> &records);
-// Every record of the word table of that server database in "numpp" order, read by one
-// statement: the table as it stood at one moment.
-std::vector<WordRecord> serverBaseWords(const QString &databaseName);
-// The highest Npp in the word table of that server database; none when no record has a number.
-std::optional<std::int32_t> highestServerBaseNumber(const QString &databaseName);
-
-// A new Russian word and transcription for the stored record with the SQLite rowid ROWID.
+// A new Russian word and transcription for the stored record with the row id ROWID (the SQLite
+// rowid of a directory base, the "id" of a server base).
 struct WordChange {
     std::int64_t rowid = 0;
     QString russian;
     QString transcription;
 };
 
-// A record of DIR/enru.db with its SQLite rowid.
+// A stored record with its row id.
 struct StoredWord {
     std::int64_t rowid = 0;
     WordRecord record;
 };
 
-// The records of DIR/enru.db that have an English word, in rowid order, read by one statement.
-std::vector<StoredWord> wordsWithEnglish(const QString &directory);
-// The records of DIR/enru.db with a blank English or Russian word, which the strips cannot
-// show, in Npp order (blank first) and by rowid within one Npp, read by one statement.
-std::vector<StoredWord> wordsWithABlank(const QString &directory);
+// The records of the base DATABASE_NAME (see openWordBase) that have an English word, in row
+// id order, read by one statement.
+std::vector<StoredWord> wordsWithEnglish(const QString &databaseName);
 
-// Tells how many of the changes and additions are written so far, now and then.
+// Tells how many of the changes and additions are written so far, now and then: often enough
+// for a smooth count on a terminal, rarely enough to cost nothing.
 using WordProgress = std::function<void(std::size_t written, std::size_t total)>;
-
-// Makes CHANGES and adds ADDITIONS in one transaction, as insertWords does.
-void changeWords(const QString &directory, const std::vector<WordChange> &changes,
-                 const std::vector<WordRecord> &additions, const WordProgress &progress = {});
-// The highest Npp in DIR/enru.db; none when no record has a number.
-std::optional<std::int32_t> highestNumber(const QString &directory);
+inline constexpr std::size_t kWordProgressEvery = 4096;
 
 } // namespace vocab::store

@@ -48,6 +48,7 @@ struct Table::Impl {
     std::optional<Row> current;  // the row at `position`, read when first needed
 
     Row pending;             // the record being changed or inserted
+    std::vector<QVariant> startedFrom;  // what the record being changed held when it was locked
     bool modified = false;
     std::int64_t insertPosition = 0;
 
@@ -354,6 +355,7 @@ Row Table::lockCurrentAsShown()
         refuseChangedRecord(!fresh);
     }
     d->current = fresh;
+    d->startedFrom = fresh->values;
     return *fresh;
 }
 
@@ -365,20 +367,17 @@ void Table::refuseChangedRecord(bool deleted)
     throw Failure(deleted ? recordDeleted() : recordChanged());
 }
 
-// Right before a write to the record being changed. Its lock was gone for a while when it had
-// to be taken again (a lost server connection ends the session's locks), and another program
-// may have changed the record meanwhile: the write is refused once with the store's message, the
-// change staying pending, and the record as it is now becomes the one it changes, so that
-// posting again is the user's choice to write over the other change.
-void Table::keepLockOfPending()
+// A write of the record being changed found it no longer holding what the change started
+// from. A record that is gone keeps the change pending: the user may drop it. A record that
+// another program changed (or that a file put in the table's place holds under the same
+// identity) is shown as it is now, current at its place there, and the change is dropped, so
+// that no later press writes the text over a change the user has never seen.
+void Table::refuseStaleChange()
 {
-    if (!d->lock || !d->lock->keep())
-        return;
-    std::optional<Row> now = d->rows->byRowid(d->pending.rowid);
-    if (!now || (d->current && now->values == d->current->values))
-        return; // a deleted record is refused by the write itself
-    d->current = std::move(now);
-    throw Failure(recordChanged());
+    if (!d->rows->byRowid(d->pending.rowid))
+        throw Failure(recordDeleted());
+    cancel();
+    refuseChangedRecord(false);
 }
 
 namespace {
@@ -441,11 +440,12 @@ void Table::post()
         d->fail(QStringLiteral("Dataset not in edit or insert mode"));
     d->notify([this](TableObserver &o) { o.commitPendingInput(*this); });
 
-    // A write that fails leaves the record pending, so nothing the user typed is lost.
+    // A write that fails leaves the record pending, so nothing the user typed is lost; only a
+    // change that would have gone over another program's is dropped (refuseStaleChange()).
     if (d->state == State::Edit) {
-        keepLockOfPending();
-        if (!d->file->updateRow(d->pending.rowid, d->pending.values))
-            throw Failure(recordDeleted()); // the record stays pending: the user may drop it
+        d->lock->keep();
+        if (!d->file->updateRow(d->pending.rowid, d->startedFrom, d->pending.values))
+            refuseStaleChange();
     } else {
         d->pending.rowid = d->file->insertRow(d->pending.values);
     }
@@ -490,18 +490,20 @@ void Table::remove()
         d->pending = lockCurrentAsShown();
     bool deleted = false;
     try {
-        keepLockOfPending();
-        deleted = d->file->deleteRow(d->pending.rowid);
+        d->lock->keep();
+        deleted = d->file->deleteRow(d->pending.rowid, d->startedFrom);
     } catch (...) {
         if (d->state == State::Browse)
             d->lock->release();
         throw;
     }
     if (!deleted) {
-        // A program that takes no record locks deleted it meanwhile.
+        // Another program deleted or changed it meanwhile: one that takes no record locks, or
+        // a file put in the table's place.
+        const bool gone = !d->rows->byRowid(d->pending.rowid);
         cancel();
         d->lock->release();
-        refuseChangedRecord(true);
+        refuseChangedRecord(gone);
     }
     d->lock->release();
     d->state = State::Browse;

@@ -100,13 +100,18 @@ public:
     // field refuses text that is not a whole number, a text field text longer than its width;
     // the record stays pending after a refusal. Empty text makes the field blank.
     void setFieldText(const QString &field, const QString &text);
-    // Writes the pending record; "Dataset not in edit or insert mode" on Browse. A changed
-    // record that another program has deleted meanwhile fails with "Record was deleted by
-    // another user" and stays pending.
+    // Writes the pending record; "Dataset not in edit or insert mode" on Browse. A change is
+    // written only while the stored record still holds what it held when the change began,
+    // whoever changed it since (a program that takes no record locks, a lost server connection
+    // that ended the lock, another table file put in this one's place). A record deleted
+    // meanwhile fails with "Record was deleted by another user" and stays pending. A record
+    // changed meanwhile fails with "Record was changed by another user": the change is dropped
+    // and the record is current as it is now, as after a refused edit().
     void post();
     void cancel();  // drops the pending change and its lock
     void remove();  // deletes the current record (drops a pending new one); the next becomes
-                    // current, or the one before when the last was deleted
+                    // current, or the one before when the last was deleted. Refused as
+                    // post() is when the record no longer holds what it was read with.
     // Settles a pending change: on Browse nothing; else post when modified, drop otherwise.
     // On a closed table fails with "Cannot perform this operation on a closed dataset".
     void checkBrowseMode();
@@ -144,7 +149,7 @@ private:
     void beginNewRecord(bool atEnd);   // insert() and append()
     Row lockCurrentAsShown();          // edit() and remove()
     [[noreturn]] void refuseChangedRecord(bool deleted);
-    void keepLockOfPending();          // post() and remove() while a change is pending
+    [[noreturn]] void refuseStaleChange(); // post() of a change
 
     struct Impl;
     std::unique_ptr<Impl> d;

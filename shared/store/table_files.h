@@ -1,7 +1,6 @@
 #pragma once
-// A directory base's table files as files: where a table's file is, where its lock side file
-// is, and what the file declares. For the tools that check and mend a base; the programs open
-// tables through Table.
+// A directory base's table files as files: where a table's file is and what the file declares.
+// For the tools that check and mend a base; the programs open tables through Table.
 
 #include <QString>
 #include <QStringList>
@@ -14,10 +13,9 @@ namespace vocab::store {
 // matches it without regard to case. Fails with "Table does not exist" when there is none.
 QString findTableFile(const QString &directory, const QString &tableName);
 
-// The side file whose byte ranges hold the record locks of table file TABLEFILEPATH (for rowids
-// from 0 up). It lies beside the file the path resolves to, so every path to one table file
-// names one side file. It is opened and made only by the record locks and TableWriteLock.
-QString lockSideFilePath(const QString &tableFilePath);
+// Whether the file at PATH is a table of the Paradox store the kit replaces, which SQLite would
+// only call "not a database"; false when it cannot be read.
+bool isParadoxTable(const QString &path);
 
 struct DeclaredField {
     QString name;

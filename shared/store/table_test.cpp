@@ -335,6 +335,83 @@ TEST_P(TableOn, ARecordDeletedUnderItsChangeIsNotWrittenAndStaysPending)
     EXPECT_EQ(walk(table, QStringLiteral("Eword")), QStringList({"word1", "word3"}));
 }
 
+// A program that takes no record locks changes the record being changed, however little: the
+// change is not written over it, the record is shown as it is now, and nothing stays pending
+// that a second press could write.
+TEST_P(TableOn, AChangeIsWrittenOnlyOverTheRecordItStartedFrom)
+{
+    const struct {
+        const char *other;   // what the other program does to record 2 (its transcription blank)
+        bool written;        // the change is written all the same
+        const char *number;  // of the record current afterwards
+        const char *english; // of the record current afterwards
+    } cases[] = {
+        {"UPDATE enru SET \"Eword\" = 'WORD2' WHERE \"Npp\" = 2", false, "2", "WORD2"},
+        {"UPDATE enru SET \"Trans\" = '[x]' WHERE \"Npp\" = 2", false, "2", "word2"},
+        {"UPDATE enru SET \"Rword\" = NULL WHERE \"Npp\" = 2", false, "2", "word2"},
+        {"UPDATE enru SET \"Npp\" = 99 WHERE \"Npp\" = 2", false, "99", "word2"},
+        {"UPDATE enru SET \"Eword\" = \"Eword\" WHERE \"Npp\" = 2", true, "2", "mine"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.other);
+        std::vector<WordRecord> records = WordBase::numbered(3);
+        records[1].transcription.clear();
+        const auto base = makeBase(records);
+        Table table(QStringLiteral("Table1"));
+        bind(table, *base);
+        table.open();
+        table.next();
+        table.setFieldText(QStringLiteral("Eword"), QStringLiteral("mine"));
+        base->runAsOtherProgram(QLatin1String(c.other));
+
+        if (c.written) {
+            EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("(no failure)"));
+        } else {
+            EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Record was changed by another user"));
+            EXPECT_EQ(table.state(), Table::State::Browse);
+            table.checkBrowseMode(); // the second press
+        }
+        EXPECT_EQ(table.fieldText(QStringLiteral("Npp")), QLatin1String(c.number));
+        EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QLatin1String(c.english));
+        EXPECT_EQ(table.recordCount(), 3);
+        Table reader(QStringLiteral("Table1"));
+        bind(reader, *base, QStringLiteral("er"));
+        reader.open();
+        EXPECT_EQ(walk(reader, QStringLiteral("Eword")).contains(QStringLiteral("mine")), c.written);
+    }
+}
+
+// Another SQL tool may store an empty text where the kit stores a blank field: the table reads
+// both as blank, and a change of such a record is written as any other.
+TEST_P(TableOn, ARecordWithAnEmptyTextIsChangedAsABlankOne)
+{
+    const auto base = makeBase(WordBase::numbered(2));
+    base->runAsOtherProgram(QStringLiteral("UPDATE enru SET \"Trans\" = '' WHERE \"Npp\" = 2"));
+    Table table(QStringLiteral("Table1"));
+    bind(table, *base);
+    table.open();
+    table.last();
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("mine"));
+    EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("(no failure)"));
+    EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"word1", "mine"}));
+}
+
+TEST_P(TableOn, ADeletionOfARecordAnotherProgramChangedDeletesNothing)
+{
+    const auto base = makeBase(WordBase::numbered(3));
+    Table table(QStringLiteral("Table1"));
+    bind(table, *base);
+    table.open();
+    table.next();
+    table.edit();
+    base->runAsOtherProgram(QStringLiteral("UPDATE enru SET \"Eword\" = 'theirs' WHERE \"Npp\" = 2"));
+
+    EXPECT_EQ(failureOf([&] { table.remove(); }), QStringLiteral("Record was changed by another user"));
+    EXPECT_EQ(table.state(), Table::State::Browse);
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("theirs"));
+    EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"word1", "theirs", "word3"}));
+}
+
 TEST_P(TableOn, RowsAtAnyPositionMatchTheWalk)
 {
     // Blank keys sort first; equal keys by insertion; far and near reads take different roads.
@@ -408,6 +485,29 @@ TEST_P(TableOn, AFarReadCountsAnewOnceTheStoreHasChanged)
 INSTANTIATE_TEST_SUITE_P(BothKinds, TableOn,
                          ::testing::Values(BaseKind::Directory, BaseKind::Server),
                          vocab::store::testing::baseKindName);
+
+// Another base's table file copied over this one while a change is typed holds other records
+// under the same identities: the change is not written over the record that now stands there.
+TEST(DirectoryTable, AChangeIsNotWrittenIntoATableFileCopiedOverTheBase)
+{
+    const WordBase base(WordBase::numbered(3));
+    const WordBase other({{1, "one", "один", {}}, {2, "two", "два", {}}, {3, "three", "три", {}}});
+    vocab::store::testing::backdate(base.wordFile());
+    Table table(QStringLiteral("Table1"));
+    table.setDatabaseName(base.directory());
+    table.setTableName(QStringLiteral("enru.db"));
+    table.setIndexName(QStringLiteral("numpp"));
+    table.open();
+    table.next();
+    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("typed"));
+    vocab::store::testing::putFileAt(other.wordFile(), base.wordFile(), false);
+
+    EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Record was changed by another user"));
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("two")) << "the record as it is now";
+    table.checkBrowseMode();
+    EXPECT_EQ(walk(table, QStringLiteral("Rword")), (QStringList{"один", "два", "три"}));
+    EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"one", "two", "three"}));
+}
 
 // A write the table file refuses (here a trigger, as a full disk would) names the file and
 // SQLite's reason, and the record stays pending with what was typed.

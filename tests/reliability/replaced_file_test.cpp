@@ -1,7 +1,7 @@
 // Another program replaces the word table file under a running one - `mv` or `cp` of another
 // base's file over it. A strip's tick and the editor's reconnect must see the file that is at
-// the path now, and the editor's save must never go to a file that is gone from the path nor
-// build on pages cached from the old one.
+// the path now, and the editor's save must never go to a file that is gone from the path, nor
+// write over a record the file at the path holds now, nor build on pages cached from the old one.
 
 #include "tests/reliability/word_table.h"
 
@@ -70,7 +70,9 @@ TEST_P(ReplacedTableFile, IsSeenByTheReconnectOfATableHeldOpen)
 }
 
 // A file moved away is no longer read by anyone: the save refuses and says why. A file copied
-// over is the file at the path: the save builds on what it holds now and leaves it whole.
+// over is the file at the path, and it holds another record where the typed one stood: the save
+// refuses to write over it, and a change begun on the record as it is now builds on what the file
+// holds now and leaves it whole.
 TEST_P(ReplacedTableFile, TakesASaveOnlyWhereItIsWhole)
 {
     Table editor(QStringLiteral("Table1"));
@@ -79,16 +81,22 @@ TEST_P(ReplacedTableFile, TakesASaveOnlyWhereItIsWhole)
     editor.edit();
     editor.setFieldText(QStringLiteral("Eword"), QStringLiteral("typed"));
     replace();
+    QString refusal;
+    try {
+        editor.post();
+    } catch (const vocab::Failure &failure) {
+        refusal = failure.message();
+    }
     if (GetParam() == Replace::Rename) {
-        try {
-            editor.post();
-            FAIL() << "the save went to a file that is gone from the path";
-        } catch (const vocab::Failure &failure) {
-            EXPECT_EQ(failure.message(), QStringLiteral("The table file %1 has been replaced or removed since it was "
-                                                         "opened; reconnect to see the file that is there now")
-                                             .arg(base.wordFile()));
-        }
+        EXPECT_EQ(refusal, QStringLiteral("The table file %1 has been replaced or removed since it was "
+                                          "opened; reconnect to see the file that is there now")
+                               .arg(base.wordFile()));
     } else {
+        EXPECT_EQ(refusal, QStringLiteral("Record was changed by another user"));
+        EXPECT_EQ(editor.fieldText(QStringLiteral("Eword")), QStringLiteral("new2"));
+        EXPECT_EQ(integrity(), "ok");
+        EXPECT_EQ(readWordState(base.directory()).at(2), "new2") << "nothing was written over it";
+        editor.setFieldText(QStringLiteral("Eword"), QStringLiteral("typed"));
         editor.post();
     }
     editor.close();

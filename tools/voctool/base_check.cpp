@@ -1,170 +1,7 @@
 #include "tools/voctool/base_check.h"
 
-#include "shared/core/failure.h"
-#include "shared/store/collation.h"
-#include "shared/store/schema.h"
-#include "shared/store/table.h"
-#include "shared/store/table_files.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-#include <algorithm>
-#include <map>
-#include <vector>
 
 namespace vocab::voctool {
-
-namespace {
-
-struct FieldRule {
-    QString name;
-    bool integer;
-};
-
-struct IndexRule {
-    QString name;
-    FieldRule field;
-};
-
-struct TableRule {
-    QString fileName;
-    QString tableName;
-    std::vector<FieldRule> fields;
-    std::vector<IndexRule> indexes;
-};
-
-const std::vector<TableRule> &tableRules()
-{
-    static const FieldRule npp{QStringLiteral("Npp"), true};
-    static const FieldRule eword{QStringLiteral("Eword"), false};
-    static const FieldRule rword{QStringLiteral("Rword"), false};
-    static const FieldRule trans{QStringLiteral("Trans"), false};
-    static const std::vector<TableRule> rules{
-        {QStringLiteral("enru.db"), QStringLiteral("enru"), {npp, eword, rword, trans},
-         {{QStringLiteral("numpp"), npp}, {QStringLiteral("er"), eword}, {QStringLiteral("re"), rword},
-          {QStringLiteral("transcr"), trans}}},
-        {QStringLiteral("blum.db"), QStringLiteral("blum"), {{QStringLiteral("Bl"), false}}, {}},
-    };
-    return rules;
-}
-
-// SQLite's own reading of a declared type (its type affinity rules).
-bool isIntegerType(const QString &type)
-{
-    return type.contains(QLatin1String("INT"), Qt::CaseInsensitive);
-}
-
-bool isTextType(const QString &type)
-{
-    for (const char *word : {"CHAR", "CLOB", "TEXT"}) {
-        if (type.contains(QLatin1String(word), Qt::CaseInsensitive))
-            return !isIntegerType(type);
-    }
-    return false;
-}
-
-// The table file as the store finds it: the exact name, else one that differs only in case.
-QString findTableFile(const QString &directory, const QString &fileName)
-{
-    const QDir dir(directory);
-    if (QFileInfo::exists(dir.filePath(fileName)))
-        return dir.filePath(fileName);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return {};
-}
-
-class TableCheck {
-public:
-    TableCheck(const TableRule &rule, QStringList &problems)
-        : m_rule(rule)
-        , m_problems(problems)
-    {
-    }
-
-    void run(const QString &path)
-    {
-        const vocab::store::TableFileLayout layout = vocab::store::readTableFileLayout(path, m_rule.tableName);
-        for (const QString &answer : layout.integrityProblems)
-            problem(QStringLiteral("integrity check: %1").arg(answer));
-        if (layout.table.isEmpty()) {
-            problem(QStringLiteral("the table %1 is missing").arg(m_rule.tableName));
-            return;
-        }
-        checkFields(layout.fields);
-        for (const IndexRule &index : m_rule.indexes)
-            checkIndex(layout.indexes, index);
-    }
-
-    void problem(const QString &text) { m_problems << m_rule.fileName + QStringLiteral(": ") + text; }
-
-private:
-    void checkFields(const std::vector<vocab::store::DeclaredField> &declared)
-    {
-        std::map<QString, QString> types;  // folded field name -> declared type
-        for (const vocab::store::DeclaredField &field : declared)
-            types[field.name.toCaseFolded()] = field.type;
-        for (const FieldRule &field : m_rule.fields) {
-            const auto found = types.find(field.name.toCaseFolded());
-            if (found == types.end())
-                problem(QStringLiteral("the field %1 is missing").arg(field.name));
-            else if (field.integer ? !isIntegerType(found->second) : !isTextType(found->second))
-                problem(QStringLiteral("the field %1 is of type '%2', not %3")
-                            .arg(field.name, found->second, field.integer ? QStringLiteral("an integer type")
-                                                                          : QStringLiteral("a text type")));
-        }
-    }
-
-    void checkIndex(const std::vector<vocab::store::DeclaredIndex> &declared, const IndexRule &rule)
-    {
-        const auto index = std::find_if(declared.begin(), declared.end(), [&rule](const vocab::store::DeclaredIndex &index) {
-            return index.name.compare(rule.name, Qt::CaseInsensitive) == 0;
-        });
-        if (index == declared.end()) {
-            problem(QStringLiteral("the index %1 is missing").arg(rule.name));
-            return;
-        }
-        if (index->keys.size() != 1 || index->keys[0].compare(rule.field.name, Qt::CaseInsensitive) != 0) {
-            problem(QStringLiteral("the index %1 orders by (%2), not by %3")
-                        .arg(rule.name, index->keys.join(QStringLiteral(", ")), rule.field.name));
-        } else if (!rule.field.integer && index->collation != QLatin1String(vocab::store::kCollationName)) {
-            problem(QStringLiteral("the index %1 uses the collation %2, not %3")
-                        .arg(rule.name, index->collation, QLatin1String(vocab::store::kCollationName)));
-        }
-    }
-
-    const TableRule &m_rule;
-    QStringList &m_problems;
-};
-
-} // namespace
-
-QStringList checkWordBase(const QString &directory)
-{
-    if (!QFileInfo(directory).isDir())
-        return {QStringLiteral("%1: no such directory").arg(directory)};
-    QStringList problems;
-    for (const TableRule &rule : tableRules()) {
-        TableCheck check(rule, problems);
-        const QString path = findTableFile(directory, rule.fileName);
-        if (path.isEmpty()) {
-            check.problem(QStringLiteral("the file is missing"));
-        } else if (!QFileInfo(path).isFile()) {
-            check.problem(QStringLiteral("not a file"));
-        } else {
-            try {
-                check.run(path);
-            } catch (const vocab::Failure &failure) {
-                check.problem(failure.message());
-            }
-        }
-    }
-    return problems;
-}
 
 namespace {
 
@@ -178,56 +15,15 @@ QString unshowable(const QString &number, const QString &english, const QString 
              what);
 }
 
-// Opens TABLE of the base NAME in the order INDEX as the programs do, and names what is missing.
-void checkServerTable(const QString &name, const QString &table, const QStringList &fields, const QString &index,
-                      QStringList &problems)
-{
-    vocab::store::Table open(QStringLiteral("Table1"));
-    open.setDatabaseName(name);
-    open.setTableName(table);
-    open.setIndexName(index);
-    open.setReadOnly(true);
-    try {
-        open.open();
-    } catch (const vocab::Failure &failure) {
-        problems << failure.message();
-        return;
-    }
-    for (const QString &field : fields) {
-        if (!open.fieldNames().contains(field, Qt::CaseInsensitive))
-            problems << QStringLiteral("%1 on %2 has no field %3").arg(table, name, field);
-    }
-}
-
 } // namespace
 
-QStringList checkServerWordBase(const QString &name)
-{
-    QStringList problems;
-    const QStringList words{QStringLiteral("Npp"), QStringLiteral("Eword"), QStringLiteral("Rword"), QStringLiteral("Trans")};
-    for (const char *index : {"numpp", "er", "re", "transcr"})
-        checkServerTable(name, QStringLiteral("enru.db"), words, QLatin1String(index), problems);
-    checkServerTable(name, QStringLiteral("blum.db"), {QStringLiteral("Bl")}, QString(), problems);
-    problems.removeDuplicates();
-    return problems;
-}
-
-QStringList findUnshowableServerRecords(const QString &name)
+QStringList findUnshowableRecords(const std::vector<vocab::store::StoredWord> &words)
 {
     QStringList warnings;
-    for (const vocab::store::WordRecord &record : vocab::store::serverBaseWords(name)) {
-        if (record.english.isEmpty() || record.russian.isEmpty())
-            warnings << unshowable(record.npp ? QString::number(*record.npp) : QStringLiteral("(blank)"), record.english,
-                                   record.russian);
-    }
-    return warnings;
-}
-
-QStringList findUnshowableRecords(const QString &directory)
-{
-    QStringList warnings;
-    for (const vocab::store::StoredWord &word : vocab::store::wordsWithABlank(directory)) {
+    for (const vocab::store::StoredWord &word : words) {
         const vocab::store::WordRecord &record = word.record;
+        if (!record.english.isEmpty() && !record.russian.isEmpty())
+            continue;
         warnings << unshowable(record.npp ? QString::number(*record.npp) : QStringLiteral("(blank)"), record.english,
                                record.russian);
     }

@@ -1,27 +1,16 @@
 #pragma once
-// The health check of a word base: what `voctool check` reports. It looks at the files the way
-// SQLite does (the integrity check) and the way the programs do (the tables, fields and indexes
-// they rely on).
+// What `voctool check` warns of beyond the problems the store's check finds.
 
-#include <QString>
+#include "shared/store/schema.h"
+
 #include <QStringList>
+
+#include <vector>
 
 namespace vocab::voctool {
 
-// The problems found in the word base in DIRECTORY, each a sentence naming its file; empty when
-// the base is sound. The word table enru.db must pass SQLite's integrity check and hold the
-// table enru with the fields Npp (integer), Eword, Rword, Trans (text) and the indexes numpp,
-// er, re, transcr, each on its one field, the text ones in the kit's collation. The option
-// table blum.db must pass the integrity check and hold the table blum with the text field Bl.
-QStringList checkWordBase(const QString &directory);
-
-// The records of a sound word base that the strips cannot show, each a sentence naming the
+// The records of WORDS, a sound base's, that the strips cannot show, each a sentence naming the
 // record by its Npp and words: a blank English or Russian word fails every tick that draws it.
-QStringList findUnshowableRecords(const QString &directory);
-
-// The same two for the server base that the alias NAME names: its tables enru and blum as the
-// programs open them (fields and indexes), and its records that the strips cannot show.
-QStringList checkServerWordBase(const QString &name);
-QStringList findUnshowableServerRecords(const QString &name);
+QStringList findUnshowableRecords(const std::vector<vocab::store::StoredWord> &words);
 
 } // namespace vocab::voctool

@@ -21,7 +21,7 @@ enum ExitCode : int {
     kDone = 0,      // the work is done (check: the base is sound)
     kFailed = 1,    // the work failed, and nothing was changed
     kUsage = 2,     // the command line was wrong
-    kWarnings = 3,  // check: the base is undamaged, but holds records the programs cannot show
+    kWarnings = 3,  // check: the base is undamaged, but its word table is empty or holds records the programs cannot show
 };
 
 struct Argument {

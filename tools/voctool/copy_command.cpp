@@ -4,21 +4,19 @@
 #include "tools/voctool/command.h"
 #include "tools/voctool/standard_streams.h"
 #include "tools/voctool/word_base_directory.h"
-#include "tools/voctool/word_export.h"
 
-#include "shared/store/database_name.h"
-#include "shared/store/schema.h"
 #include "shared/store/table.h"
+#include "shared/store/word_base.h"
 
 #include <optional>
 
 namespace {
 
-// The flash option of the base NAME: the first record's Bl, when there is one.
-std::optional<QString> flashOption(const QString &name)
+// The flash option of BASE: the first record's Bl, when there is one.
+std::optional<QString> flashOption(const vocab::store::WordBase &base)
 {
     vocab::store::Table table(QStringLiteral("Table2"));
-    table.setDatabaseName(vocab::voctool::databaseNameOf(name));
+    table.setDatabaseName(base.databaseName());
     table.setTableName(QStringLiteral("blum.db"));
     table.setReadOnly(true);
     table.open();
@@ -26,40 +24,26 @@ std::optional<QString> flashOption(const QString &name)
     return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
-void setFlashOption(const QString &name, const QString &value)
-{
-    vocab::store::Table table(QStringLiteral("Table2"));
-    table.setDatabaseName(vocab::voctool::databaseNameOf(name));
-    table.setTableName(QStringLiteral("blum.db"));
-    table.open();
-    table.append();
-    table.setFieldText(QStringLiteral("Bl"), value);
-    table.post();
-}
-
 int copy(const QStringList &args, const QCommandLineParser &)
 {
     const QString &from = args[0];
     const QString &to = args[1];
-    vocab::voctool::requireWordBase(from);
-    const std::vector<vocab::store::WordRecord> records = vocab::voctool::readWordTable(from);
-    const std::optional<QString> flash = flashOption(from);
-    vocab::voctool::createEmptyWordBase(to);
-    // The records go in one transaction: a failure leaves the new base empty, never half full.
-    if (vocab::store::isServerDatabase(to))
-        vocab::store::insertServerBaseWords(to, records);
-    else
-        vocab::store::insertWords(to, records);
-    if (flash)
-        setFlashOption(to, *flash);
-    vocab::voctool::out() << QStringLiteral("copied %1 records from %2 to %3\n").arg(records.size()).arg(from, to);
+    const std::unique_ptr<vocab::store::WordBase> source = vocab::voctool::existingWordBase(from);
+    const std::unique_ptr<vocab::store::WordBase> target = vocab::store::openWordBase(to);
+    // The words as they stood at one moment, in the order the source shows them.
+    vocab::store::WholeBase copied{{}, flashOption(*source)};
+    for (vocab::store::StoredWord &word : source->words())
+        copied.words.push_back(std::move(word.record));
+    target->createWhole(copied);
+    vocab::voctool::out() << QStringLiteral("copied %1 records from %2 to %3\n").arg(copied.words.size()).arg(from, to);
     return vocab::voctool::kDone;
 }
 
 const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("copy"),
     QStringLiteral("Copies the word base FROM whole into a new word base TO: a directory, or the server database "
-                   "that an alias names, either way. TO must hold no word base yet."),
+                   "that an alias names, either way. TO must hold no word base yet; the new base appears whole "
+                   "or not at all."),
     {{QStringLiteral("FROM"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
      {QStringLiteral("TO"), QStringLiteral("The directory of the new word base (made if missing), or an alias of a "
                                            "server database.")}},

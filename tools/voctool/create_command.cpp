@@ -3,13 +3,14 @@
 
 #include "tools/voctool/command.h"
 #include "tools/voctool/standard_streams.h"
-#include "tools/voctool/word_base_directory.h"
+
+#include "shared/store/word_base.h"
 
 namespace {
 
 int create(const QStringList &args, const QCommandLineParser &)
 {
-    vocab::voctool::out() << QStringLiteral("created %1\n").arg(vocab::voctool::createEmptyWordBase(args[0]));
+    vocab::voctool::out() << QStringLiteral("created %1\n").arg(vocab::store::openWordBase(args[0])->create());
     return vocab::voctool::kDone;
 }
 

@@ -35,7 +35,7 @@ int exportTo(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
     const vocab::voctool::ExportFormat format = formatNamed(parser.value(kFormat));
-    vocab::voctool::requireWordBase(directory);
+    vocab::voctool::existingWordBase(directory);
     if (args.size() < 2 || vocab::voctool::isStandardStream(args[1])) {
         QFile standardOutput;
         if (!standardOutput.open(stdout, QIODevice::WriteOnly))
@@ -58,7 +58,7 @@ const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("export"),
     QStringLiteral("Writes the word table in \"numpp\" order, to FILE or to the standard output: as UTF-8 "
                    "tab-separated lines, a KVTML document or a flashcard program's text import file."),
-    {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base.")},
+    {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
      {QStringLiteral("FILE"), QStringLiteral("The file to write (written whole or not at all); - or none: the "
                                              "standard output."),
       true}},

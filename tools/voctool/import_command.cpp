@@ -7,8 +7,8 @@
 #include "tools/voctool/word_update.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/database_name.h"
 #include "shared/store/schema.h"
+#include "shared/store/word_base.h"
 #include "shared/word_list/list_encoding.h"
 #include "shared/word_list/word_list.h"
 
@@ -31,10 +31,13 @@ const QCommandLineOption kNumberFrom(QStringLiteral("number-from"),
 const QCommandLineOption kUpdate(QStringLiteral("update"),
                                  QStringLiteral("Match records by English word (case-blind, as the base compares) "
                                                 "and update their Russian word and transcription; add the others."));
+const QCommandLineOption kSkipBad(QStringLiteral("skip-bad"),
+                                  QStringLiteral("For a Paradox table: import the records that can be read, and list "
+                                                 "the others."));
 const QCommandLineOption kDryRun(QStringLiteral("dry-run"),
                                  QStringLiteral("Print what would be added and changed, and change nothing."));
 
-vocab::words::ListOptions listOptions(const QString &directory, const QCommandLineParser &parser)
+vocab::words::ListOptions listOptions(const vocab::store::WordBase &base, const QCommandLineParser &parser)
 {
     vocab::words::ListOptions options;
     if (parser.isSet(kSeparator)) {
@@ -54,10 +57,7 @@ vocab::words::ListOptions listOptions(const QString &directory, const QCommandLi
             throw vocab::voctool::UsageError(QStringLiteral("--number-from takes a whole number, not '%1'")
                                           .arg(parser.value(kNumberFrom)));
     } else {
-        options.firstNumber = (vocab::store::isServerDatabase(directory) ? vocab::store::highestServerBaseNumber(directory)
-                                                                         : vocab::store::highestNumber(directory))
-                                  .value_or(0)
-            + 1;
+        options.firstNumber = base.highestNumber().value_or(0) + 1;
     }
     return options;
 }
@@ -91,18 +91,14 @@ int import(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args[0];
     const QString fileName = args[1];
-    const bool onServer = vocab::store::isServerDatabase(directory);
-    vocab::voctool::requireWordBase(directory);
-    if (onServer && parser.isSet(kUpdate))
-        throw vocab::voctool::UsageError(QStringLiteral("--update works on a directory base only: copy the server "
-                                                        "base to a directory with voctool copy, update it there "
-                                                        "and copy it into a new server base"));
-    const vocab::words::ListOptions options = listOptions(directory, parser);
+    const std::unique_ptr<vocab::store::WordBase> base = vocab::voctool::existingWordBase(directory);
+    const vocab::words::ListOptions options = listOptions(*base, parser);
     vocab::words::WordList records;
     bool ownNumbers = true;
     QString note;
     if (vocab::voctool::isForeignWordFile(fileName)) {
-        vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(fileName);
+        vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(
+            fileName, parser.isSet(kSkipBad) ? vocab::voctool::BadRecords::Skip : vocab::voctool::BadRecords::Refuse);
         records = std::move(words.records);
         note = std::move(words.note);
     } else {
@@ -127,10 +123,7 @@ int import(const QStringList &args, const QCommandLineParser &parser)
         return vocab::voctool::kDone;
     }
     try {
-        if (onServer)
-            vocab::store::insertServerBaseWords(directory, plan.additions);
-        else
-            vocab::store::changeWords(directory, plan.changes, plan.additions, terminalProgress());
+        base->changeWords(plan.changes, plan.additions, terminalProgress());
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1; nothing was imported").arg(failure.message()));
     }
@@ -154,7 +147,7 @@ const vocab::voctool::CommandRegistration registration{{
                    "document (.kvtml)."),
     {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
      {QStringLiteral("FILE"), QStringLiteral("The word list to read; - reads the standard input.")}},
-    {kSeparator, kHeader, kNumberFrom, kUpdate, kDryRun},
+    {kSeparator, kHeader, kNumberFrom, kUpdate, kSkipBad, kDryRun},
     import,
 }};
 

@@ -1,5 +1,7 @@
 #include "tools/voctool/kvtml_writer.h"
 
+#include "tools/voctool/kvtml_number_note.h"
+
 #include "shared/core/failure.h"
 
 #include <QDate>
@@ -32,11 +34,14 @@ void writeIdentifier(QXmlStreamWriter &xml, int id, const QString &name, const Q
     xml.writeEndElement();
 }
 
-void writeTranslation(QXmlStreamWriter &xml, int id, const QString &text, const QString &pronunciation)
+void writeTranslation(QXmlStreamWriter &xml, int id, const QString &text, const QString &comment,
+                      const QString &pronunciation)
 {
     xml.writeStartElement(QStringLiteral("translation"));
     xml.writeAttribute(QStringLiteral("id"), QString::number(id));
     xml.writeTextElement(QStringLiteral("text"), text);
+    if (!comment.isEmpty())
+        xml.writeTextElement(QStringLiteral("comment"), comment);
     if (!pronunciation.isEmpty())
         xml.writeTextElement(QStringLiteral("pronunciation"), pronunciation);
     xml.writeEndElement();
@@ -73,8 +78,8 @@ void writeKvtml(const std::vector<WordRecord> &records, const QString &title, QI
     for (size_t i = 0; i < records.size(); ++i) {
         xml.writeStartElement(QStringLiteral("entry"));
         xml.writeAttribute(QStringLiteral("id"), ids[qsizetype(i)]);
-        writeTranslation(xml, 0, records[i].english, records[i].transcription);
-        writeTranslation(xml, 1, records[i].russian, {});
+        writeTranslation(xml, 0, records[i].english, kvtmlNumberNote(records[i].npp), records[i].transcription);
+        writeTranslation(xml, 1, records[i].russian, {}, {});
         xml.writeEndElement();
     }
     xml.writeEndElement();

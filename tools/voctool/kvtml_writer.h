@@ -13,8 +13,10 @@ namespace vocab::voctool {
 // Writes a KVTML 2 document titled TITLE: identifier 0 English (locale en), 1 Russian (locale
 // ru), one entry a record with the English and the Russian translation, the transcription as
 // the English pronunciation, and one lesson holding every entry (Parley practises lessons).
-// The entry ids are the records' Npp when these are all present, distinct and not negative,
-// so that readKvtmlWords gives them back; else the records' positions, 0 up.
+// Every record's Npp goes into the note on its English translation (kvtml_number_note.h), which
+// KDE Parley keeps, so that readKvtmlWords gives back the record as it is, number and blank
+// sides included. The entry ids are the records' Npp when these are all present, distinct and
+// not negative, else the records' positions, 0 up.
 void writeKvtml(const std::vector<vocab::store::WordRecord> &records, const QString &title, QIODevice &out);
 
 } // namespace vocab::voctool

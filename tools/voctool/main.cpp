@@ -18,7 +18,8 @@ using vocab::voctool::out;
 
 const QString kExitRule = QStringLiteral(
     "Exit status: 0 done, 1 failed (nothing was changed), 2 wrong command line,\n"
-    "3 check found records the programs cannot show (the base is otherwise sound).");
+    "3 check found an empty word table or records the programs cannot show (the base is\n"
+    "otherwise sound).");
 
 QString syntaxOf(const Argument &argument)
 {

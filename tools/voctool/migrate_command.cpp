@@ -15,7 +15,7 @@ int migrate(const QStringList &args, const QCommandLineParser &parser)
     const vocab::voctool::Migration migration = vocab::voctool::migrateParadoxBase(args[0], args[1], parser.isSet(kSkipBad));
     if (!migration.skipped.empty())
         vocab::voctool::err() << QStringLiteral("skipped %1 records that cannot be read:\n%2\n")
-                              .arg(migration.skipped.size())
+                              .arg(vocab::voctool::badRecordCount(migration.skipped))
                               .arg(vocab::voctool::describeBadRecords(migration.skipped));
     if (!migration.optionFound)
         vocab::voctool::err() << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);
@@ -26,9 +26,11 @@ int migrate(const QStringList &args, const QCommandLineParser &parser)
 const vocab::voctool::CommandRegistration registration{{
     QStringLiteral("migrate"),
     QStringLiteral("Makes a word base in NEW_DIR from the Paradox tables enru.db and blum.db in OLD_DIR, which "
-                   "stays as it is. When records cannot be read, nothing is written."),
+                   "stays as it is. When records cannot be read, nothing is written; the new base appears whole or "
+                   "not at all."),
     {{QStringLiteral("OLD_DIR"), QStringLiteral("The directory of the Paradox word base.")},
-     {QStringLiteral("NEW_DIR"), QStringLiteral("The directory of the new word base (made if missing).")}},
+     {QStringLiteral("NEW_DIR"), QStringLiteral("The directory of the new word base (made if missing), or an alias "
+                                               "of a server database.")}},
     {kSkipBad},
     migrate,
 }};

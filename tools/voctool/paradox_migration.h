@@ -20,8 +20,8 @@ struct Migration {
 // in the same order and NEW_DIR/blum.db with the flash option of the old first record (a base
 // without blum.db gets an empty option table, so the flash starts off). OLD_DIR is only read.
 // Writes nothing and fails, listing them, when records cannot be read, unless SKIPBAD is set;
-// fails too when NEW_DIR already holds a word or option table. A failure while writing removes
-// what was written.
+// fails too when NEW_DIR already holds a word or option table. The new base appears whole or not
+// at all (see WordBase::createWhole); NEW_DIR may be an alias of a server database too.
 Migration migrateParadoxBase(const QString &oldDir, const QString &newDir, bool skipBad);
 
 } // namespace vocab::voctool

@@ -169,7 +169,7 @@ TEST_F(Migration, DamagedTableWritesNothingUnlessBadRecordsAreSkipped)
 
         const QString message = failureOf([&] { migrateParadoxBase(oldDir(), newDir(), false); });
         EXPECT_TRUE(message.contains(QStringLiteral("cannot be read; nothing was written"))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("\nrecord "))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("\nrecord"))) << message.toStdString();
         EXPECT_FALSE(newBaseWritten());
 
         const vocab::voctool::Migration migration = migrateParadoxBase(oldDir(), newDir(), true);

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -55,20 +56,26 @@ ParadoxWords readParadoxWords(const QString &path)
     const std::array<int, 4> fields{requireField(file, QStringLiteral("Npp")), requireField(file, QStringLiteral("Eword")),
                                     requireField(file, QStringLiteral("Rword")), requireField(file, QStringLiteral("Trans"))};
     ParadoxWords words;
-    words.records.reserve(size_t(file.recordCount()));
-    for (int i = 0; i < file.recordCount(); ++i) {
-        try {
-            const std::vector<QVariant> values = file.record(i);
-            WordRecord record;
-            record.npp = wholeNumber(values[size_t(fields[0])]);
-            record.english = text(values[size_t(fields[1])]);
-            record.russian = text(values[size_t(fields[2])]);
-            record.transcription = text(values[size_t(fields[3])]);
-            words.records.push_back(std::move(record));
-        } catch (const Failure &failure) {
-            words.badRecords.push_back({i + 1, failure.message()});
+    for (const DamagedRecords &damaged : file.layout().damaged)
+        words.badRecords.push_back({damaged.first + 1, damaged.last + 1, damaged.reason});
+    for (const ParadoxBlock &block : file.layout().blocks) {
+        for (int i = 0; i < block.recordCount; ++i) {
+            const qint64 number = block.firstRecord + i + 1;
+            try {
+                const std::vector<QVariant> values = file.record(block, i, ParadoxFile::BlankRecords::AreDamage);
+                WordRecord record;
+                record.npp = wholeNumber(values[size_t(fields[0])]);
+                record.english = text(values[size_t(fields[1])]);
+                record.russian = text(values[size_t(fields[2])]);
+                record.transcription = text(values[size_t(fields[3])]);
+                words.records.push_back(std::move(record));
+            } catch (const Failure &failure) {
+                words.badRecords.push_back({number, number, failure.message()});
+            }
         }
     }
+    std::sort(words.badRecords.begin(), words.badRecords.end(),
+              [](const BadRecord &a, const BadRecord &b) { return a.number < b.number; });
     return words;
 }
 
@@ -78,22 +85,38 @@ std::optional<QString> readParadoxOption(const QString &path)
     const int field = requireField(file, QStringLiteral("Bl"));
     if (file.recordCount() == 0)
         return std::nullopt;
+    const ParadoxLayout &layout = file.layout();
     QVariant value;
     try {
-        value = file.record(0)[size_t(field)];
+        if (!layout.damaged.empty() && layout.damaged.front().first == 0)
+            throw Failure(layout.damaged.front().reason);
+        value = file.record(layout.blocks.front(), 0, ParadoxFile::BlankRecords::Allowed)[size_t(field)];
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: record 1: %2").arg(path, failure.message()));
     }
     return value.isValid() ? std::optional<QString>(text(value)) : std::nullopt;
 }
 
+qint64 badRecordCount(const std::vector<BadRecord> &badRecords)
+{
+    qint64 count = 0;
+    for (const BadRecord &bad : badRecords)
+        count += bad.last - bad.number + 1;
+    return count;
+}
+
 QString describeBadRecords(const std::vector<BadRecord> &badRecords, int limit)
 {
     QStringList lines;
-    for (size_t i = 0; i < badRecords.size() && int(i) < limit; ++i)
-        lines << QStringLiteral("record %1: %2").arg(badRecords[i].number).arg(badRecords[i].reason);
+    qint64 described = 0;
+    for (size_t i = 0; i < badRecords.size() && int(i) < limit; ++i) {
+        const BadRecord &bad = badRecords[i];
+        lines << (bad.last == bad.number ? QStringLiteral("record %1: %2").arg(bad.number).arg(bad.reason)
+                                         : QStringLiteral("records %1 to %2: %3").arg(bad.number).arg(bad.last).arg(bad.reason));
+        described += bad.last - bad.number + 1;
+    }
     if (int(badRecords.size()) > limit)
-        lines << QStringLiteral("and %1 more records that cannot be read").arg(badRecords.size() - size_t(limit));
+        lines << QStringLiteral("and %1 more records that cannot be read").arg(badRecordCount(badRecords) - described);
     return lines.join(u'\n');
 }
 

@@ -11,12 +11,16 @@
 
 namespace vocab::voctool {
 
-// A record of a Paradox table that could not be read: its number (1-based, in the table's
-// own order) and why.
+// Records of a Paradox table that could not be read: numbers number .. last (1-based, in the
+// table's own order; one record when they are the same) and why.
 struct BadRecord {
-    int number = 0;
+    qint64 number = 0;
+    qint64 last = 0;
     QString reason;
 };
+
+// How many records BADRECORDS stand for.
+qint64 badRecordCount(const std::vector<BadRecord> &badRecords);
 
 struct ParadoxWords {
     std::vector<vocab::store::WordRecord> records; // in the table's own order
@@ -25,9 +29,9 @@ struct ParadoxWords {
 
 // Reads the Paradox word table at PATH: fields Npp, Eword, Rword and Trans, found by name
 // without regard to case; a blank field stays blank (an empty text, no Npp). A record that
-// cannot be read, or whose Npp is not a whole number, goes to badRecords. Fails, naming the
-// file, when it is no Paradox table, lacks one of the fields, or is in a code page we cannot
-// decode.
+// cannot be read (a damaged block, a file cut short), or whose Npp is not a whole number, goes to
+// badRecords. Fails, naming the file, when it is no Paradox table, lacks one of the fields, or
+// is refused by ParadoxFile.
 ParadoxWords readParadoxWords(const QString &path);
 
 // The field Bl of the first record of the Paradox option table at PATH as text (a logical
@@ -35,7 +39,8 @@ ParadoxWords readParadoxWords(const QString &path);
 // file, as readParadoxWords does, and when the first record cannot be read.
 std::optional<QString> readParadoxOption(const QString &path);
 
-// "record 7: <reason>" lines for at most LIMIT bad records, then how many more there are.
+// "record 7: <reason>" (or "records 7 to 40: <reason>") lines for at most LIMIT entries of
+// BADRECORDS, then how many more records there are.
 QString describeBadRecords(const std::vector<BadRecord> &badRecords, int limit = 10);
 
 } // namespace vocab::voctool

@@ -136,9 +136,52 @@ TEST_F(VoctoolServer, ImportsAListIntoAServerBaseAndChecksIt)
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.err.contains(u"Index not found: er")) << broken.err.toStdString();
 
+}
+
+TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
+{
+    const QString server = defineAlias(database().uri());
+    ASSERT_EQ(voctool({QStringLiteral("create"), server}).exitCode, 0);
+    const QTemporaryDir scratch;
+    const QString list = scratch.filePath(QStringLiteral("list.tsv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\tox\tбык\t[ɒks]\n2\tcat\tкот\t\n");
+    file.close();
+    ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("cat\tкошка\ndog\tсобака\n");
+    file.close();
     const ToolRun update = voctool({QStringLiteral("import"), QStringLiteral("--update"), server, list});
-    EXPECT_EQ(update.exitCode, 2);
-    EXPECT_TRUE(update.err.contains(u"--update works on a directory base only")) << update.err.toStdString();
+    ASSERT_EQ(update.exitCode, 0) << update.err.toStdString();
+    EXPECT_EQ(update.out, QStringLiteral("added 1, changed 1, left 0 unchanged in %1\n").arg(server));
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out,
+              QStringLiteral("1\tox\tбык\t[ɒks]\n2\tcat\tкошка\t\n3\tdog\tсобака\t\n"));
+}
+
+TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)
+{
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    const QString server = defineAlias(database().uri());
+    const WordBase directory(WordBase::numbered(3));
+    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
+    const QString before = voctool({QStringLiteral("export"), server}).out;
+    const QTemporaryDir saved;
+    const QString copy = saved.filePath(QStringLiteral("copy.db"));
+    ASSERT_EQ(voctool({QStringLiteral("backup"), server, copy}).exitCode, 0);
+    Connection(database().connectionString()).exec(QStringLiteral("change"), QStringLiteral("DELETE FROM enru"));
+
+    const ToolRun restored = voctool({QStringLiteral("restore"), server, copy});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, before);
+
+    Connection(database().connectionString()).exec(QStringLiteral("drop"), QStringLiteral("DROP INDEX er"));
+    EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 1);
+    const ToolRun repaired = voctool({QStringLiteral("repair"), server});
+    ASSERT_EQ(repaired.exitCode, 0) << repaired.err.toStdString();
+    EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 0);
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, before);
 }
 
 } // namespace

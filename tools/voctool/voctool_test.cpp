@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 
@@ -238,7 +240,7 @@ class VoctoolExits : public testing::TestWithParam<ExitRule> {};
 
 TEST_P(VoctoolExits, ByOneRule)
 {
-    const WordBase base;
+    const WordBase base(WordBase::numbered(1));
     QStringList arguments = GetParam().arguments;
     arguments.replaceInStrings("@base", base.directory());
     const ToolRun run = voctool(arguments);
@@ -321,6 +323,15 @@ TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "warning: enru.db: the record Npp (blank) (-, пёс) has a blank English word, which the strips cannot show\n"
                        "warning: enru.db: the record Npp 905 (bird, -) has a blank Russian word, which the strips cannot show\n");
+}
+
+TEST_F(Voctool, CheckNeverCallsAnEmptyWordTableSound)
+{
+    const WordBase base;
+    const ToolRun run = voctool({"check", base.directory()});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "warning: enru.db: the word table holds no records\n");
+    EXPECT_FALSE(run.out.contains("sound")) << run.out.toStdString();
 }
 
 // Adds a record through the store's table, as the editor's grid does: a blank cell stays blank.
@@ -444,6 +455,28 @@ TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
 
     QFile::remove(disk.path("filler"));
     EXPECT_EQ(voctool({"create", disk.path("base")}).exitCode, 0);
+}
+
+TEST_F(Voctool, OnAFullDiskCopyAndMigrateLeaveNothingBehind)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    // Larger than the whole disk, so that each run fails while it writes.
+    const WordBase source(WordBase::numbered(10000));
+    const QTemporaryDir old;
+    vocab::store::testing::writeParadoxWordTable(QDir(old.path()).filePath("ENRU.DB"), 1251, WordBase::numbered(10000));
+    for (const QStringList &arguments : {QStringList{"copy", source.directory(), disk.path("new")},
+                                         QStringList{"migrate", old.path(), disk.path("new")}}) {
+        const ToolRun run = voctool(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments[0].toStdString();
+        EXPECT_TRUE(run.err.contains("full")) << run.err.toStdString();
+        EXPECT_EQ(QDir(disk.path("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+            << "no table and no half-made folder after " << arguments[0].toStdString();
+    }
+    const WordBase small(WordBase::numbered(3));
+    ASSERT_EQ(voctool({"copy", small.directory(), disk.path("new")}).exitCode, 0);
+    EXPECT_EQ(exported(disk.path("new")), exported(small.directory()));
 }
 
 int recordCount(const QString &directory)
@@ -653,12 +686,12 @@ TEST_F(Voctool, MigrateNamesUnreadableRecordsAndWritesThemOnlyWhenToldToSkip)
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("50 of 150 records of the word table cannot be read; nothing was written"))
         << refused.err.toStdString();
-    EXPECT_TRUE(refused.err.contains("\nrecord 101: ")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("\nrecords 101 to 150: ")) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("new/enru.db")));
 
     const ToolRun skipped = voctool({"migrate", "--skip-bad", old, path("new")});
     ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
-    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecord 101: ")) << skipped.err.toStdString();
+    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecords 101 to 150: ")) << skipped.err.toStdString();
     EXPECT_EQ(skipped.out, QStringLiteral("migrated 100 records from %1 to %2\n").arg(old, path("new")));
     WordBase expected(WordBase::numbered(100));
     EXPECT_EQ(exported(path("new")), exported(expected.directory()));
@@ -678,6 +711,80 @@ TEST_F(Voctool, ImportTakesAParadoxWordTable)
     EXPECT_EQ(missing.err, QStringLiteral("voctool import: %1: no such file; nothing was imported\n").arg(path("none.db")));
 }
 
+// 4 KiB zeroed inside a block of a Paradox table: the import names the records it wiped and
+// imports nothing, unless told to take the others.
+TEST_F(Voctool, ImportOfADamagedParadoxTableNamesTheRecordsAndTakesTheOthersOnlyWhenTold)
+{
+    const QString base = path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251, WordBase::numbered(100));
+    QFile table(path("WORDS.DB"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.seek(0x800 + 16384 + 1000); // inside record 38, the third of the second block
+    table.write(QByteArray(4096, '\0'));
+    table.close();
+
+    const ToolRun refused = voctool({"import", base, path("WORDS.DB")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("voctool import: %1: 10 records cannot be read (--skip-bad imports "
+                                                      "the others):\nrecord 38: ")
+                                           .arg(path("WORDS.DB"))))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QLatin1String("\nrecord 47: "))) << refused.err.toStdString();
+    EXPECT_EQ(exported(base), QString());
+
+    const ToolRun skipped = voctool({"import", "--skip-bad", base, path("WORDS.DB")});
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
+    EXPECT_TRUE(skipped.out.startsWith(QStringLiteral("imported 90 records into %1\nskipped 10 records that cannot be "
+                                                      "read:\nrecord 38: ")
+                                           .arg(base)))
+        << skipped.out.toStdString();
+    std::vector<vocab::store::WordRecord> kept = WordBase::numbered(100);
+    kept.erase(kept.begin() + 37, kept.begin() + 47);
+    EXPECT_EQ(exported(base), exported(WordBase(kept).directory()));
+}
+
+// migrate is given what is not a readable Paradox base: it says what is wrong with which file and
+// what to do, never in pxlib's sentences, and writes nothing.
+TEST_F(Voctool, MigrateSaysWhatIsWrongWithTheOldTableInItsOwnWords)
+{
+    const QString old = path("old");
+    const QString table = QDir(old).filePath("enru.db");
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        QString expected;
+    };
+    const auto patched = [&](qint64 at, const QByteArray &bytes) {
+        return [=] {
+            vocab::store::testing::writeParadoxWordTable(table, 1251, WordBase::numbered(3));
+            QFile file(table);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(at));
+            file.write(bytes);
+        };
+    };
+    const Case cases[] = {
+        {"a word base of the kit", [&] { ASSERT_EQ(voctool({"create", old}).exitCode, 0); },
+         QStringLiteral("%1 is already a word table of this kit, not a Paradox table").arg(table)},
+        {"a password", patched(0x5F, QByteArray::fromHex("01")),
+         QStringLiteral("%1 is protected by a password: open it in Paradox and save it without one").arg(table)},
+        {"a record size of 1", patched(0x00, QByteArray::fromHex("0100")),
+         QStringLiteral("%1: its records are 1 bytes long but its fields take 459: the header is damaged").arg(table)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(old).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(old));
+        c.make();
+        const ToolRun run = voctool({"migrate", old, path("new")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("voctool migrate: ") + c.expected)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QLatin1String("Could not")) || run.err.contains(QLatin1String("paradox database")))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("new/enru.db")));
+    }
+}
+
 TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
 {
     const QString old = path("old");
@@ -688,6 +795,21 @@ TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
     EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
                                      .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
         << run.err.toStdString();
+
+    const QByteArray before = readFile(QDir(old).filePath("enru.db"));
+    for (const char *command : {"check", "repair"}) {
+        SCOPED_TRACE(command);
+        const ToolRun named = voctool({command, old});
+        EXPECT_EQ(named.exitCode, 1);
+        EXPECT_TRUE(named.out.contains(QStringLiteral("enru.db: it is a Paradox table of the store the kit replaces: "
+                                                      "convert the base with voctool migrate %1 NEW_DIR")
+                                           .arg(old))
+                    || named.err.contains(QStringLiteral("enru.db: it is a Paradox table of the store the kit "
+                                                         "replaces: convert the base with voctool migrate %1 NEW_DIR")
+                                              .arg(old)))
+            << named.out.toStdString() << named.err.toStdString();
+        EXPECT_EQ(readFile(QDir(old).filePath("enru.db")), before);
+    }
 }
 
 namespace {
@@ -722,13 +844,15 @@ TEST_F(Voctool, KvtmlRoundTripIsExact)
 {
     const QString words = QStringLiteral("2\tfish & chips\tрыба <с> картошкой\t[fɪʃ]\n"
                                          "5\thedgehog\tЁжик\t\n"
-                                         "9\t  spaced \t\"кавычки\"\t[']\n");
+                                         "9\t  spaced \t\"кавычки\"\t[']\n"
+                                         "\tbird\t\t\n"
+                                         "11\t\tпусто\t[only]\n");
     writeFile(path("words.tsv"), words.toUtf8());
     ASSERT_EQ(voctool({"create", path("a")}).exitCode, 0);
     ASSERT_EQ(voctool({"import", path("a"), path("words.tsv")}).exitCode, 0);
     const ToolRun written = voctool({"export", "--format", "kvtml", path("a"), path("words.kvtml")});
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
-    expectKvtmlStructure(readFile(path("words.kvtml")), 3);
+    expectKvtmlStructure(readFile(path("words.kvtml")), 5);
 
     ASSERT_EQ(voctool({"create", path("b")}).exitCode, 0);
     const ToolRun import = voctool({"import", path("b"), path("words.kvtml")});
@@ -764,7 +888,8 @@ TEST_F(Voctool, KvtmlImportSkipsAndCountsEntriesWithoutBothWords)
     writeFile(path("old.kvtml"), R"(<kvtml version="1.0"><e><o>cat</o></e></kvtml>)");
     const ToolRun old = voctool({"import", path("base"), path("old.kvtml")});
     EXPECT_EQ(old.exitCode, 1);
-    EXPECT_TRUE(old.err.contains("line 1: KVTML version 1.0 is not read, only version 2.0; nothing was imported"))
+    EXPECT_TRUE(old.err.contains("line 1: this KVTML 1 document (of KDE 3's vocabulary trainer) does not name English "
+                                 "and Russian"))
         << old.err.toStdString();
 }
 

@@ -1,28 +1,20 @@
 #pragma once
-// The word base a command names by its directory, or by an alias of a server database: checks
-// that commands make before they act, and the making of an empty base.
+// The word base a command names: a directory, or an alias of a directory or of a server
+// database, opened through the store's one face for both kinds.
+
+#include "shared/store/word_base.h"
 
 #include <QString>
 
+#include <memory>
+
 namespace vocab::voctool {
 
-// Fails with "DIR: no such directory" unless DIRECTORY is one.
-void requireDirectory(const QString &directory);
+// The base NAME names, which must hold its word table: fails, saying how to make one, unless
+// it does.
+std::unique_ptr<vocab::store::WordBase> existingWordBase(const QString &name);
 
-// Fails unless DIRECTORY holds the word table enru.db, saying how to make one.
-void requireWordTable(const QString &directory);
-
-// Fails unless NAME is an alias of a server database or a directory holding the word table, as
-// requireWordTable says.
-void requireWordBase(const QString &name);
-
-// The database name a table opens NAME by: the alias of a server base as it is, a directory as
-// its absolute path (which always reads as a directory path, never as an alias).
+// The database name a table opens NAME by (see WordBase::databaseName).
 QString databaseNameOf(const QString &name);
-
-// Makes an empty word base: the word table and the option table in the server database that
-// the alias NAME names, or enru.db and blum.db in the directory NAME (made if missing). Fails,
-// making nothing, when either table is there already. Returns what was made, for the user.
-QString createEmptyWordBase(const QString &name);
 
 } // namespace vocab::voctool

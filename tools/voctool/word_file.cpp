@@ -13,23 +13,28 @@ using vocab::Failure;
 
 namespace {
 
-WordFile readParadox(const QString &fileName)
+WordFile readParadox(const QString &fileName, BadRecords badRecords)
 {
     // The reader's own failures name the file already.
     ParadoxWords words = readParadoxWords(fileName);
-    if (!words.badRecords.empty())
-        throw Failure(QStringLiteral("%1: %2 records cannot be read:\n%3")
+    const qint64 bad = badRecordCount(words.badRecords);
+    if (bad > 0 && badRecords == BadRecords::Refuse)
+        throw Failure(QStringLiteral("%1: %2 records cannot be read (--skip-bad imports the others):\n%3")
                           .arg(fileName)
-                          .arg(words.badRecords.size())
+                          .arg(bad)
                           .arg(describeBadRecords(words.badRecords)));
     if (words.records.empty())
         throw Failure(QStringLiteral("%1: the table holds no word records").arg(fileName));
-    return {std::move(words.records), {}};
+    if (bad == 0)
+        return {std::move(words.records), {}};
+    return {std::move(words.records), QStringLiteral("skipped %1 records that cannot be read:\n%2")
+                                          .arg(bad)
+                                          .arg(describeBadRecords(words.badRecords))};
 }
 
-WordFile readKvtml(const QByteArray &content)
+WordFile readKvtml(QIODevice &in)
 {
-    KvtmlWords words = readKvtmlWords(content);
+    KvtmlWords words = readKvtmlWords(in);
     if (words.records.empty())
         throw Failure(QStringLiteral("the document holds no entry with an English and a Russian translation"));
     QString note;
@@ -46,11 +51,11 @@ bool isForeignWordFile(const QString &fileName)
         || fileName.endsWith(QLatin1String(".kvtml"), Qt::CaseInsensitive);
 }
 
-WordFile readForeignWordFile(const QString &fileName)
+WordFile readForeignWordFile(const QString &fileName, BadRecords badRecords)
 {
     if (fileName.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) {
         try {
-            return readParadox(fileName);
+            return readParadox(fileName, badRecords);
         } catch (const Failure &failure) {
             throw Failure(failure.message() + QStringLiteral("; nothing was imported"));
         }
@@ -59,7 +64,7 @@ WordFile readForeignWordFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
     try {
-        return readKvtml(file.readAll());
+        return readKvtml(file);
     } catch (const Failure &failure) {
         throw Failure(QStringLiteral("%1: %2; nothing was imported").arg(fileName, failure.message()));
     }

@@ -19,10 +19,13 @@ struct WordFile {
 // True when FILENAME names a Paradox table or a KVTML document rather than a text list.
 bool isForeignWordFile(const QString &fileName);
 
+// Whether the records of a Paradox table that can be read are taken when others cannot.
+enum class BadRecords { Refuse, Skip };
+
 // The records of FILENAME, a Paradox table or a KVTML document, all or none: fails, naming the
 // file and saying that nothing was imported, when it cannot be opened, a record of it cannot be
-// read, or it holds no record.
+// read (unless BADRECORDS is Skip: then the note lists them), or it holds no record.
 // REQUIRES: isForeignWordFile(fileName).
-WordFile readForeignWordFile(const QString &fileName);
+WordFile readForeignWordFile(const QString &fileName, BadRecords badRecords);
 
 } // namespace vocab::voctool

@@ -1,9 +1,10 @@
-// The directory base's side of schema.h: table files made, filled and read through SQLite.
+// The directory base's table files made, filled and read through SQLite.
 #include "shared/store/schema.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
 #include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite_word_base.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,12 +55,12 @@ const QString kWordIndexes = QStringLiteral("CREATE INDEX numpp ON enru (Npp);"
                                             "CREATE INDEX re ON enru (Rword);"
                                             "CREATE INDEX transcr ON enru (Trans);");
 
-// The records of DIR/enru.db that CONDITION picks, in the order ORDER.
-std::vector<StoredWord> readWords(const QString &directory, const QString &condition, const QString &order)
+} // namespace
+
+std::vector<StoredWord> storedWords(const QString &directory)
 {
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), true);
-    sql::Statement rows(db, QStringLiteral("SELECT rowid, Npp, Eword, Rword, Trans FROM enru WHERE %1 ORDER BY %2")
-                                .arg(condition, order));
+    sql::Statement rows(db, QStringLiteral("SELECT rowid, Npp, Eword, Rword, Trans FROM enru ORDER BY Npp, rowid"));
     std::vector<StoredWord> words;
     while (rows.step()) {
         StoredWord word{rows.columnInt(0), {}};
@@ -71,19 +72,6 @@ std::vector<StoredWord> readWords(const QString &directory, const QString &condi
         words.push_back(std::move(word));
     }
     return words;
-}
-
-} // namespace
-
-std::vector<StoredWord> wordsWithEnglish(const QString &directory)
-{
-    return readWords(directory, QStringLiteral("Eword IS NOT NULL AND Eword <> ''"), QStringLiteral("rowid"));
-}
-
-std::vector<StoredWord> wordsWithABlank(const QString &directory)
-{
-    return readWords(directory, QStringLiteral("Eword IS NULL OR Eword = '' OR Rword IS NULL OR Rword = ''"),
-                     QStringLiteral("Npp, rowid"));
 }
 
 void createWordTable(const QString &directory)
@@ -113,18 +101,24 @@ void createOptionTable(const QString &directory)
 
 void insertWords(const QString &directory, const std::vector<WordRecord> &records)
 {
-    changeWords(directory, {}, records);
+    writeWords(directory, {}, records, {});
 }
 
-void changeWords(const QString &directory, const std::vector<WordChange> &changes,
-                 const std::vector<WordRecord> &additions, const WordProgress &progress)
+void setFlashOption(const QString &directory, const QString &value)
 {
-    // Often enough for a smooth count on a terminal, rarely enough to cost nothing.
-    constexpr std::size_t kProgressEvery = 4096;
+    sql::Database db(QDir(directory).filePath(QStringLiteral("blum.db")), false);
+    sql::Statement insert(db, QStringLiteral("INSERT INTO blum (Bl) VALUES (?1)"));
+    insert.bind(1, value.isEmpty() ? QVariant() : QVariant(value));
+    insert.step();
+}
+
+void writeWords(const QString &directory, const std::vector<WordChange> &changes,
+                const std::vector<WordRecord> &additions, const WordProgress &progress)
+{
     const std::size_t total = changes.size() + additions.size();
     std::size_t written = 0;
     const auto tell = [&] {
-        if (progress && (++written % kProgressEvery == 0 || written == total))
+        if (progress && (++written % kWordProgressEvery == 0 || written == total))
             progress(written, total);
     };
     const auto text = [](const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); };
@@ -148,7 +142,7 @@ void changeWords(const QString &directory, const std::vector<WordChange> &change
     });
 }
 
-std::optional<std::int32_t> highestNumber(const QString &directory)
+std::optional<std::int32_t> highestStoredNumber(const QString &directory)
 {
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), true);
     sql::Statement highest(db, QStringLiteral("SELECT max(Npp) FROM enru"));

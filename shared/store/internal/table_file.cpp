@@ -45,24 +45,6 @@ std::vector<Field> readFields(const sql::Database &db, const QString &sqlName)
     return fields;
 }
 
-// A table of the Paradox store the kit replaces: where SQLite has its own header, a Paradox data
-// file starts with its record and header sizes, its file type, block size and, at 0x39, version.
-bool isParadoxTable(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(0x3A);
-    if (head.size() < 0x3A || head.startsWith("SQLite format 3"))
-        return false;
-    const auto byte = [&head](int offset) { return int(quint8(head[offset])); };
-    const int headerSize = byte(2) | byte(3) << 8;
-    const bool dataFile = byte(4) == 0 || byte(4) == 2;
-    const bool blockSize = QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(byte(5));
-    const bool version = byte(0x39) >= 3 && byte(0x39) <= 12;
-    return dataFile && blockSize && version && headerSize > 0 && headerSize % 0x800 == 0;
-}
-
 // Fails unless the file at PATH is one a table can be opened on; tells whether it may be written.
 bool checkFile(const QString &path, const QString &directory)
 {

@@ -1,9 +1,10 @@
 #include "shared/store/table_files.h"
 
-#include "shared/store/internal/record_lock.h"
 #include "shared/store/internal/sqlite.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 namespace vocab::store {
 
@@ -63,9 +64,22 @@ std::vector<DeclaredIndex> declaredIndexes(const sql::Database &db, const QStrin
 
 } // namespace
 
-QString lockSideFilePath(const QString &tableFilePath)
+// Where SQLite has its own header, a Paradox data file starts with its record and header sizes,
+// its file type, block size and, at 0x39, version.
+bool isParadoxTable(const QString &path)
 {
-    return RecordLock::sideFilePath(tableFilePath);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(0x3A);
+    if (head.size() < 0x3A || head.startsWith("SQLite format 3"))
+        return false;
+    const auto byte = [&head](int offset) { return int(quint8(head[offset])); };
+    const int headerSize = byte(2) | byte(3) << 8;
+    const bool dataFile = byte(4) == 0 || byte(4) == 2;
+    const bool blockSize = QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(byte(5));
+    const bool version = byte(0x39) >= 3 && byte(0x39) <= 12;
+    return dataFile && blockSize && version && headerSize > 0 && headerSize % 0x800 == 0;
 }
 
 TableFileLayout readTableFileLayout(const QString &path, const QString &tableName)

@@ -36,9 +36,8 @@ public:
     virtual void lock(std::int64_t rowid) = 0;
     virtual void release() = 0;
     // Makes sure that the held lock still holds, right before a write under it. A lock that
-    // can go with a lost connection is taken again on the new one, failing as lock() does; true
-    // when it was taken again, as then another program may have changed the record meanwhile.
-    virtual bool keep() { return false; }
+    // can go with a lost connection is taken again on the new one, failing as lock() does.
+    virtual void keep() {}
 };
 
 class TableSource {
@@ -62,10 +61,16 @@ public:
     // included) throws; then nothing was written.
     // Adds a record and gives its identity.
     virtual std::int64_t insertRow(const std::vector<QVariant> &values) = 0;
-    // Rewrites the record ROWID; false when there is none.
-    virtual bool updateRow(std::int64_t rowid, const std::vector<QVariant> &values) = 0;
-    // Deletes the record ROWID; false when there is none.
-    virtual bool deleteRow(std::int64_t rowid) = 0;
+    // A record lock keeps out only the programs that take it: a program that takes none (an SQL
+    // tool), a table file copied over the base or a base restored from a copy can put another
+    // record under the same identity. So a change or a deletion names the values it started
+    // from, and the store compares them, exactly, with what the record holds as it writes.
+    // Rewrites the record ROWID with VALUES while it holds BEFORE; false, with nothing written,
+    // when it holds something else by now or is gone.
+    virtual bool updateRow(std::int64_t rowid, const std::vector<QVariant> &before,
+                           const std::vector<QVariant> &values) = 0;
+    // Deletes the record ROWID while it holds BEFORE; false, with nothing deleted, when not.
+    virtual bool deleteRow(std::int64_t rowid, const std::vector<QVariant> &before) = 0;
 
 protected:
     std::vector<Field> m_fields;

@@ -40,8 +40,20 @@ QString textIndex(const char *name, const char *field)
         .arg(QLatin1String(name), serverSortKey(QStringLiteral("\"%1\"").arg(QLatin1String(field))));
 }
 
-// Runs WORK in one transaction: all of its statements take effect or, on a failure, none.
-void inTransaction(const Connection &connection, const QString &what, const std::function<void()> &work)
+void requireUtf8(const Connection &connection, const QString &what)
+{
+    if (connection.exec(what, QStringLiteral("SELECT current_setting('server_encoding')")).text(0, 0) != u"UTF8")
+        throw Failure(what + QStringLiteral(": the database does not hold its text as UTF-8"));
+}
+
+QVariant blankIfEmpty(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+} // namespace
+
+void inServerTransaction(const Connection &connection, const QString &what, const std::function<void()> &work)
 {
     connection.exec(what, QStringLiteral("BEGIN"));
     try {
@@ -58,15 +70,56 @@ void inTransaction(const Connection &connection, const QString &what, const std:
     }
 }
 
-void execAll(const Connection &connection, const QString &what, const QStringList &statements)
+QStringList serverWordIndexStatements()
 {
-    inTransaction(connection, what, [&] {
-        for (const QString &statement : statements)
-            connection.exec(what, statement);
-    });
+    return {sortKeyFunction(), QStringLiteral("CREATE INDEX numpp ON enru (\"Npp\" NULLS FIRST, id)"),
+            textIndex("er", "Eword"), textIndex("re", "Rword"), textIndex("transcr", "Trans")};
 }
 
-} // namespace
+void makeServerWordTable(const Connection &connection)
+{
+    const QString what = QStringLiteral("Cannot create the word table on the server");
+    requireUtf8(connection, what);
+    connection.exec(what, QStringLiteral("CREATE TABLE enru (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+                                         " \"Npp\" integer, \"Eword\" %1, \"Rword\" %1, \"Trans\" %1)")
+                              .arg(QStringLiteral("varchar(%1)").arg(kWordFieldWidth)));
+    for (const QString &statement : serverWordIndexStatements())
+        connection.exec(what, statement);
+}
+
+void makeServerOptionTable(const Connection &connection, const std::optional<QString> &flashOption)
+{
+    const QString what = QStringLiteral("Cannot create the option table on the server");
+    connection.exec(what, QStringLiteral("CREATE TABLE blum (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+                                         " \"Bl\" varchar(1))"));
+    if (flashOption)
+        connection.exec(what, QStringLiteral("INSERT INTO blum (\"Bl\") VALUES ($1)"), {blankIfEmpty(*flashOption)});
+}
+
+void writeServerWords(const Connection &connection, const std::vector<WordChange> &changes,
+                      const std::vector<WordRecord> &additions, const WordProgress &progress)
+{
+    const QString what = QStringLiteral("Cannot add words to the server's word table");
+    const std::size_t total = changes.size() + additions.size();
+    std::size_t written = 0;
+    const auto tell = [&] {
+        if (progress && (++written % kWordProgressEvery == 0 || written == total))
+            progress(written, total);
+    };
+    for (const WordChange &change : changes) {
+        connection.exec(what, QStringLiteral("UPDATE enru SET \"Rword\" = $2, \"Trans\" = $3 WHERE id = $1"),
+                        {QVariant(qint64(change.rowid)), blankIfEmpty(change.russian), blankIfEmpty(change.transcription)});
+        tell();
+    }
+    for (const WordRecord &record : additions) {
+        connection.exec(what,
+                        QStringLiteral("INSERT INTO enru (\"Npp\", \"Eword\", \"Rword\", \"Trans\")"
+                                       " VALUES ($1, $2, $3, $4)"),
+                        {record.npp ? QVariant(*record.npp) : QVariant(), blankIfEmpty(record.english),
+                         blankIfEmpty(record.russian), blankIfEmpty(record.transcription)});
+        tell();
+    }
+}
 
 QString serverSortKey(const QString &sqlExpression)
 {
@@ -75,38 +128,20 @@ QString serverSortKey(const QString &sqlExpression)
 
 void createServerWordTable(const Connection &connection)
 {
-    const QString what = QStringLiteral("Cannot create the word table on the server");
-    if (connection.exec(what, QStringLiteral("SELECT current_setting('server_encoding')")).text(0, 0) != u"UTF8")
-        throw Failure(what + QStringLiteral(": the database does not hold its text as UTF-8"));
-    const QString text = QStringLiteral("varchar(%1)").arg(kWordFieldWidth);
-    execAll(connection, what,
-            {sortKeyFunction(),
-             QStringLiteral("CREATE TABLE enru (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-                            " \"Npp\" integer, \"Eword\" %1, \"Rword\" %1, \"Trans\" %1)")
-                 .arg(text),
-             QStringLiteral("CREATE INDEX numpp ON enru (\"Npp\" NULLS FIRST, id)"),
-             textIndex("er", "Eword"), textIndex("re", "Rword"), textIndex("transcr", "Trans")});
+    inServerTransaction(connection, QStringLiteral("Cannot create the word table on the server"),
+                        [&] { makeServerWordTable(connection); });
 }
 
 void createServerOptionTable(const Connection &connection)
 {
-    execAll(connection, QStringLiteral("Cannot create the option table on the server"),
-            {QStringLiteral("CREATE TABLE blum (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-                            " \"Bl\" varchar(1))")});
+    inServerTransaction(connection, QStringLiteral("Cannot create the option table on the server"),
+                        [&] { makeServerOptionTable(connection, std::nullopt); });
 }
 
 void insertServerWords(const Connection &connection, const std::vector<WordRecord> &records)
 {
-    const QString what = QStringLiteral("Cannot add words to the server's word table");
-    auto blankIfEmpty = [](const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); };
-    inTransaction(connection, what, [&] {
-        for (const WordRecord &record : records)
-            connection.exec(what,
-                            QStringLiteral("INSERT INTO enru (\"Npp\", \"Eword\", \"Rword\", \"Trans\")"
-                                           " VALUES ($1, $2, $3, $4)"),
-                            {record.npp ? QVariant(*record.npp) : QVariant(), blankIfEmpty(record.english),
-                             blankIfEmpty(record.russian), blankIfEmpty(record.transcription)});
-    });
+    inServerTransaction(connection, QStringLiteral("Cannot add words to the server's word table"),
+                        [&] { writeServerWords(connection, {}, records, {}); });
 }
 
 QString serverIndexOrder(const Connection &connection, const QString &table, const QString &index)

@@ -8,6 +8,10 @@
 #include "shared/store/schema.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 #include <vector>
 
@@ -15,17 +19,29 @@ namespace vocab::store::pg {
 
 class Connection;
 
-// Creates the sort key function (or replaces it with the same one) and the table enru: "id",
-// "Npp" integer, "Eword", "Rword", "Trans" varchar(255); indexes numpp, er, re, transcr, each
-// ordered by its field (blanks first), then "id". Fails when enru exists or when the database
-// does not hold its text as UTF-8.
+// Runs WORK in one transaction: all of its statements take effect or, on a failure, none.
+void inServerTransaction(const Connection &connection, const QString &what, const std::function<void()> &work);
+
+// Within the caller's transaction: creates the sort key function (or replaces it with the same
+// one) and the table enru: "id", "Npp" integer, "Eword", "Rword", "Trans" varchar(255); indexes
+// numpp, er, re, transcr, each ordered by its field (blanks first), then "id". Fails when enru
+// exists or when the database does not hold its text as UTF-8.
+void makeServerWordTable(const Connection &connection);
+// The statements that make the sort key function and the indexes of enru, as
+// makeServerWordTable makes them.
+QStringList serverWordIndexStatements();
+// Within the caller's transaction: creates the table blum: "id", "Bl" varchar(1), holding one
+// record with FLASH_OPTION when there is one, else none. Fails when blum exists.
+void makeServerOptionTable(const Connection &connection, const std::optional<QString> &flashOption);
+// Within the caller's transaction: makes CHANGES (by "id") and adds ADDITIONS to enru. Empty
+// texts and a missing Npp are stored as blank fields, as on a directory base.
+void writeServerWords(const Connection &connection, const std::vector<WordChange> &changes,
+                      const std::vector<WordRecord> &additions, const WordProgress &progress);
+
+// Each in a transaction of its own: makeServerWordTable, makeServerOptionTable with no record,
+// and writeServerWords with additions only.
 void createServerWordTable(const Connection &connection);
-
-// Creates the table blum: "id", "Bl" varchar(1), no record. Fails when blum exists.
 void createServerOptionTable(const Connection &connection);
-
-// Adds records to enru in one transaction: all of them or, on a failure, none. Empty texts and
-// a missing Npp are stored as blank fields, as on a directory base.
 void insertServerWords(const Connection &connection, const std::vector<WordRecord> &records);
 
 // The sort key of a text, an SQL expression of SQL_EXPRESSION, as the text indexes order it.

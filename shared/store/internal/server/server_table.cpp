@@ -86,27 +86,35 @@ public:
             params << QStringLiteral("$%1").arg(i + 1);
         return write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
                          .arg(m_schema.sqlName, quotedFieldNames(m_fields).join(','), params.join(',')),
-                     values, {})
+                     QVariantList(values.begin(), values.end()))
             .integer(0, 0);
     }
 
-    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &values) override
+    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &before, const std::vector<QVariant> &values) override
     {
         QStringList assignments;
         const QStringList names = quotedFieldNames(m_fields);
         for (qsizetype i = 0; i < names.size(); ++i)
             assignments << QStringLiteral("%1=$%2").arg(names[i]).arg(i + 1);
-        return write(QStringLiteral("UPDATE %1 SET %2 WHERE id = $%3")
+        QVariantList params(values.begin(), values.end());
+        params << qlonglong(rowid);
+        params.append(QVariantList(before.begin(), before.end()));
+        return write(QStringLiteral("UPDATE %1 SET %2 WHERE id = $%3 AND %4")
                          .arg(m_schema.sqlName, assignments.join(','))
-                         .arg(values.size() + 1),
-                     values, rowid)
+                         .arg(values.size() + 1)
+                         .arg(holding(int(values.size()) + 2)),
+                     params)
                    .affectedRows()
             > 0;
     }
 
-    bool deleteRow(std::int64_t rowid) override
+    bool deleteRow(std::int64_t rowid, const std::vector<QVariant> &before) override
     {
-        return write(QStringLiteral("DELETE FROM %1 WHERE id = $1").arg(m_schema.sqlName), {}, rowid).affectedRows() > 0;
+        QVariantList params{qlonglong(rowid)};
+        params.append(QVariantList(before.begin(), before.end()));
+        return write(QStringLiteral("DELETE FROM %1 WHERE id = $1 AND %2").arg(m_schema.sqlName, holding(2)), params)
+                   .affectedRows()
+            > 0;
     }
 
 private:
@@ -134,12 +142,10 @@ private:
             if (m_lock)
                 m_lock->release();
         }
-        bool keep() override
+        void keep() override
         {
-            if (!m_lock || !m_lock->lockedId() || m_link->liveConnection() == m_on)
-                return false;
-            lock(*m_lock->lockedId());
-            return true;
+            if (m_lock && m_lock->lockedId() && m_link->liveConnection() != m_on)
+                lock(*m_lock->lockedId());
         }
 
     private:
@@ -149,13 +155,27 @@ private:
         std::unique_ptr<ServerRecordLock> m_lock;
     };
 
+    // The condition that the record holds the values bound from parameter FIRST on, one per
+    // field, as the table reads them: NULL matches NULL, a number by its value, and a text by
+    // its characters under the "C" collation, so that no collation of the column's can call
+    // two different texts equal.
+    QString holding(int first) const
+    {
+        QStringList same;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const QString name = sql::quoted(m_fields[i].name);
+            const int param = first + int(i);
+            same << (m_fields[i].isInteger
+                         ? QStringLiteral("%1 IS NOT DISTINCT FROM $%2").arg(name).arg(param)
+                         : QStringLiteral("%1::text COLLATE \"C\" IS NOT DISTINCT FROM $%2::text").arg(name).arg(param));
+        }
+        return same.join(QStringLiteral(" AND "));
+    }
+
     // One statement is one transaction on the server. A connection lost before the answer
     // leaves the outcome unknown: the failure is reported, and the caller keeps its record.
-    Result write(const QString &statement, const std::vector<QVariant> &values, std::optional<std::int64_t> rowid)
+    Result write(const QString &statement, const QVariantList &params)
     {
-        QVariantList params(values.begin(), values.end());
-        if (rowid)
-            params << qlonglong(*rowid);
         return m_link->write(QStringLiteral("Cannot write to %1").arg(m_where), statement, params);
     }
 

@@ -185,7 +185,7 @@ TEST_F(ServerTable, ATableLeftOpenReadsAgainOnceTheServerIsBack)
     EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("word3"));
 }
 
-TEST_F(ServerTable, AChangeMadeByAnotherProgramWhileTheServerWasAwayIsNotWrittenOverUnasked)
+TEST_F(ServerTable, AChangeMadeByAnotherProgramWhileTheServerWasAwayIsNeverWrittenOver)
 {
     OwnServer server;
     {
@@ -209,10 +209,14 @@ TEST_F(ServerTable, AChangeMadeByAnotherProgramWhileTheServerWasAwayIsNotWritten
     EXPECT_TRUE(failureOf([&] { editor.post(); }).startsWith(QStringLiteral("Cannot write to \"enru\" in ")))
         << "the editor learns here that its connection was lost";
     EXPECT_EQ(failureOf([&] { editor.post(); }), QStringLiteral("Record was changed by another user"));
-    EXPECT_EQ(editor.state(), Table::State::Edit);
-    EXPECT_EQ(editor.fieldText(QStringLiteral("Eword")), QStringLiteral("mine")) << "nothing typed is lost";
+    EXPECT_EQ(editor.state(), Table::State::Browse);
+    EXPECT_EQ(editor.fieldText(QStringLiteral("Eword")), QStringLiteral("theirs")) << "the record as it is now";
+    editor.checkBrowseMode(); // a second press of End Input
     EXPECT_EQ(englishWords(defineAlias(server.uri())), (QStringList{"theirs", "word2"}));
-    EXPECT_EQ(failureOf([&] { editor.post(); }), kNoFailure) << "posting again writes over it";
+
+    // A change begun on the record as it is now is the user's own choice, and is written.
+    editor.setFieldText(QStringLiteral("Eword"), QStringLiteral("mine"));
+    EXPECT_EQ(failureOf([&] { editor.post(); }), kNoFailure);
     EXPECT_EQ(englishWords(defineAlias(server.uri())), (QStringList{"mine", "word2"}));
 }
 

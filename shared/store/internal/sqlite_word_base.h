@@ -1,0 +1,43 @@
+#pragma once
+// The directory base behind WordBase: its table files made, filled, read, checked and mended
+// through SQLite. The pieces here serve the server base too, for the table files it backs up to
+// and restores from.
+
+#include "shared/store/schema.h"
+#include "shared/store/word_base.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vocab::store {
+
+// The base of the directory DIRECTORY, opened by the name NAME.
+std::unique_ptr<WordBase> openDirectoryBase(const QString &name, const QString &directory);
+
+// DIR/enru.db's records in "numpp" order, by rowid within one Npp, read by one statement.
+std::vector<StoredWord> storedWords(const QString &directory);
+// The highest Npp in DIR/enru.db; none when no record has a number.
+std::optional<std::int32_t> highestStoredNumber(const QString &directory);
+// Makes CHANGES and adds ADDITIONS to DIR/enru.db in one transaction, as WordBase does.
+void writeWords(const QString &directory, const std::vector<WordChange> &changes,
+                const std::vector<WordRecord> &additions, const WordProgress &progress);
+// Adds the one record of DIR/blum.db, holding VALUE.
+void setFlashOption(const QString &directory, const QString &value);
+
+// The problems of the table files in DIRECTORY, each a sentence naming its file, as
+// WordBase::check says.
+QStringList checkTableFiles(const QString &directory);
+// Copies the table file SOURCE to SCRATCH/enru.db, reading it once, and fails, saying nothing
+// was restored, unless the copy is a sound word table.
+void copySoundWordTable(const QString &source, const QString &scratch);
+// The name of a copy kept before a repair: PREFIX-before-repair-<date>-<time>.db.
+QString beforeRepairName(const QString &prefix);
+// Fails, saying nothing was changed, when one of PROBLEMS (from a check) is something other
+// than a missing or damaged index, which no index rebuild mends.
+void refuseUnmendable(const QStringList &problems, const QString &what);
+
+} // namespace vocab::store

@@ -1,0 +1,31 @@
+#include "shared/store/word_base.h"
+
+#include "shared/store/database_name.h"
+#include "shared/store/internal/server/server_word_base.h"
+#include "shared/store/internal/sqlite_word_base.h"
+
+#include <algorithm>
+
+namespace vocab::store {
+
+// The one place that tells the kinds of base apart.
+std::unique_ptr<WordBase> openWordBase(const QString &name)
+{
+    if (isServerDatabase(name))
+        return pg::openServerBase(name);
+    // A defined alias means what it means to the programs; any other name is a folder, as the
+    // tools have always taken a bare folder name.
+    if (!isDirectoryPath(name) && definedAliasValue(name, aliasFilePath()))
+        return openDirectoryBase(name, resolveDatabaseDirectory(name));
+    return openDirectoryBase(name, name);
+}
+
+std::vector<StoredWord> wordsWithEnglish(const QString &databaseName)
+{
+    std::vector<StoredWord> words = openWordBase(databaseName)->words();
+    std::erase_if(words, [](const StoredWord &word) { return word.record.english.isEmpty(); });
+    std::sort(words.begin(), words.end(), [](const StoredWord &a, const StoredWord &b) { return a.rowid < b.rowid; });
+    return words;
+}
+
+} // namespace vocab::store
