@@ -84,27 +84,49 @@ TEST(EditorFailureTest, ARefusedRecordAtEndInputStaysPendingInInputMode)
     EditorRig rig(numberedWords(2));
     {
         vocab::store::sql::Database db(rig.wordFile(), false);
-        db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON enru WHEN NEW.Eword = 'refused' "
-                               "BEGIN SELECT RAISE(ABORT, 'the store refuses this record'); END"));
+        db.exec(QStringLiteral("CREATE UNIQUE INDEX refuse ON enru (Eword)"));
     }
     rig.start();
     TForm1 &form = rig.form();
     rig.click(form.Button1);
     rig.clickCell(0, 1);
-    rig.type(QStringLiteral("refused"));
+    rig.type(QStringLiteral("word2"));
     rig.click(form.Button2);
     ASSERT_EQ(rig.user().texts().size(), 1);
-    EXPECT_TRUE(rig.user().texts().first().contains(QStringLiteral("the store refuses this record")));
+    EXPECT_TRUE(rig.user().texts().first().contains(QStringLiteral("UNIQUE constraint failed")));
     EXPECT_EQ(modeButtons(form), QStringLiteral("-+-"));
     EXPECT_EQ(form.DBGrid1->color(), clWindow());
     EXPECT_EQ(form.Table1.state(), State::Edit);
-    EXPECT_EQ(rig.currentText(1), QStringLiteral("refused"));
+    EXPECT_EQ(rig.currentText(1), QStringLiteral("word2"));
 
     rig.clickCell(0, 1);
     rig.press(Qt::Key_Escape); // drop it, then end input
     rig.click(form.Button2);
     EXPECT_EQ(modeButtons(form), QStringLiteral("+-+"));
     EXPECT_EQ(rig.storedWords(), QStringList({"word1", "word2"}));
+}
+
+// A base someone sent with a trigger that wipes the table at the next insert: the new record is
+// refused with the trigger's name and the command that removes it, and stays pending.
+TEST(EditorFailureTest, APlantedTriggerIsNamedAndRunsNot)
+{
+    EditorRig rig(numberedWords(3));
+    vocab::store::sql::Database(rig.wordFile(), false)
+        .exec(QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END"));
+    rig.start();
+    TForm1 &form = rig.form();
+    rig.click(form.Button1);
+    rig.clickCell(0, 1);
+    rig.press(Qt::Key_Insert);
+    ASSERT_EQ(form.Table1.state(), State::Insert);
+    rig.type(QStringLiteral("added"));
+    rig.click(form.Button2);
+    ASSERT_EQ(rig.user().texts().size(), 1);
+    const QString message = rig.user().texts().first();
+    EXPECT_TRUE(message.contains(QStringLiteral("the trigger wipe"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("voctool repair"))) << message.toStdString();
+    EXPECT_EQ(form.Table1.state(), State::Insert);
+    EXPECT_EQ(rig.storedWords(), QStringList({"word1", "word2", "word3"}));
 }
 
 TEST(EditorFailureTest, AWriteProtectedTableTurnsWhiteInInputModeButTakesNoChange)

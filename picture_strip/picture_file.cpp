@@ -12,22 +12,6 @@
 namespace vocab::vocstrip {
 namespace {
 
-// The whole of FILE, a pipe or device that may give its bytes in parts, but no more than one
-// byte beyond kMaxPictureFileSize: enough to tell a stream that is too large.
-std::optional<QByteArray> readStream(QFile &file)
-{
-    QByteArray content;
-    while (content.size() <= kMaxPictureFileSize) {
-        const QByteArray part = file.read(kMaxPictureFileSize + 1 - content.size());
-        if (file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        if (part.isEmpty())
-            break; // the end of the stream
-        content += part;
-    }
-    return content;
-}
-
 vocab::Failure tooLarge(const QString &fileName)
 {
     return vocab::Failure(QStringLiteral("Picture file too large: %1 (more than %2 MB)")
@@ -41,21 +25,14 @@ void openPicture(QFile &file, const QString &fileName)
         throw vocab::Failure(QStringLiteral("Cannot open file ") + fileName);
 }
 
+// A picture is a regular file (openDenyingWriters opens nothing else), decoded as it is read,
+// only as far as the corner that shows; its size is known and, with writers shut out, stays as
+// it is.
 QImage decodePicture(QFile &file, const QString &fileName)
 {
-    // A file is decoded as it is read, only as far as the corner that shows; its size is known
-    // and, with writers shut out, stays as it is.
-    if (!file.isSequential()) {
-        if (file.size() > kMaxPictureFileSize)
-            throw tooLarge(fileName);
-        return vocab::picture::decodeJpeg(file, kLargestPictureArea);
-    }
-    const std::optional<QByteArray> content = readStream(file);
-    if (!content)
-        throw vocab::Failure(QStringLiteral("Cannot open file ") + fileName);
-    if (content->size() > kMaxPictureFileSize)
+    if (file.size() > kMaxPictureFileSize)
         throw tooLarge(fileName);
-    return vocab::picture::decodeJpeg(*content, kLargestPictureArea);
+    return vocab::picture::decodeJpeg(file, kLargestPictureArea);
 }
 
 } // namespace
@@ -80,8 +57,7 @@ QImage loadPictureFile(const QString &fileName, PictureCache &cache)
     const std::optional<FileIdentity> identity = fileIdentity(fileName);
     QFile file;
     openPicture(file, fileName);
-    // Pipes and devices give what they give at each read: nothing of them is kept.
-    const bool keepable = identity && !file.isSequential();
+    const bool keepable = identity.has_value();
     if (keepable) {
         if (QImage kept = cache.find(fileName, *identity); !kept.isNull())
             return kept;

@@ -18,7 +18,7 @@ inline constexpr quint32 kPictureCount = 32;
 QString pictureFileName(quint32 number);
 
 // The most bytes a picture file may have: far beyond any background picture, and a bound on what
-// a huge or endless file (a device, a pipe) costs before it is refused.
+// a huge file costs before it is refused.
 inline constexpr qint64 kMaxPictureFileSize = 64 * 1024 * 1024;
 
 // The most of a picture Image1 can ever show: the 500 x 71 client area less the collapsed control
@@ -27,9 +27,9 @@ inline constexpr QSize kLargestPictureArea(498, 65);
 
 // Opens FILENAME with writers shut out and decodes its top-left corner of at most
 // kLargestPictureArea (decodeJpeg), reading a file only as far as that corner needs. A file that
-// is missing, unreadable or being written throws Failure("Cannot open file " + fileName); one of
-// more than kMaxPictureFileSize bytes (or a pipe or device giving more) throws a failure that
-// names it.
+// is missing, unreadable, being written or not a regular file (a named pipe, a device: opening
+// never waits for one) throws Failure("Cannot open file " + fileName); one of more than
+// kMaxPictureFileSize bytes throws a failure that names it.
 QImage loadPictureFile(const QString &fileName);
 
 // The most corners the strip keeps decoded: one of each of its pictures, at most

@@ -1,5 +1,7 @@
 #include "shared/core/deny_write_file.h"
 
+#include "shared/core/regular_file.h"
+
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
@@ -14,6 +16,8 @@ namespace vocab {
 bool openDenyingWriters(QFile &file, const QString &fileName)
 {
 #ifdef Q_OS_WIN
+    if (!irregularKindAt(fileName).isEmpty())
+        return false;
     int fd = -1;
     if (_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(fileName.utf16()), _O_RDONLY | _O_BINARY,
                   _SH_DENYWR, _S_IREAD) != 0)
@@ -24,8 +28,7 @@ bool openDenyingWriters(QFile &file, const QString &fileName)
     }
     return true;
 #else
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file, fileName))
         return false;
     struct flock lock = {};
     lock.l_type = F_RDLCK;

@@ -10,7 +10,8 @@ namespace vocab {
 // Opens FILENAME into FILE for reading so that nobody writes it while FILE stays open: a
 // deny-write share mode on Windows; elsewhere an open file description read lock over the whole
 // file, which fails while another process holds a write lock and goes away with the file.
-// False when the file cannot be opened so.
+// Only a regular file is opened, without waiting (openRegularFile): a named pipe or a device at
+// the name is refused. False when the file cannot be opened so.
 bool openDenyingWriters(QFile &file, const QString &fileName);
 
 } // namespace vocab

@@ -106,10 +106,15 @@ QList<QRegularExpressionMatch> copiesOf(const QDir &folder, const QString &key)
 
 void backUpWordTable(const QString &directory, const QString &target)
 {
+    backUpTableFile(wordFile(directory), target);
+}
+
+void backUpTableFile(const QString &file, const QString &target)
+{
     if (QFileInfo::exists(target))
         throw Failure(QStringLiteral("%1 already exists").arg(target));
     makePrivateFolder(QFileInfo(target).absolutePath());
-    const sql::Database source(wordFile(directory), true);
+    const sql::Database source(file, true);
     // Written under a name of its own and renamed when whole, so a copy is never half there.
     // The new file needs no journal: on any failure it goes whole.
     const QString part = target + QStringLiteral(".part");
@@ -121,8 +126,8 @@ void backUpWordTable(const QString &directory, const QString &target)
     try {
         sql::Database copy = sql::Database::create(part);
         copy.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-        copyDatabase(source, copy, QStringLiteral("Cannot back up %1").arg(wordFile(directory)));
-        keepPermissions(wordFile(directory), part);
+        copyDatabase(source, copy, QStringLiteral("Cannot back up %1").arg(file));
+        keepPermissions(file, part);
     } catch (...) {
         removePart();
         throw;

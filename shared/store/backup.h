@@ -15,11 +15,14 @@ namespace vocab::store {
 // whole or not at all: a failure leaves no file, not even SQLite's journal of it. The copy has
 // the permission bits of the table file. Fails when TARGET exists.
 void backUpWordTable(const QString &directory, const QString &target);
+// The same for any table file FILE (the option table blum.db).
+void backUpTableFile(const QString &file, const QString &target);
 
 // Copies the table file SOURCE to the new file TARGET, reading SOURCE once and never waiting
 // for a writer to come: refused, saying nothing was restored, unless SOURCE is a regular file
-// whose SQLite header agrees with its size.
-void copyBackedUpTable(const QString &source, const QString &target);
+// whose SQLite header agrees with its size, and, with ROOMADVICE for what to do, when TARGET's
+// disk has no room for it.
+void copyBackedUpTable(const QString &source, const QString &target, const QString &roomAdvice);
 
 // Looks at the copy that a restore puts in place (in a folder of its own, as DIR/enru.db) and
 // fails, with the message the user reads, when it must not go in.

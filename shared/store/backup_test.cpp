@@ -167,9 +167,9 @@ TEST(Restore, RefusesWhatIsNoTableCopyAndChangesNothing)
         {"cut.db", "is cut short or has more appended): nothing was restored"},
         {"longer.db", "is cut short or has more appended): nothing was restored"},
         {"huge.db", "its size of 21474836480 bytes is not what its header says"},
-        {"folder.db", "is not a regular file: nothing was restored"},
+        {"folder.db", ", not a regular file; nothing was restored"},
 #ifndef Q_OS_WIN
-        {"fifo.db", "is not a regular file: nothing was restored"},
+        {"fifo.db", ", not a regular file; nothing was restored"},
 #endif
         {"missing.db", "Cannot open file"},
     };

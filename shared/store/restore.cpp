@@ -3,6 +3,7 @@
 #include "shared/store/backup.h"
 
 #include "shared/core/failure.h"
+#include "shared/core/regular_file.h"
 #include "shared/store/internal/file_permissions.h"
 #include "shared/store/internal/sqlite.h"
 #include "shared/store/table_write_lock.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -21,8 +23,6 @@
 #include <memory>
 
 #ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,28 +34,18 @@ constexpr int kHeaderSize = 100;
 constexpr qint64 kChunk = 1 << 20;
 const QString kStagingPrefix = QStringLiteral("enru.db.restoring-");
 
-// Opens SOURCE for reading without waiting for a writer to come (a FIFO, a device) and refuses
-// what is not a regular file: all that follows reads this one open file.
-void openRegularFile(QFile &file, const QString &source)
+// Opens SOURCE for reading without waiting for a writer to come (a named pipe, a device) and
+// refuses what is not a regular file: all that follows reads this one open file.
+void openSource(QFile &file, const QString &source)
 {
-#ifdef Q_OS_WIN
-    file.setFileName(source);
-    if (!QFileInfo(source).isFile() || !file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file %1").arg(source));
-#else
-    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw Failure(QStringLiteral("Cannot open file %1").arg(source));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw Failure(QStringLiteral("%1 is not a regular file: nothing was restored").arg(source));
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw Failure(QStringLiteral("Cannot open file %1").arg(source));
-    }
-#endif
+    if (openRegularFile(file, source))
+        return;
+    const QString kind = irregularKindAt(source);
+    QFile probe(source);
+    const QString why = !kind.isEmpty() ? QStringLiteral("it is %1, not a regular file").arg(kind)
+                        : probe.open(QIODevice::ReadOnly) ? QStringLiteral("it changed while it was opened")
+                                                          : probe.errorString();
+    throw Failure(QStringLiteral("Cannot open file %1: %2; nothing was restored").arg(source, why));
 }
 
 quint32 bigEndian(const QByteArray &bytes, int at, int length)
@@ -89,20 +79,32 @@ void requireTableFileHeader(QFile &file, const QString &source)
     file.seek(0);
 }
 
-void copyInto(QFile &from, const QString &source, const QString &target)
+QString noRoom(const QString &source, const QString &folder, const QString &why, const QString &roomAdvice)
 {
+    return QStringLiteral("Cannot copy %1 into %2 to check it: %3. %4; nothing was restored")
+        .arg(source, folder, why, roomAdvice);
+}
+
+void copyInto(QFile &from, const QString &source, const QString &target, const QString &roomAdvice)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    const qint64 room = QStorageInfo(folder).bytesAvailable();
+    if (room >= 0 && room < from.size())
+        throw Failure(noRoom(source, folder,
+                             QStringLiteral("the disk is full (%1 bytes free, %2 needed)").arg(room).arg(from.size()),
+                             roomAdvice));
     QFile to(target);
     if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(target, to.errorString()));
+        throw Failure(noRoom(source, folder, to.errorString(), roomAdvice));
     QByteArray chunk;
     while (!(chunk = from.read(kChunk)).isEmpty()) {
         if (to.write(chunk) != chunk.size())
-            throw Failure(QStringLiteral("Cannot write file %1: %2").arg(target, to.errorString()));
+            throw Failure(noRoom(source, folder, to.errorString(), roomAdvice));
     }
     if (from.error() != QFileDevice::NoError)
         throw Failure(QStringLiteral("Cannot read file %1: %2").arg(source, from.errorString()));
     if (!to.flush())
-        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(target, to.errorString()));
+        throw Failure(noRoom(source, folder, to.errorString(), roomAdvice));
 }
 
 // Leftovers of restores that were killed on their way: nobody else makes such folders, and the
@@ -181,12 +183,12 @@ void swapIn(const QString &staged, const QString &table, const QString &aside)
 
 } // namespace
 
-void copyBackedUpTable(const QString &source, const QString &target)
+void copyBackedUpTable(const QString &source, const QString &target, const QString &roomAdvice)
 {
     QFile from;
-    openRegularFile(from, source);
+    openSource(from, source);
     requireTableFileHeader(from, source);
-    copyInto(from, source, target);
+    copyInto(from, source, target, roomAdvice);
 }
 
 std::optional<QString> restoreWordTable(const QString &source, const QString &directory, const RestoreCheck &check)
@@ -203,7 +205,7 @@ std::optional<QString> restoreWordTable(const QString &source, const QString &di
     if (!staging.isValid())
         throw Failure(QStringLiteral("Cannot make a folder in %1: %2").arg(directory, staging.errorString()));
     const QString staged = QDir(staging.path()).filePath(QStringLiteral("enru.db"));
-    copyBackedUpTable(source, staged);
+    copyBackedUpTable(source, staged, QStringLiteral("Free some space on that disk"));
     keepPermissions(hadTable ? table : source, staged);
     check(staging.path());
 

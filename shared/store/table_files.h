@@ -13,10 +13,6 @@ namespace vocab::store {
 // matches it without regard to case. Fails with "Table does not exist" when there is none.
 QString findTableFile(const QString &directory, const QString &tableName);
 
-// Whether the file at PATH is a table of the Paradox store the kit replaces, which SQLite would
-// only call "not a database"; false when it cannot be read.
-bool isParadoxTable(const QString &path);
-
 struct DeclaredField {
     QString name;
     QString type;  // as the file declares it ("VARCHAR(255) COLLATE vocab_nocase")
@@ -28,6 +24,13 @@ struct DeclaredIndex {
     QString collation;  // of its last key
 };
 
+// Something in a table file that the kit never makes there: SQL of whoever made the file.
+struct PlantedObject {
+    QString kind;  // "trigger", "view" or "virtual table"
+    QString name;
+    QString described() const { return QStringLiteral("the %1 %2").arg(kind, name); }
+};
+
 // What a table file holds as it declares it, read without opening it as a table (which stops
 // at the first thing missing), so that a check can name every problem at once.
 struct TableFileLayout {
@@ -35,6 +38,7 @@ struct TableFileLayout {
     QString table;                  // the SQL table as the file spells it; empty when missing
     std::vector<DeclaredField> fields;
     std::vector<DeclaredIndex> indexes;  // the table's indexes
+    std::vector<PlantedObject> planted;  // every trigger, view and virtual table of the file
 };
 
 // Reads the layout of table file PATH, whose SQL table is TABLENAME (matched without regard to
@@ -43,5 +47,10 @@ struct TableFileLayout {
 // table file" when SQLite cannot open it, and with SQLite's own reason ("file is not a
 // database") when what it opened cannot be read.
 TableFileLayout readTableFileLayout(const QString &path, const QString &tableName);
+
+// Drops every trigger, view and virtual table of table file PATH, all or none. Fails, naming the
+// file and SQLite's reason, when one cannot be dropped (a virtual table of a module SQLite does
+// not have).
+void removePlantedObjects(const QString &path);
 
 } // namespace vocab::store

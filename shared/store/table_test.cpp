@@ -509,20 +509,20 @@ TEST(DirectoryTable, AChangeIsNotWrittenIntoATableFileCopiedOverTheBase)
     EXPECT_EQ(walk(table, QStringLiteral("Eword")), (QStringList{"one", "two", "three"}));
 }
 
-// A write the table file refuses (here a trigger, as a full disk would) names the file and
+// A write the table file refuses (here a unique index, as a full disk would) names the file and
 // SQLite's reason, and the record stays pending with what was typed.
 TEST(DirectoryTable, AWriteTheFileRefusesNamesTheFileAndKeepsTheRecordPending)
 {
     const WordBase base(WordBase::numbered(1));
-    vocab::store::sql::Database(base.wordFile(), false)
-        .exec(QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON enru BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+    vocab::store::sql::Database(base.wordFile(), false).exec(QStringLiteral("CREATE UNIQUE INDEX refused ON enru (Eword)"));
     Table table(QStringLiteral("Table1"));
     table.setDatabaseName(base.directory());
     table.setTableName(QStringLiteral("enru.db"));
     table.open();
     table.append();
-    table.setFieldText(QStringLiteral("Eword"), QStringLiteral("added"));
-    EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Cannot write to %1: no room").arg(base.wordFile()));
+    table.setFieldText(QStringLiteral("Eword"), WordBase::englishWord(1));
+    EXPECT_EQ(failureOf([&] { table.post(); }),
+              QStringLiteral("Cannot write to %1: UNIQUE constraint failed: enru.Eword").arg(base.wordFile()));
     EXPECT_EQ(table.state(), Table::State::Insert);
-    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("added")) << "nothing typed is lost";
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), WordBase::englishWord(1)) << "nothing typed is lost";
 }

@@ -22,6 +22,12 @@ struct WholeBase {
     std::optional<QString> flashOption;  // the option table's one record; none: no record
 };
 
+// What a repair did, for the user.
+struct RepairOutcome {
+    QString copy;         // the copy of the word table kept before anything was changed
+    QStringList removed;  // each "removed OBJECTS from FILE", naming a copy kept of FILE as it was
+};
+
 class WordBase {
 public:
     virtual ~WordBase() = default;
@@ -71,10 +77,11 @@ public:
     // What is wrong with the base, each a sentence naming its table; empty when it is sound: the
     // tables, fields and indexes the programs rely on, and the stored data's own integrity.
     virtual QStringList check() const = 0;
-    // Rebuilds the word table's indexes (and what else the kind keeps beside the records) after
-    // keeping a copy of the table; returns the copy's path. Refuses, changing nothing, a base
-    // whose records themselves are hurt or whose word table is no word table.
-    virtual QString repair() = 0;
+    // Rebuilds the word table's indexes (and what else the kind keeps beside the records) and
+    // removes the triggers, views and virtual tables of the tables (the kit makes none) after
+    // keeping a copy of the table. Refuses, changing nothing, a base whose records themselves
+    // are hurt or whose word table is no word table.
+    virtual RepairOutcome repair() = 0;
 
 protected:
     explicit WordBase(QString name) : m_name(std::move(name)) {}
@@ -88,5 +95,9 @@ private:
 // create). Fails for a server alias that libpq cannot read and for a directory alias whose
 // directory is missing.
 std::unique_ptr<WordBase> openWordBase(const QString &name);
+
+// Whether PROBLEM, one that check() gives, is a trigger, a view or a virtual table that whoever
+// made a table file put there: SQL the kit never runs, which repair removes.
+bool isPlantedObjectProblem(const QString &problem);
 
 } // namespace vocab::store

@@ -116,7 +116,7 @@ TEST_P(WordBaseFace, RepairRebuildsAMissingIndexAfterKeepingACopy)
     const auto base = openWordBase(made->databaseName());
     made->runAsOtherProgram(QStringLiteral("DROP INDEX er"));
     EXPECT_TRUE(base->check().join(u'\n').contains(u"er")) << base->check().join(u'\n').toStdString();
-    const QString copy = base->repair();
+    const QString copy = base->repair().copy;
     EXPECT_TRUE(QFileInfo(copy).isFile()) << copy.toStdString();
     EXPECT_EQ(base->check(), QStringList());
     EXPECT_EQ(recordsOf(base->words()), WordBase::numbered(2));

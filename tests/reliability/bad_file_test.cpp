@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vocab::reliability {
@@ -74,7 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
                     QFile::remove(b.wordFile());
                     QDir().mkdir(b.wordFile());
                 },
-                "Cannot open table file %1: it is a directory"}),
+                "Cannot open table file %1: it is a directory, not a regular file"},
+        // Nobody writes the pipe: an open that waited for a writer would never end.
+        BadFile{"NamedPipeInstead",
+                [](const WordBase &b) {
+                    QFile::remove(b.wordFile());
+                    ASSERT_EQ(::mkfifo(QFile::encodeName(b.wordFile()).constData(), 0600), 0);
+                },
+                "Cannot open table file %1: it is a named pipe, not a regular file"},
+        BadFile{"DeviceInstead",
+                [](const WordBase &b) {
+                    QFile::remove(b.wordFile());
+                    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), b.wordFile()));
+                },
+                "Cannot open table file %1: it is a device, not a regular file"}),
     [](const testing::TestParamInfo<BadFile> &info) { return std::string(info.param.name); });
 
 // Root reads every file whatever its permissions say, so as root the program reads as nobody.

@@ -54,6 +54,11 @@ QString tooLarge()
     return QStringLiteral("Picture file too large: %1 (more than 64 MB)").arg(vocab::vocstrip::pictureFileName(3));
 }
 
+QString cannotOpen()
+{
+    return QStringLiteral("Cannot open file %1").arg(vocab::vocstrip::pictureFileName(3));
+}
+
 struct PictureCase {
     const char *name;
     FileMaker make;
@@ -144,9 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                     vocab::vocstrip::kLargestPictureArea, Qt::red, {}},
         PictureCase{"TwelveBitSamples", contentOf(withPrecision(makeJpeg({}), 12)), {}, {},
                     jpegError(JERR_BAD_PRECISION)},
-        // A device without end, and a file one byte beyond the limit, are refused once one byte
-        // more than allowed has been read.
-        PictureCase{"EndlessFile", linkTo("/dev/zero"), {}, {}, tooLarge()},
+        // What is not a regular file is never read: a device may have no end, and a named pipe
+        // nobody writes would keep the open waiting.
+        PictureCase{"EndlessFile", linkTo("/dev/zero"), {}, {}, cannotOpen()},
+        PictureCase{"NamedPipe", namedPipe(), {}, {}, cannotOpen()},
+        PictureCase{"Directory", folder(), {}, {}, cannotOpen()},
+        // A file one byte beyond the limit is refused by its size, before anything is read.
         PictureCase{"BeyondTheFileSizeLimit", holeOf(vocab::vocstrip::kMaxPictureFileSize + 1), {}, {}, tooLarge()},
         PictureCase{"AtTheFileSizeLimit", holeOf(vocab::vocstrip::kMaxPictureFileSize), {}, {},
                     jpegError(JERR_NO_SOI)},

@@ -185,8 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
             ContentCase{"HugeAfterAZeroByte",
                         contentOf(QByteArray("vocbase\r\n\0", 10) + QByteArray(16 * kMemoCapacity, 'x')),
                         {}, "vocbase\r\n", "vocbase"},
-            // A device that never ends: the first byte is zero, so the text is empty.
-            ContentCase{"EndlessZeros", linkTo("/dev/zero"), {}, {}, {}},
+            // What is not a regular file is never read: a device may have no end, and a named
+            // pipe nobody writes would keep the open waiting.
+            ContentCase{"EndlessZeros", linkTo("/dev/zero"), kCannotOpen, {}, {}},
+            ContentCase{"NamedPipe", namedPipe(), kCannotOpen, {}, {}},
+            ContentCase{"Directory", folder(), kCannotOpen, {}, {}},
             ContentCase{"ZeroBytesOnly", contentOf(QByteArray(4096, '\0')), {}, {}, {}},
             ContentCase{"AllByteValuesZeroFirst", contentOf(allByteValues(0)), {}, {}, {}},
             ContentCase{"AllByteValuesZeroLast", contentOf(allByteValues(1) + allByteValues(1)),
@@ -200,10 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<ContentCase>);
 
 // A named pipe that another program fills without end, here with "vocbase" lines: the load
-// reads only what could fit and refuses the text, and the writer goes away with the pipe.
+// reads none of it. (Whether the writer's open met the load's depends on which came first, so
+// the writer is ended here.)
 class EndlessTextFile : public TextFileFolder, public testing::WithParamInterface<TextFile> {};
 
-TEST_P(EndlessTextFile, IsCutAtTheCapacityAndRefused)
+TEST_P(EndlessTextFile, IsRefusedUnread)
 {
     const TextFile &file = GetParam();
     ASSERT_EQ(mkfifo(file.name, 0600), 0);
@@ -211,7 +215,8 @@ TEST_P(EndlessTextFile, IsCutAtTheCapacityAndRefused)
     writer.start(QStringLiteral("/bin/sh"),
                  {QStringLiteral("-c"), QStringLiteral("exec yes vocbase > \"$0\""), QString::fromLatin1(file.name)});
     ASSERT_TRUE(writer.waitForStarted());
-    expectRefused(file, file.load(), kTooLong);
+    expectRefused(file, file.load(), kCannotOpen.arg(QString::fromLatin1(file.name)));
+    writer.kill();
     writer.waitForFinished();
     EXPECT_EQ(writer.state(), QProcess::NotRunning);
 }

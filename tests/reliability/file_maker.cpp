@@ -2,9 +2,12 @@
 
 #include "shared/test_support/files.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace vocab::reliability {
 
@@ -25,6 +28,16 @@ FileMaker holeOf(qint64 size)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_TRUE(file.resize(size));
     };
+}
+
+FileMaker namedPipe()
+{
+    return [](const QString &fileName) { ASSERT_EQ(::mkfifo(QFile::encodeName(fileName).constData(), 0600), 0); };
+}
+
+FileMaker folder()
+{
+    return [](const QString &fileName) { ASSERT_TRUE(QDir().mkdir(fileName)); };
 }
 
 FileMaker nothing()

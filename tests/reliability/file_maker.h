@@ -1,6 +1,6 @@
 #pragma once
 // Making the files a test case needs in the current directory: given bytes, a link to a device,
-// or a large file that is all holes and so costs no disk.
+// a named pipe, a directory, or a large file that is all holes and so costs no disk.
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +17,10 @@ FileMaker contentOf(const QByteArray &content);
 FileMaker linkTo(const QString &target);
 // SIZE zero bytes, stored as a hole.
 FileMaker holeOf(qint64 size);
+// A named pipe that nobody writes: opening it for reading the usual way waits for ever.
+FileMaker namedPipe();
+// A directory.
+FileMaker folder();
 // No file at all.
 FileMaker nothing();
 

@@ -5,6 +5,7 @@
 #include "tools/voctool/standard_streams.h"
 #include "tools/voctool/word_base_directory.h"
 
+#include "shared/core/failure.h"
 #include "shared/store/table.h"
 #include "shared/store/word_base.h"
 
@@ -24,11 +25,22 @@ std::optional<QString> flashOption(const vocab::store::WordBase &base)
     return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
+// A base with SQL planted in its table files is mended before anything is taken from it.
+void refusePlantedObjects(const vocab::store::WordBase &source)
+{
+    QStringList planted = source.check();
+    planted.removeIf([](const QString &problem) { return !vocab::store::isPlantedObjectProblem(problem); });
+    if (!planted.isEmpty())
+        throw vocab::Failure(QStringLiteral("%1 is not a sound word base (%2): nothing was copied")
+                                 .arg(source.name(), planted.join(QStringLiteral("; "))));
+}
+
 int copy(const QStringList &args, const QCommandLineParser &)
 {
     const QString &from = args[0];
     const QString &to = args[1];
     const std::unique_ptr<vocab::store::WordBase> source = vocab::voctool::existingWordBase(from);
+    refusePlantedObjects(*source);
     const std::unique_ptr<vocab::store::WordBase> target = vocab::store::openWordBase(to);
     // The words as they stood at one moment, in the order the source shows them.
     vocab::store::WholeBase copied{{}, flashOption(*source)};

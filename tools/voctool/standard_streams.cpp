@@ -1,6 +1,7 @@
 #include "tools/voctool/standard_streams.h"
 
 #include "shared/core/failure.h"
+#include "shared/core/regular_file.h"
 
 #include <QFile>
 
@@ -40,13 +41,28 @@ bool isStandardStream(const QString &fileName)
     return fileName == QLatin1String("-");
 }
 
+// Why FILENAME, which openRegularFile did not open, cannot be read.
+QString whyNotOpened(const QString &fileName)
+{
+    const QString kind = irregularKindAt(fileName);
+    if (!kind.isEmpty())
+        return QStringLiteral("it is %1, not a regular file").arg(kind);
+    QFile probe(fileName);
+    return probe.open(QIODevice::ReadOnly) ? QStringLiteral("it changed while it was opened") : probe.errorString();
+}
+
+void openForReading(QFile &file, const QString &fileName)
+{
+    const bool opened = isStandardStream(fileName) ? file.open(stdin, QIODevice::ReadOnly) : openRegularFile(file, fileName);
+    if (!opened)
+        throw vocab::Failure(QStringLiteral("Cannot open file %1: %2")
+                                 .arg(fileName, isStandardStream(fileName) ? file.errorString() : whyNotOpened(fileName)));
+}
+
 QByteArray readWholeFile(const QString &fileName)
 {
     QFile file;
-    const bool opened = isStandardStream(fileName) ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        throw vocab::Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
+    openForReading(file, fileName);
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw vocab::Failure(QStringLiteral("Cannot read file %1: %2").arg(fileName, file.errorString()));

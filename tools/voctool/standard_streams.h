@@ -3,6 +3,7 @@
 // command-line tools take it.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTextStream>
 
@@ -18,8 +19,13 @@ bool errorIsTerminal();
 // True for "-", the name that stands for the standard input or output.
 bool isStandardStream(const QString &fileName);
 
-// The whole content of FILENAME, or of the standard input for "-". Fails with
-// "Cannot open file NAME: why" when it cannot be read.
+// Opens FILENAME into FILE for reading, or the standard input for "-". Fails with
+// "Cannot open file NAME: why" when it cannot be opened; a named file must be a regular file (a
+// named pipe that nobody writes would keep the open waiting for ever).
+void openForReading(QFile &file, const QString &fileName);
+
+// The whole content of FILENAME as openForReading opens it; fails as that does, or with
+// "Cannot read file NAME: why".
 QByteArray readWholeFile(const QString &fileName);
 
 } // namespace vocab::voctool

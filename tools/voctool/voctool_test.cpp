@@ -313,7 +313,14 @@ INSTANTIATE_TEST_SUITE_P(
                "blum.db: the field Bl is of type 'INTEGER', not a text type"},
         Damage{"TableMissing", "enru.db", "ALTER TABLE enru RENAME TO words", {}, "enru.db: the table enru is missing"},
         Damage{"NotADatabase", "enru.db", nullptr, QByteArray(4096, 'x'), "enru.db: file is not a database"},
-        Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"}),
+        Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"},
+        Damage{"PlantedTrigger", "enru.db", "CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru; END", {},
+               "enru.db: the trigger wipe was not made by this kit and may run SQL of whoever made the file: "
+               "voctool repair removes it"},
+        Damage{"PlantedView", "blum.db", "CREATE VIEW spy AS SELECT * FROM blum", {},
+               "blum.db: the view spy was not made by this kit"},
+        Damage{"PlantedVirtualTable", "enru.db", "CREATE VIRTUAL TABLE words USING fts5(text)", {},
+               "enru.db: the virtual table words was not made by this kit"}),
     [](const testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
 
 TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
@@ -439,6 +446,30 @@ TEST_F(Voctool, OnAFullDiskImportChangesNothingAndNamesTheCause)
     EXPECT_TRUE(run.err.contains("database or disk is full; nothing was imported")) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("rollback")) << run.err.toStdString();
     EXPECT_EQ(exported(base), "1\tcat\tкот\t\n");
+}
+
+// The copy is made and checked beside the base, not in the temporary folder: a full disk there
+// is named, with what to do, and leaves nothing behind.
+TEST_F(Voctool, RestoreOnAFullDiskSaysTheDiskIsFull)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    const QString base = disk.path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", base, "-"}, "1\tcat\tкот\t\n").exitCode, 0);
+    const QString before = exported(base);
+    const WordBase copy(WordBase::numbered(3000));
+    disk.fill(16 * 1024);
+    const ToolRun run = voctool({"restore", base, copy.wordFile()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot copy %1 into %2/enru.db.restoring-").arg(copy.wordFile(), base)))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the disk is full")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Free some space on that disk; nothing was restored")) << run.err.toStdString();
+    EXPECT_EQ(exported(base), before);
+    EXPECT_TRUE(QDir(base).entryList({"enru.db.*"}, QDir::AllEntries | QDir::Hidden).isEmpty())
+        << QDir(base).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString();
 }
 
 TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
@@ -632,6 +663,78 @@ TEST_F(Voctool, OnAFullDiskBackupLeavesNoPartOfTheCopy)
         << QDir(disk.path("copies")).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
+// A copy of a base someone sent, with a trigger that wipes the word table at the next insert.
+TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecordLost)
+{
+    const WordBase base(WordBase::numbered(5));
+    const QString before = exported(base.directory());
+    const WordBase sent(WordBase::numbered(5));
+    const QString plant = QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END");
+    vocab::store::sql::Database(sent.wordFile(), false).exec(plant);
+    vocab::store::sql::Database(sent.optionFile(), false)
+        .exec(QStringLiteral("CREATE TRIGGER spy AFTER INSERT ON blum BEGIN SELECT 1; END"));
+
+    const ToolRun restore = voctool({"restore", base.directory(), sent.wordFile()});
+    EXPECT_EQ(restore.exitCode, 1);
+    EXPECT_TRUE(restore.err.contains("the trigger wipe was not made by this kit")) << restore.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), before);
+    const ToolRun copy = voctool({"copy", sent.directory(), path("copied")});
+    EXPECT_EQ(copy.exitCode, 1);
+    EXPECT_TRUE(copy.err.contains("nothing was copied")) << copy.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("copied")));
+
+    writeFile(path("one.tsv"), "6\tnew\tновое\n");
+    const ToolRun import = voctool({"import", sent.directory(), path("one.tsv")});
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_TRUE(import.err.contains(QStringLiteral("holds the trigger wipe, which this kit did not make and will not run: "
+                                                   "nothing was written; run voctool repair %1 to remove it")
+                                        .arg(sent.directory())))
+        << import.err.toStdString();
+    EXPECT_EQ(exported(sent.directory()), before);
+
+    const ToolRun repair = voctool({"repair", sent.directory()});
+    ASSERT_EQ(repair.exitCode, 0) << repair.err.toStdString();
+    EXPECT_TRUE(repair.out.contains(QStringLiteral("removed the trigger wipe from %1").arg(sent.wordFile())))
+        << repair.out.toStdString();
+    EXPECT_TRUE(repair.out.contains(QStringLiteral("removed the trigger spy from %1 (as it was in").arg(sent.optionFile())))
+        << repair.out.toStdString();
+    EXPECT_EQ(voctool({"check", sent.directory()}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", sent.directory(), path("one.tsv")}).exitCode, 0);
+    EXPECT_EQ(exported(sent.directory()), before + "6\tnew\tновое\t\n");
+    // The copies repair kept are the files as they were, trigger and all.
+    const QStringList kept = QDir(sent.directory()).entryList({"*-before-repair-*.db"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 2);
+    const vocab::store::sql::Database copyOfWords(QDir(sent.directory()).filePath(kept.filter("enru").first()), true);
+    vocab::store::sql::Statement triggers(copyOfWords, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'");
+    triggers.step();
+    EXPECT_EQ(triggers.columnInt(0), 1);
+}
+
+// A named pipe nobody writes as the file to read: refused at once, never waited on.
+TEST_F(Voctool, RefusesANamedPipeAsItsInputWithoutWaiting)
+{
+    const WordBase base(WordBase::numbered(2));
+    const QString before = exported(base.directory());
+    for (const char *name : {"list.tsv", "words.kvtml", "copy.db"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0) << name;
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{"import", base.directory(), path("list.tsv")},
+         QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file").arg(path("list.tsv"))},
+        {{"import", base.directory(), path("words.kvtml")},
+         QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file").arg(path("words.kvtml"))},
+        {{"restore", base.directory(), path("copy.db")}, QStringLiteral("Cannot open file %1").arg(path("copy.db"))},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = voctool(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    EXPECT_EQ(exported(base.directory()), before);
+}
+
 TEST_F(Voctool, RepairRefusesAFileThatIsNoWordTable)
 {
     const WordBase base;
@@ -790,26 +893,15 @@ TEST_F(Voctool, SaysWhatToDoWithAParadoxTableWhereItsOwnIsExpected)
     const QString old = path("old");
     ASSERT_TRUE(QDir().mkpath(old));
     vocab::store::testing::writeParadoxWordTable(QDir(old).filePath("enru.db"), 1251, WordBase::numbered(2));
-    const ToolRun run = voctool({"export", old});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
-                                     .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
-        << run.err.toStdString();
-
     const QByteArray before = readFile(QDir(old).filePath("enru.db"));
-    for (const char *command : {"check", "repair"}) {
-        SCOPED_TRACE(command);
-        const ToolRun named = voctool({command, old});
-        EXPECT_EQ(named.exitCode, 1);
-        EXPECT_TRUE(named.out.contains(QStringLiteral("enru.db: it is a Paradox table of the store the kit replaces: "
-                                                      "convert the base with voctool migrate %1 NEW_DIR")
-                                           .arg(old))
-                    || named.err.contains(QStringLiteral("enru.db: it is a Paradox table of the store the kit "
-                                                         "replaces: convert the base with voctool migrate %1 NEW_DIR")
-                                              .arg(old)))
-            << named.out.toStdString() << named.err.toStdString();
-        EXPECT_EQ(readFile(QDir(old).filePath("enru.db")), before);
+    for (const char *command : {"export", "check", "repair"}) {
+        const ToolRun run = voctool({command, old});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR")
+                                         .arg(QDir(old).filePath("enru.db"), QDir(old).absolutePath())))
+            << command << ": " << run.err.toStdString();
     }
+    EXPECT_EQ(readFile(QDir(old).filePath("enru.db")), before);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "tools/voctool/kvtml_reader.h"
 #include "tools/voctool/paradox_reader.h"
+#include "tools/voctool/standard_streams.h"
 
 #include "shared/core/failure.h"
 
@@ -60,9 +61,8 @@ WordFile readForeignWordFile(const QString &fileName, BadRecords badRecords)
             throw Failure(failure.message() + QStringLiteral("; nothing was imported"));
         }
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString()));
+    QFile file;
+    openForReading(file, fileName);
     try {
         return readKvtml(file);
     } catch (const Failure &failure) {

@@ -1,7 +1,12 @@
 #include "shared/store/internal/sqlite.h"
 
 #include "shared/core/failure.h"
+#include "shared/core/regular_file.h"
 #include "shared/store/collation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -55,8 +60,19 @@ bool &mappedReads()
     return on;
 }
 
+// A file someone sent may carry SQL of its own in its schema: it is kept from writing to the
+// schema's records, from calling functions in views and triggers, and from loading code.
+void defend(sqlite3 *db)
+{
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+}
+
 sqlite3 *openHandle(const QString &path, int flags)
 {
+    if (!(flags & SQLITE_OPEN_CREATE))
+        requireRegularFile(path);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -65,11 +81,34 @@ sqlite3 *openHandle(const QString &path, int flags)
         throw Error(QStringLiteral("Cannot open table file %1").arg(path), message);
     }
     sqlite3_extended_result_codes(db, 1);
+    defend(db);
     sqlite3_busy_handler(db, waitWhileBusy, nullptr);
     registerCollation(db);
     if (mappedReads())
         mapWholeFile(db);
     return db;
+}
+
+} // namespace
+
+// The triggers and views whose part in a statement the guard refused, in the order met.
+struct Database::Refused {
+    QStringList names;
+};
+
+namespace {
+
+// Called by SQLite for every action a statement being prepared would take. An action on behalf
+// of a trigger or a view comes with its name: nothing the kit made, so it is refused.
+int refuseTriggersAndViews(void *refused, int, const char *, const char *, const char *, const char *trigger)
+{
+    if (!trigger)
+        return SQLITE_OK;
+    QStringList &names = static_cast<Database::Refused *>(refused)->names;
+    const QString name = QString::fromUtf8(trigger);
+    if (!names.contains(name))
+        names << name;
+    return SQLITE_DENY;
 }
 
 } // namespace
@@ -97,6 +136,7 @@ struct Database::PreparedStatements {
 
 Database::Database()
     : m_prepared(std::make_unique<PreparedStatements>())
+    , m_refused(std::make_unique<Refused>())
 {
 }
 
@@ -105,8 +145,10 @@ Database::Database()
 Database::Database(const QString &path, bool readOnly)
     : m_seen(fileIdentity(path))
     , m_prepared(std::make_unique<PreparedStatements>())
+    , m_refused(std::make_unique<Refused>())
 {
     m_db = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    sqlite3_set_authorizer(m_db, refuseTriggersAndViews, m_refused.get());
     m_readOnly = readOnly;
     m_path = path;
 }
@@ -115,6 +157,7 @@ Database Database::create(const QString &path)
 {
     Database db;
     db.m_db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_set_authorizer(db.m_db, refuseTriggersAndViews, db.m_refused.get());
     db.m_path = path;
     db.m_seen = fileIdentity(path);
     return db;
@@ -125,6 +168,7 @@ Database::Database(Database &&other) noexcept
     , m_path(std::move(other.m_path))
     , m_seen(std::move(other.m_seen))
     , m_prepared(std::make_unique<PreparedStatements>())
+    , m_refused(std::move(other.m_refused))
 {
     other.m_prepared->byText.clear();
     m_db = std::exchange(other.m_db, nullptr);
@@ -138,6 +182,7 @@ Database &Database::operator=(Database &&other) noexcept
     std::swap(m_readOnly, other.m_readOnly);
     std::swap(m_path, other.m_path);
     std::swap(m_seen, other.m_seen);
+    std::swap(m_refused, other.m_refused);
     return *this;
 }
 
@@ -164,8 +209,41 @@ void Database::exec(const QString &sql)
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
         sqlite3_free(error);
+        failIfRefused();
         throw Error(running(sql, m_path), message);
     }
+}
+
+namespace {
+
+// "the trigger wipe", as the file's schema calls the object NAME.
+QString schemaObject(sqlite3 *db, const QString &name)
+{
+    sqlite3_stmt *find = nullptr;
+    QString kind = QStringLiteral("trigger or view");
+    const QByteArray utf8 = name.toUtf8();
+    if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = ?1", -1, &find, nullptr) == SQLITE_OK
+        && sqlite3_bind_text(find, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC) == SQLITE_OK
+        && sqlite3_step(find) == SQLITE_ROW)
+        kind = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find, 0)));
+    sqlite3_finalize(find);
+    return QStringLiteral("the %1 %2").arg(kind, name);
+}
+
+} // namespace
+
+void Database::failIfRefused() const
+{
+    if (m_refused->names.isEmpty())
+        return;
+    QStringList objects;
+    for (const QString &name : std::exchange(m_refused->names, {}))
+        objects << schemaObject(m_db, name);
+    const QString directory = QDir::toNativeSeparators(QFileInfo(m_path).absolutePath());
+    throw Failure(QStringLiteral("%1 holds %2, which this kit did not make and will not run: nothing was written; "
+                                 "run voctool repair %3 to remove %4")
+                      .arg(QDir::toNativeSeparators(m_path), objects.join(QStringLiteral(", ")), directory,
+                           objects.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
 }
 
 std::int64_t Database::lastInsertRowId() const
@@ -201,8 +279,10 @@ Statement::Statement(const Database &db, const QString &sql)
     , m_db(db.handle())
 {
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+        db.failIfRefused();
         fail(m_db, QStringLiteral("Cannot prepare \"%1\" on %2").arg(sql, db.path()));
+    }
 }
 
 Statement::Statement(Statement &&other) noexcept
@@ -253,6 +333,9 @@ bool Statement::step()
         return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_stmt);
+    // A statement prepared again for a schema changed since (another program planted a trigger)
+    // meets the guard here.
+    m_database->failIfRefused();
     throw Error(running(text(), m_database->path()), message);
 }
 
@@ -322,6 +405,29 @@ ReadTogether::~ReadTogether()
         return;
     if (sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(m_db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void inTransaction(Database &db, const std::function<void()> &work)
+{
+    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        work();
+        db.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // SQLite has already rolled back after some failures (a full disk): a second rollback
+        // would only hide the cause behind "no transaction is active".
+        if (!sqlite3_get_autocommit(db.handle()))
+            db.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void requireRegularFile(const QString &path)
+{
+    const QString kind = irregularKindAt(path);
+    if (!kind.isEmpty())
+        throw Error(QStringLiteral("Cannot open table file %1").arg(QDir::toNativeSeparators(path)),
+                    QStringLiteral("it is %1, not a regular file").arg(kind));
 }
 
 QString quoted(const QString &identifier)

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,10 +32,17 @@ private:
     QString m_reason;
 };
 
+// A table file's connection runs only the SQL the kit gives it: SQLite's defensive settings are
+// on (no writes to the schema's own records), functions in the file's schema are not trusted,
+// extensions cannot be loaded, and whatever a trigger or a view in the file would do is refused
+// when a statement is prepared. The kit makes no trigger or view, so one found is planted: a
+// statement it would take part in fails with a Failure naming it and `voctool repair`, and
+// nothing is written. Reads that no trigger joins in run as before.
 class Database {
 public:
     // Opens an existing file; readOnly opens it for reading only. Registers the kit's collation.
-    // A Database must stay where it is while statements on it live.
+    // A Database must stay where it is while statements on it live. Fails, without waiting,
+    // for what is not a regular file (a named pipe would block the open for ever).
     Database(const QString &path, bool readOnly);
     // Creates a new file (fails if it exists).
     static Database create(const QString &path);
@@ -70,6 +78,12 @@ public:
     // returning: whoever asks for the same text next gets the same statement.
     Statement &prepared(const QString &sql) const;
 
+    // Throws the Failure for a statement that the connection's guard refused, naming the
+    // triggers and views it refused; returns when nothing was refused since the last call.
+    void failIfRefused() const;
+
+    struct Refused;  // what the guard refused since failIfRefused last looked
+
 private:
     struct PreparedStatements;
     Database();
@@ -79,6 +93,8 @@ private:
     mutable std::optional<FileIdentity> m_seen;
     // Statements point back at their connection: a moved connection starts with none.
     mutable std::unique_ptr<PreparedStatements> m_prepared;
+    // Where the guard keeps what it refused; SQLite holds its address, so it moves with m_db.
+    std::unique_ptr<Refused> m_refused;
 };
 
 class Statement {
@@ -127,6 +143,9 @@ private:
     const Database *m_db = nullptr; // set while this one holds the transaction
 };
 
+// Runs WORK in one write transaction of DB: all of it or none.
+void inTransaction(Database &db, const std::function<void()> &work);
+
 // Whether connections opened from now on read their file through a memory map of the whole file
 // (as far as SQLite's build allows) instead of copying its pages into a private 2 MB page cache.
 // The strips count the word table's index at every tick: mapped, a count reads the system's
@@ -137,6 +156,10 @@ void setMappedReads(bool on);
 // Maps the file of DB as connections with mapped reads do; for a connection of raw SQLite that
 // is to read as the strips read.
 void mapWholeFile(sqlite3 *db);
+
+// Fails with "Cannot open table file PATH: it is a named pipe, not a regular file" (a directory,
+// a device, ...) when what stands at PATH is there but is not a regular file.
+void requireRegularFile(const QString &path);
 
 // Quotes an identifier for SQL ("a""b").
 QString quoted(const QString &identifier);

@@ -1,5 +1,6 @@
-// The directory base's check: the table files as SQLite sees them (its integrity check) and as
-// the programs do (the tables, fields and indexes they rely on).
+// The directory base's check: the table files as SQLite sees them (its integrity check), as
+// the programs do (the tables, fields and indexes they rely on), and what the kit never puts
+// there (triggers, views, virtual tables).
 #include "shared/store/internal/sqlite_word_base.h"
 
 #include "shared/core/failure.h"
@@ -16,6 +17,12 @@
 namespace vocab::store {
 
 namespace {
+
+// What check says of a trigger, view or virtual table, after naming it.
+QLatin1String plantedObjectVerdict()
+{
+    return QLatin1String(" was not made by this kit and may run SQL of whoever made the file: voctool repair removes it");
+}
 
 struct FieldRule {
     QString name;
@@ -91,6 +98,8 @@ public:
         const TableFileLayout layout = readTableFileLayout(path, m_rule.tableName);
         for (const QString &answer : layout.integrityProblems)
             problem(QStringLiteral("integrity check: %1").arg(answer));
+        for (const PlantedObject &object : layout.planted)
+            problem(object.described() + plantedObjectVerdict());
         if (layout.table.isEmpty()) {
             problem(QStringLiteral("the table %1 is missing").arg(m_rule.tableName));
             return;
@@ -143,6 +152,11 @@ private:
 
 } // namespace
 
+bool isPlantedObjectProblem(const QString &problem)
+{
+    return problem.endsWith(plantedObjectVerdict());
+}
+
 QStringList checkTableFiles(const QString &directory)
 {
     if (!QFileInfo(directory).isDir())
@@ -155,10 +169,6 @@ QStringList checkTableFiles(const QString &directory)
             check.problem(QStringLiteral("the file is missing"));
         } else if (!QFileInfo(path).isFile()) {
             check.problem(QStringLiteral("not a file"));
-        } else if (isParadoxTable(path)) {
-            check.problem(QStringLiteral("it is a Paradox table of the store the kit replaces: convert the base "
-                                         "with voctool migrate %1 NEW_DIR")
-                              .arg(QDir::toNativeSeparators(directory)));
         } else {
             try {
                 check.run(path);

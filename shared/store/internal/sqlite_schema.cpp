@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sqlite3.h>
 
 namespace vocab::store {
 
@@ -29,22 +28,6 @@ void createFile(const QString &directory, const QString &fileName, const QString
     } catch (...) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));
-        throw;
-    }
-}
-
-// Runs WORK in one write transaction: all of it or none.
-void inTransaction(sql::Database &db, const std::function<void()> &work)
-{
-    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        work();
-        db.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        // SQLite has already rolled back after some failures (a full disk): a second rollback
-        // would only hide the cause behind "no transaction is active".
-        if (!sqlite3_get_autocommit(db.handle()))
-            db.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
 }
@@ -87,7 +70,7 @@ void createWordTable(const QString &directory)
 void rebuildWordIndexes(const QString &directory)
 {
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
-    inTransaction(db, [&] {
+    sql::inTransaction(db, [&] {
         db.exec(QStringLiteral("DROP INDEX IF EXISTS numpp; DROP INDEX IF EXISTS er; DROP INDEX IF EXISTS re;"
                                "DROP INDEX IF EXISTS transcr;")
                 + kWordIndexes + QStringLiteral("REINDEX;"));
@@ -123,7 +106,7 @@ void writeWords(const QString &directory, const std::vector<WordChange> &changes
     };
     const auto text = [](const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
-    inTransaction(db, [&] {
+    sql::inTransaction(db, [&] {
         sql::Statement update(db, QStringLiteral("UPDATE enru SET Rword = ?2, Trans = ?3 WHERE rowid = ?1"));
         for (const WordChange &change : changes) {
             update.bind(1, change.rowid).bind(2, text(change.russian)).bind(3, text(change.transcription));

@@ -4,6 +4,7 @@
 #include "shared/core/failure.h"
 #include "shared/store/backup.h"
 #include "shared/store/internal/whole_directory.h"
+#include "shared/store/table_files.h"
 #include "shared/store/table_write_lock.h"
 
 #include <QDateTime>
@@ -43,6 +44,35 @@ void refuseUnsoundCopy(const QString &source, const QString &copyDirectory)
     if (!problems.isEmpty())
         throw Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")
                           .arg(source, problems.join(QStringLiteral("; "))));
+}
+
+// Removes the triggers, views and virtual tables of each table file of DIRECTORY, after keeping
+// a copy of the option table as it was when it holds any (the word table's copy is made
+// already). Returns what it removed, and where the option table's copy is.
+QStringList removePlantedSql(const QString &directory, const QDateTime &when)
+{
+    QStringList removed;
+    for (const QString &table : {kWordTable, kOptionTable}) {
+        const QString file = QDir(directory).filePath(table);
+        if (!QFileInfo(file).isFile())
+            continue;
+        const QString tableName = QFileInfo(table).completeBaseName();
+        const std::vector<PlantedObject> planted = readTableFileLayout(file, tableName).planted;
+        if (planted.empty())
+            continue;
+        QString copied;
+        if (table == kOptionTable) {
+            const QString copy = QDir(directory).filePath(beforeRepairName(tableName, when));
+            backUpTableFile(file, copy);
+            copied = QStringLiteral(" (as it was in %1)").arg(copy);
+        }
+        removePlantedObjects(file);
+        QStringList names;
+        for (const PlantedObject &object : planted)
+            names << object.described();
+        removed << QStringLiteral("removed %1 from %2%3").arg(names.join(QStringLiteral(", ")), file, copied);
+    }
+    return removed;
 }
 
 class DirectoryBase : public WordBase {
@@ -117,20 +147,22 @@ public:
 
     QStringList check() const override { return checkTableFiles(m_directory); }
 
-    QString repair() override
+    RepairOutcome repair() override
     {
         requireWordTable();
         refuseUnmendable(checkTableFiles(m_directory).filter(QRegularExpression(QStringLiteral("^enru\\.db: "))),
                          QDir(m_directory).filePath(kWordTable));
         const auto locks = lockTables(m_directory);
-        const QString copy = QDir(m_directory).filePath(beforeRepairName(QStringLiteral("enru")));
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString copy = QDir(m_directory).filePath(beforeRepairName(QStringLiteral("enru"), now));
         backUpWordTable(m_directory, copy);
+        const QStringList removed = removePlantedSql(m_directory, now);
         rebuildWordIndexes(m_directory);
         // A side file is an empty regular file: the locks are byte ranges, not content, so
         // holders (none while the write lock is held) would keep theirs.
         for (const auto &lock : locks)
             lock->emptySideFiles();
-        return copy;
+        return {copy, removed};
     }
 
 private:
@@ -161,18 +193,23 @@ std::unique_ptr<WordBase> openDirectoryBase(const QString &name, const QString &
 
 void copySoundWordTable(const QString &source, const QString &scratch)
 {
-    copyBackedUpTable(source, QDir(scratch).filePath(kWordTable));
+    // The scratch folder is the system's temporary one, which the user may not think of as the
+    // disk restore writes to.
+    copyBackedUpTable(source, QDir(scratch).filePath(kWordTable),
+                      QStringLiteral("Free some space there, or set TMPDIR to a folder on a disk with room"));
     refuseUnsoundCopy(source, scratch);
 }
 
-QString beforeRepairName(const QString &prefix)
+QString beforeRepairName(const QString &prefix, const QDateTime &when)
 {
-    return prefix + QDateTime::currentDateTime().toString(QStringLiteral("'-before-repair-'yyyyMMdd-HHmmss-zzz'.db'"));
+    return prefix + when.toString(QStringLiteral("'-before-repair-'yyyyMMdd-HHmmss-zzz'.db'"));
 }
 
 void refuseUnmendable(const QStringList &problems, const QString &what)
 {
     for (const QString &problem : problems) {
+        if (isPlantedObjectProblem(problem))
+            continue;  // repair removes it
         const bool indexProblem = problem.contains(QLatin1String(": the index ")) ||
                                   problem.startsWith(QLatin1String("Index ")) ||
                                   (problem.contains(QLatin1String("integrity check: ")) && problem.contains(QLatin1String("index")));

@@ -6,6 +6,7 @@
 #include "shared/store/schema.h"
 #include "shared/store/word_base.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -32,12 +33,13 @@ void setFlashOption(const QString &directory, const QString &value);
 // WordBase::check says.
 QStringList checkTableFiles(const QString &directory);
 // Copies the table file SOURCE to SCRATCH/enru.db, reading it once, and fails, saying nothing
-// was restored, unless the copy is a sound word table.
+// was restored, unless the copy is a sound word table (which holds no SQL of whoever made it).
+// SOURCE must be a regular file, and the scratch folder must have room for it.
 void copySoundWordTable(const QString &source, const QString &scratch);
-// The name of a copy kept before a repair: PREFIX-before-repair-<date>-<time>.db.
-QString beforeRepairName(const QString &prefix);
+// The name of a copy kept before a repair at WHEN: PREFIX-before-repair-<date>-<time>.db.
+QString beforeRepairName(const QString &prefix, const QDateTime &when);
 // Fails, saying nothing was changed, when one of PROBLEMS (from a check) is something other
-// than a missing or damaged index, which no index rebuild mends.
+// than a missing or damaged index or SQL planted in the file, which the repair mends.
 void refuseUnmendable(const QStringList &problems, const QString &what);
 
 } // namespace vocab::store

@@ -2,6 +2,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/core/file_identity.h"
+#include "shared/core/regular_file.h"
 #include "shared/store/internal/session.h"
 
 #include <QDir>
@@ -48,15 +49,12 @@ std::vector<Field> readFields(const sql::Database &db, const QString &sqlName)
 // Fails unless the file at PATH is one a table can be opened on; tells whether it may be written.
 bool checkFile(const QString &path, const QString &directory)
 {
+    // Looked at before anything opens it: a named pipe would keep the open waiting for ever.
+    sql::requireRegularFile(path);
     const QFileInfo info(path);
-    if (info.isDir())
-        throw Failure(QStringLiteral("Cannot open table file %1: it is a directory").arg(path));
     if (!info.isReadable())
         throw Failure(QStringLiteral("Cannot open table file %1: permission denied").arg(path));
-    if (isParadoxTable(path))
-        throw Failure(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR and use "
-                                     "NEW_DIR as the word base")
-                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(directory)));
+    refuseParadoxTable(path, directory);
     return canWrite(info);
 }
 
@@ -81,7 +79,33 @@ bool checkFileOnce(const QString &path, const QString &directory)
     return writable;
 }
 
+// A table of the Paradox store the kit replaces: where SQLite has its own header, a Paradox data
+// file starts with its record and header sizes, its file type, block size and, at 0x39, version.
+bool isParadoxTable(const QString &path)
+{
+    QFile file;
+    if (!openRegularFile(file, path))
+        return false;
+    const QByteArray head = file.read(0x3A);
+    if (head.size() < 0x3A || head.startsWith("SQLite format 3"))
+        return false;
+    const auto byte = [&head](int offset) { return int(quint8(head[offset])); };
+    const int headerSize = byte(2) | byte(3) << 8;
+    const bool dataFile = byte(4) == 0 || byte(4) == 2;
+    const bool blockSize = QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(byte(5));
+    const bool version = byte(0x39) >= 3 && byte(0x39) <= 12;
+    return dataFile && blockSize && version && headerSize > 0 && headerSize % 0x800 == 0;
+}
+
 } // namespace
+
+void refuseParadoxTable(const QString &path, const QString &directory)
+{
+    if (isParadoxTable(path))
+        throw Failure(QStringLiteral("%1 is a Paradox table: convert it with voctool migrate %2 NEW_DIR and use "
+                                     "NEW_DIR as the word base")
+                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(directory)));
+}
 
 QString findTableFile(const QString &directory, const QString &tableName)
 {

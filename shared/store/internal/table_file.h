@@ -36,6 +36,10 @@ struct TableFile {
 // SQL table.
 TableFile openTableFile(const QString &directory, const QString &tableName, bool readOnly);
 
+// Fails, saying how to convert it, when the file at PATH in DIRECTORY is a table of the Paradox
+// store the kit replaces (where SQLite would only find "file is not a database").
+void refuseParadoxTable(const QString &path, const QString &directory);
+
 // The field an index orders by (-1: none, the table's own order), looked up once per
 // connection. Fails when the file has no index of that name.
 int indexKeyField(const TableFile &file, const QString &indexName);

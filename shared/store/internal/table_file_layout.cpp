@@ -1,10 +1,9 @@
 #include "shared/store/table_files.h"
 
 #include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/table_file.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QList>
 
 namespace vocab::store {
 
@@ -62,33 +61,38 @@ std::vector<DeclaredIndex> declaredIndexes(const sql::Database &db, const QStrin
     return indexes;
 }
 
-} // namespace
+// A virtual table is a table to the schema: only its statement tells it apart.
+const QString kPlantedObjects = QStringLiteral(
+    "SELECT CASE WHEN type = 'table' THEN 'virtual table' ELSE type END, name FROM sqlite_master"
+    " WHERE type IN ('trigger', 'view') OR (type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%')"
+    " ORDER BY rowid");
 
-// Where SQLite has its own header, a Paradox data file starts with its record and header sizes,
-// its file type, block size and, at 0x39, version.
-bool isParadoxTable(const QString &path)
+std::vector<PlantedObject> plantedObjects(const sql::Database &db)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(0x3A);
-    if (head.size() < 0x3A || head.startsWith("SQLite format 3"))
-        return false;
-    const auto byte = [&head](int offset) { return int(quint8(head[offset])); };
-    const int headerSize = byte(2) | byte(3) << 8;
-    const bool dataFile = byte(4) == 0 || byte(4) == 2;
-    const bool blockSize = QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(byte(5));
-    const bool version = byte(0x39) >= 3 && byte(0x39) <= 12;
-    return dataFile && blockSize && version && headerSize > 0 && headerSize % 0x800 == 0;
+    std::vector<PlantedObject> planted;
+    sql::Statement find(db, kPlantedObjects);
+    while (find.step())
+        planted.push_back({find.columnText(0), find.columnText(1)});
+    return planted;
 }
+
+QString dropStatement(const PlantedObject &object)
+{
+    const QString kind = object.kind == QLatin1String("virtual table") ? QStringLiteral("TABLE") : object.kind.toUpper();
+    return QStringLiteral("DROP %1 IF EXISTS %2").arg(kind, sql::quoted(object.name));
+}
+
+} // namespace
 
 TableFileLayout readTableFileLayout(const QString &path, const QString &tableName)
 {
+    refuseParadoxTable(path, QFileInfo(path).absolutePath());
     const sql::Database db(path, !QFileInfo(path).isWritable());
     try {
         TableFileLayout layout;
         layout.integrityProblems = integrityProblems(db);
         layout.table = findTable(db, tableName);
+        layout.planted = plantedObjects(db);
         if (!layout.table.isEmpty()) {
             layout.fields = declaredFields(db, layout.table);
             layout.indexes = declaredIndexes(db, layout.table);
@@ -98,6 +102,20 @@ TableFileLayout readTableFileLayout(const QString &path, const QString &tableNam
         // The caller names the file; what SQLite found is what is left to say.
         throw Failure(error.reason());
     }
+}
+
+} // namespace vocab::store
+
+namespace vocab::store {
+
+void removePlantedObjects(const QString &path)
+{
+    sql::Database db(path, false);
+    sql::inTransaction(db, [&db] {
+        // Dropping a table drops its triggers with it: each name is dropped if it is still there.
+        for (const PlantedObject &object : plantedObjects(db))
+            db.exec(dropStatement(object));
+    });
 }
 
 } // namespace vocab::store

@@ -34,6 +34,32 @@ std::vector<Field> readFields(ServerLink &link, const QString &table)
     return fields;
 }
 
+// The information schema shows a role only the tables it has a right on: a table that is there
+// for others is found in the catalogue, so that the user is told which right the role lacks
+// rather than that the table does not exist.
+[[noreturn]] void failToFind(ServerLink &link, const ServerBase &base, const QString &tableName, const QString &baseName)
+{
+    const Result found = link.read(
+        QStringLiteral("Cannot open the table %1 on the server").arg(baseName),
+        QStringLiteral("SELECT c.relname, n.nspname, current_user, has_schema_privilege(n.oid, 'USAGE')"
+                       " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                       " WHERE c.relkind IN ('r', 'p') AND lower(c.relname) = lower($1)"
+                       " AND n.nspname = coalesce(current_schema(), 'public')"
+                       " ORDER BY c.relname = $1 DESC LIMIT 1"),
+        {baseName});
+    if (found.rowCount() == 0)
+        throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, base.name()));
+    const QString table = found.text(0, 0), schema = found.text(0, 1), role = found.text(0, 2);
+    const bool usage = found.boolean(0, 3);
+    const QString right = usage ? QStringLiteral("SELECT on the table %1").arg(table)
+                                : QStringLiteral("USAGE on the schema %1").arg(schema);
+    const QString grant = usage ? QStringLiteral("GRANT SELECT ON %1 TO %2").arg(sql::quoted(table), sql::quoted(role))
+                                : QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(sql::quoted(schema), sql::quoted(role));
+    throw Failure(QStringLiteral("The role %1 lacks the right %2 (in %3): ask the owner of the database to grant it "
+                                 "(%4)")
+                      .arg(role, right, base.name(), grant));
+}
+
 // The table's schema as this connection has seen it, read at its first open on the connection.
 ServerTableSchema &schemaOf(ServerLink &link, const ServerBase &base, const QString &tableName)
 {
@@ -48,7 +74,7 @@ ServerTableSchema &schemaOf(ServerLink &link, const ServerBase &base, const QStr
                        " AND lower(table_name) = lower($1) ORDER BY table_name = $1 DESC LIMIT 1"),
         {baseName});
     if (found.rowCount() == 0)
-        throw Failure(QStringLiteral("Table does not exist: %1 (in %2)").arg(tableName, base.name()));
+        failToFind(link, base, tableName, baseName);
     const QString name = found.text(0, 0);
     ServerTableSchema schema{sql::quoted(name), readFields(link, name), {}};
     return tables.emplace(key, std::move(schema)).first->second;

@@ -100,6 +100,38 @@ TEST_F(ServerTable, ARoleWithoutWriteRightsOpensReadOnly)
     admin.exec(QStringLiteral("drop the role"), QStringLiteral("DROP ROLE %1").arg(role));
 }
 
+// A role that may not read the table is told which right it lacks, not that there is no table.
+TEST_F(ServerTable, ARoleWithoutTheRightToReadIsToldWhichRightItLacks)
+{
+    const AnyBase base(BaseKind::Server, WordBase::numbered(2));
+    const Connection admin(base.connectionString());
+    const QString role = QStringLiteral("norights_%1").arg(admin.backendPid());
+    admin.exec(QStringLiteral("make a role"), QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+    const QString alias = defineAlias(QString(base.uri()).replace(QStringLiteral("user=vocab"), QStringLiteral("user=") + role));
+    const struct {
+        const char *name;
+        QStringList grants;  // run before the open
+        QString right;
+        QString grant;
+    } cases[] = {
+        {"no right at all", {}, QStringLiteral("SELECT on the table enru"), QStringLiteral("GRANT SELECT ON \"enru\" TO \"%1\"")},
+        {"no use of the schema", {"GRANT SELECT ON enru TO %1", "REVOKE ALL ON SCHEMA public FROM PUBLIC"},
+         QStringLiteral("USAGE on the schema public"), QStringLiteral("GRANT USAGE ON SCHEMA \"public\" TO \"%1\"")},
+    };
+    for (const auto &c : cases) {
+        for (const QString &grant : c.grants)
+            admin.exec(QStringLiteral("grant"), QString(grant).arg(role));
+        Table table(QStringLiteral("Table1"));
+        bind(table, alias);
+        EXPECT_EQ(failureOf([&] { table.open(); }),
+                  QStringLiteral("The role %1 lacks the right %2 (in %3): ask the owner of the database to grant it (%4)")
+                      .arg(role, c.right, alias, c.grant.arg(role)))
+            << c.name;
+    }
+    admin.exec(QStringLiteral("drop the role's rights"), QStringLiteral("DROP OWNED BY %1").arg(role));
+    admin.exec(QStringLiteral("drop the role"), QStringLiteral("DROP ROLE %1").arg(role));
+}
+
 TEST_F(ServerTable, ProgramsOnTwoConnectionsLockEachOthersRecords)
 {
     const AnyBase base(BaseKind::Server, WordBase::numbered(2));

@@ -7,6 +7,7 @@
 #include "shared/store/internal/sqlite_word_base.h"
 #include "shared/store/table.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -160,11 +161,11 @@ public:
 
     // The copy before the repair goes to the rolling copies' folder: a server base has no
     // folder of its own to keep it beside.
-    QString repair() override
+    RepairOutcome repair() override
     {
         requireWordTable();
         refuseUnmendable(wordTableProblems(), QStringLiteral("enru on %1").arg(name()));
-        const QString copy = QDir(rollingBackupFolder()).filePath(beforeRepairName(name()));
+        const QString copy = QDir(rollingBackupFolder()).filePath(beforeRepairName(name(), QDateTime::currentDateTime()));
         backUp(copy);
         const Connection &connection = link();
         const QString what = QStringLiteral("Cannot rebuild the indexes of the word table on the server");
@@ -174,7 +175,7 @@ public:
                 connection.exec(what, statement);
             connection.exec(what, QStringLiteral("REINDEX TABLE enru"));
         });
-        return copy;
+        return {copy, {}};
     }
 
 private:
