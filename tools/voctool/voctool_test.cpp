@@ -564,6 +564,29 @@ TEST_F(Voctool, RestoreRefusesAFileThatIsNoWordTable)
     EXPECT_EQ(exported(base.directory()), before);
 }
 
+// A damaged or missing word table is what a restore is for: only the directory must be there.
+TEST_F(Voctool, RestoreBringsBackADamagedOrMissingWordTable)
+{
+    const WordBase original(WordBase::numbered(4));
+    ASSERT_EQ(voctool({"backup", original.directory(), path("copy.db")}).exitCode, 0);
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "damaged");
+        const WordBase base(WordBase::numbered(2));
+        if (missing)
+            ASSERT_TRUE(QFile::remove(base.wordFile()));
+        else
+            writeFile(base.wordFile(), QByteArray(4096, 'x'));
+        const ToolRun run = voctool({"restore", base.directory(), path("copy.db")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.contains("; the table as it was is in "), !missing) << run.out.toStdString();
+        EXPECT_EQ(exported(base.directory()), exported(original.directory()));
+        EXPECT_EQ(voctool({"check", base.directory()}).exitCode, 0);
+    }
+    const ToolRun nowhere = voctool({"restore", path("nowhere"), path("copy.db")});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_TRUE(nowhere.err.contains(QStringLiteral("%1: no such directory").arg(path("nowhere")))) << nowhere.err.toStdString();
+}
+
 TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
 {
     const WordBase base(WordBase::numbered(30));
