@@ -10,6 +10,7 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
+#include "shared/frame/strip_place.h"
 
 #include <QAction>
 #include <QIcon>
@@ -23,11 +24,6 @@
 
 namespace vocab::vocblink {
 namespace {
-
-vocab::frame::StripDesign flashStripDesign()
-{
-    return {QStringLiteral("Vocblink"), QSize(332, 29), 340, 51, 57, QPoint(322, 219)};
-}
 
 // A word label: lime letters, 16 pixels high, on an opaque background. Its background colour is
 // left unset, so it is the window's own and follows every change of it.
@@ -57,7 +53,7 @@ Widget *makeHidden(QWidget *form, const QRect &designGeometry)
 } // namespace
 
 TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
-    : StripFrame(flashStripDesign())
+    : StripFrame(vocab::frame::vocblinkDesign())
     , Label1(makeWordLabel(this, QStringLiteral("Label1")))
     , Label2(makeWordLabel(this, QStringLiteral("Label2")))
     , Memo1(makeHidden<vocab::frame::Memo>(this, QRect(8, 64, 57, 25)))
@@ -86,6 +82,7 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     Table2.setDatabaseName(QStringLiteral("vocbase"));
     Table2.setTableName(QStringLiteral("blum.db"));
     connectHandlers();
+    addTrayIcon(*Timer1);
 }
 
 void TForm1::connectHandlers()
@@ -106,7 +103,8 @@ void TForm1::FormCreate()
                              {{&Table1, QStringLiteral("enru.db")},
                               {&Table2, QStringLiteral("blum.db")}});
     readFlashOption(Table2, *N2);
-    Timer1->setInterval(10000);
+    const auto kept = memory();
+    Timer1->setInterval(kept ? kept->tickInterval().value_or(10000) : 10000);
     vocab::strip_tick::startupDraw(m_words);
 }
 
@@ -139,6 +137,8 @@ void TForm1::Delay1Click()
     Timer1->setEnabled(false); // before the conversion, so a refused answer leaves it stopped
     Timer1->setInterval(delayMilliseconds(answer));
     Timer1->setEnabled(true);
+    if (auto kept = memory())
+        kept->setTickInterval(Timer1->interval());
 }
 
 void TForm1::N2Click()

@@ -35,7 +35,8 @@ public:
     explicit TForm1(vocab::strip_tick::RandomSource::Clock clock = vocab::strip_tick::utcMillisecondOfDay);
 
     // Start-up: binds both tables to the locator file's database, reads the flash option,
-    // sets the delay to 10 s and makes the start-up draw.
+    // sets the delay to 10 s (with the "remember" setting on: the last run's delay) and makes
+    // the start-up draw.
     void FormCreate();
     // The strips' show-time check on the word table.
     void FormShow();

@@ -10,6 +10,9 @@
 #include "shared/frame/program_windows.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
+#include "shared/frame/testing/config_home.h"
+#include "shared/settings/kit_settings.h"
+#include "shared/settings/strip_memory.h"
 #include "shared/store/testing/paradox_writer.h"
 #include "shared/test_support/qt_print.h"
 
@@ -322,6 +325,43 @@ INSTANTIATE_TEST_SUITE_P(
         DelayAnswerCase{"Negative", QStringLiteral("-5"), false, 10000, kRange},
         DelayAnswerCase{"Longest", QStringLiteral("4294967"), true, 4294967000u},
         DelayAnswerCase{"BeyondThirtyTwoBits", QStringLiteral("4294968"), false, 10000, kRange}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The delay of the last run comes back only with the remember setting on; an answer that sets
+// no delay keeps the one kept before.
+struct RememberCase {
+    const char *name;
+    bool remember;
+    quint32 atStart;
+    std::optional<QString> answer;
+    quint32 keptAfter;
+};
+
+class RememberedDelay : public FlashWindow, public ::testing::WithParamInterface<RememberCase> {};
+
+TEST_P(RememberedDelay, ComesBackOnlyWithTheSettingOn)
+{
+    const RememberCase &c = GetParam();
+    const vocab::frame::testing::ConfigHome home;
+    vocab::settings::setOn(vocab::settings::kRememberStrips, c.remember);
+    vocab::settings::StripMemory memory(QStringLiteral("vocblink"));
+    memory.setTickInterval(3000);
+    start();
+    EXPECT_EQ(form->Timer1->interval(), c.atStart);
+    testing::InputAnswerer user;
+    vocab::frame::testing::BoxAnswerer boxes;
+    user.willAnswer(c.answer);
+    form->Delay1->trigger();
+    EXPECT_EQ(memory.tickInterval(), c.keptAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RememberedDelay,
+    ::testing::Values(
+        RememberCase{"Off", false, 10000, QStringLiteral("5"), 3000},
+        RememberCase{"On", true, 3000, QStringLiteral("5"), 5000},
+        RememberCase{"OnRefused", true, 3000, QStringLiteral("abc"), 3000},
+        RememberCase{"OnZero", true, 3000, QStringLiteral("0"), 3000}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FlashWindow, TickWithTheOptionOnFlashesForOnePeriodOfTimer2)

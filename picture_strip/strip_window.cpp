@@ -10,6 +10,7 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
+#include "shared/frame/strip_place.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <climits>
 
 namespace vocab::vocstrip {
 namespace {
@@ -29,11 +31,6 @@ namespace {
 using vocab::frame::designFont;
 
 constexpr int kDesignedBarHeight = 27;
-
-vocab::frame::StripDesign pictureStripDesign()
-{
-    return {QStringLiteral("Vocstrip"), QSize(500, 71), 508, 99, 105, QPoint(203, 120)};
-}
 
 QFrame *makePanel(QWidget *parent, QFrame::Shape shape)
 {
@@ -94,7 +91,7 @@ QLabel *makeImage(QWidget *parent)
 } // namespace
 
 TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
-    : StripFrame(pictureStripDesign())
+    : StripFrame(vocab::frame::vocstripDesign())
     , Panel2(place(makePanel(this, QFrame::Box), QRect(0, 0, 500, kDesignedBarHeight)))
     , Label3(place(new QLabel(QStringLiteral("Интервал"), Panel2), QRect(8, 4, 58, 13)))
     , Edit1(place(new QLineEdit(QStringLiteral("10"), Panel2), QRect(72, 4, 65, 21)))
@@ -133,6 +130,25 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     Table1.setTableName(QStringLiteral("enru.DB"));
     Table1.setIndexName(QStringLiteral("numpp"));
     connectHandlers();
+    addTrayIcon(*Timer1);
+    recallLastRun();
+}
+
+void TForm1::recallLastRun()
+{
+    const auto kept = memory();
+    if (!kept)
+        return;
+    // Kept as Timer1 had it; only a whole number of seconds is one Edit1 can show.
+    if (const auto ms = kept->tickInterval(); ms && *ms % 1000 == 0 && *ms / 1000 <= quint32(INT_MAX))
+        Edit1->setText(QString::number(*ms / 1000));
+    if (const auto barHeight = kept->divider())
+        setBarHeight(kSplitter1Rule.heightAfterDrag(*barHeight, 0, height()));
+}
+
+void TForm1::rememberAtClose(vocab::settings::StripMemory &memory) const
+{
+    memory.setDivider(m_barHeight);
 }
 
 void TForm1::connectHandlers()
@@ -175,6 +191,8 @@ void TForm1::Button1Click()
     Timer1->setEnabled(false); // first, so that a refused number leaves the ticks stopped
     Timer1->setInterval(intervalMilliseconds(Edit1->text()));
     Timer1->setEnabled(true);
+    if (auto kept = memory())
+        kept->setTickInterval(Timer1->interval());
 }
 
 void TForm1::Button2Click()

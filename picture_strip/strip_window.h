@@ -77,9 +77,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void rememberAtClose(vocab::settings::StripMemory &memory) const override;
 
 private:
     void connectHandlers();
+    // With the "remember" setting on: the interval (into Edit1, which FormCreate reads) and the
+    // divider of the last run.
+    void recallLastRun();
     void loadRandomPicture();
     // Gives the control bar BARHEIGHT, the divider the 2 pixels below it and the picture area
     // the rest of the client area.

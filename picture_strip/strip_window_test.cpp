@@ -5,8 +5,12 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
+#include "shared/frame/strip_tray.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
+#include "shared/frame/testing/config_home.h"
+#include "shared/settings/kit_settings.h"
+#include "shared/settings/strip_memory.h"
 #include "shared/frame/testing/program_directory.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/test_support/qt_print.h"
@@ -220,6 +224,76 @@ TEST_F(StripWindowTest, TicksChangeThePictureAndThePair)
     EXPECT_EQ(form->EDPrev->text(), "1");
     EXPECT_FALSE(form->Table1.isOpen());
     EXPECT_TRUE(answerer.seen().isEmpty());
+}
+
+TEST_F(StripWindowTest, PauseFromTheTrayMenuKeepsThePairUntilResume)
+{
+    base.addNumbered(3);
+    writePictures();
+    create();
+    constexpr quint32 kShortMs = 20;
+    form->Timer1->setInterval(kShortMs);
+    vocab::frame::StripTray tray(*form, *form->Timer1);
+    advances = true; // each tick would draw another pair
+    tray.pauseAction->trigger();
+    const QString shown = form->Label1->text();
+    QTest::qWait(3 * kShortMs); // a stopped timer never fires, however long this takes
+    EXPECT_EQ(form->Label1->text(), shown);
+    tray.resumeAction->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Label1->text() != shown; }, 5000));
+}
+
+TEST_F(StripWindowTest, WithRememberOnTheIntervalAndDividerOfTheLastRunComeBack)
+{
+    const vocab::frame::testing::ConfigHome home;
+    vocab::settings::setOn(vocab::settings::kRememberStrips, true);
+    vocab::settings::StripMemory memory(QStringLiteral("vocstrip"));
+    memory.setTickInterval(4000);
+    memory.setDivider(40);
+    base.addNumbered(3);
+    writePictures();
+    create();
+    EXPECT_EQ(form->Edit1->text(), "4");
+    EXPECT_EQ(form->Timer1->interval(), 4000u);
+    EXPECT_EQ(form->Panel2->height(), 40);
+
+    form->Edit1->setText(QStringLiteral("6"));
+    click(form->Button1);
+    EXPECT_EQ(memory.tickInterval(), 6000u);
+    form->Edit1->setText(QStringLiteral("six")); // refused: the kept interval stays
+    click(form->Button1);
+    EXPECT_FALSE(answerer.seen().isEmpty()); // the refusal was said
+    EXPECT_EQ(memory.tickInterval(), 6000u);
+    form->close();
+    EXPECT_EQ(memory.divider(), 40);
+    vocab::frame::clearEndRequest();
+}
+
+TEST_F(StripWindowTest, WithRememberOffTheLastRunIsNeitherReadNorKept)
+{
+    const vocab::frame::testing::ConfigHome home;
+    vocab::settings::StripMemory memory(QStringLiteral("vocstrip"));
+    memory.setTickInterval(4000);
+    memory.setDivider(40);
+    base.addNumbered(3);
+    writePictures();
+    create();
+    EXPECT_EQ(form->Edit1->text(), "10");
+    EXPECT_EQ(form->Panel2->height(), 27);
+    form->Edit1->setText(QStringLiteral("6"));
+    click(form->Button1);
+    EXPECT_EQ(memory.tickInterval(), 4000u);
+    form->close();
+    vocab::frame::clearEndRequest();
+}
+
+TEST_F(StripWindowTest, ARememberedDividerIsKeptWithinTheDividersLimits)
+{
+    const vocab::frame::testing::ConfigHome home;
+    vocab::settings::setOn(vocab::settings::kRememberStrips, true);
+    vocab::settings::StripMemory(QStringLiteral("vocstrip")).setDivider(500);
+    form = std::make_unique<TForm1>();
+    EXPECT_EQ(form->Panel2->height(), 71 - 12);
 }
 
 TEST_F(StripWindowTest, PictureShowsAtNaturalSizeFromTheTopLeftCorner)

@@ -2,10 +2,13 @@
 
 #include "shared/frame/fullscreen_watcher.h"
 #include "shared/frame/platform_choice.h"
-#include "shared/frame/strip_settings.h"
+#include "shared/frame/strip_place.h"
+#include "shared/frame/strip_tray.h"
+#include "shared/settings/kit_settings.h"
 #include "shared/store/table.h"
 
 #include <QCoreApplication>
+#include <QSystemTrayIcon>
 #include <QWindow>
 
 #include <cstdio>
@@ -26,7 +29,7 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
                    | Qt::MSWindowsFixedSizeDialogHint);
     // Equal minimum and maximum sizes: no border and no window manager can resize it.
     setFixedSize(design.clientSize);
-    move(design.position);
+    move(vocab::settings::rememberStrips() ? rememberedStartPlace(design) : design.position);
     if (onNativeWayland()) {
         std::fprintf(stderr,
                      "%s: as a native Wayland window the strip can neither keep its place on the "
@@ -34,7 +37,7 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
                      "QT_QPA_PLATFORM unset it runs on X11, where both hold\n",
                      qPrintable(QCoreApplication::applicationName()));
     }
-    if (stepAsideForFullscreen()) {
+    if (vocab::settings::stepAsideForFullscreen()) {
         auto *watcher = new FullscreenWatcher(this);
         connect(watcher, &FullscreenWatcher::activeIsFullscreenChanged, this,
                 &StripFrame::stepAside);
@@ -53,6 +56,34 @@ void StripFrame::stepAside(bool aside)
     overrideWindowFlags(flags);
     if (QWindow *window = windowHandle())
         window->setFlags(flags);
+}
+
+std::optional<vocab::settings::StripMemory> StripFrame::memory() const
+{
+    if (!vocab::settings::rememberStrips())
+        return std::nullopt;
+    return vocab::settings::StripMemory(memoryName(m_design));
+}
+
+void StripFrame::rememberAtClose(vocab::settings::StripMemory &) const
+{
+}
+
+void StripFrame::closeEvent(QCloseEvent *event)
+{
+    if (auto kept = memory()) {
+        kept->setPlace(screenArrangement(), pos());
+        rememberAtClose(*kept);
+    }
+    MainWindow::closeEvent(event);
+}
+
+void StripFrame::addTrayIcon(Timer &ticks)
+{
+    if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new StripTray(*this, ticks);
+    m_tray->showIcon();
 }
 
 #ifdef Q_OS_WIN

@@ -1,20 +1,27 @@
 #pragma once
 // StripFrame: the frame both strip programs' Form1 share: a small window that stays above all
 // other windows, with a fixed single border, its designed client size and place; dragging its
-// border moves it (Windows) and no border resizes it. Where its user has asked for it in the
+// border moves it (Windows) and no border resizes it. With the "remember" setting on, it comes up
+// where it was closed last under the same screens (strip_place.h). Where its user has asked for it in the
 // settings file, it steps out of the "above" state while a fullscreen window has the focus.
 
 #include "shared/frame/main_window.h"
+#include "shared/settings/strip_memory.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace vocab::store {
 class Table;
 }
 
 namespace vocab::frame {
+
+class StripTray;
+class Timer;
 
 // A strip's designed frame. Sizes in pixels at 96 dpi. The outer limits include the title bar
 // and borders, whose sizes the window system (on X11 the window manager) decides; they are kept
@@ -40,13 +47,25 @@ public:
     void stepAside(bool aside);
     bool steppedAside() const { return !(windowFlags() & Qt::WindowStaysOnTopHint); }
 
+    // Gives the strip its tray icon, whose Pause and Resume act on TICKS, where the desktop has
+    // a tray; elsewhere nothing changes and tray() stays nullptr.
+    void addTrayIcon(Timer &ticks);
+    StripTray *tray() const { return m_tray; }
+
 protected:
+    // The strip's memory while the "remember" setting is on (read now), else nothing.
+    std::optional<vocab::settings::StripMemory> memory() const;
+    // At close, while the setting is on and after the frame has kept the place: what else the
+    // strip keeps. Nothing by default.
+    virtual void rememberAtClose(vocab::settings::StripMemory &memory) const;
+    void closeEvent(QCloseEvent *event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 #endif
 
 private:
     StripDesign m_design;
+    StripTray *m_tray = nullptr;
 };
 
 // Answers of the non-client hit test (WM_NCHITTEST) the border-drag rule knows.

@@ -1,0 +1,53 @@
+#include "shared/settings/kit_settings.h"
+
+#include "shared/core/failure.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace vocab::settings {
+
+const std::vector<Setting> &kitSettings()
+{
+    static const std::vector<Setting> settings{
+        {kStepAsideForFullscreen,
+         QStringLiteral("Strips step aside while a window is fullscreen"), false},
+        {kRememberStrips,
+         QStringLiteral("Strips remember their place, interval and divider"), false},
+    };
+    return settings;
+}
+
+const Setting *findSetting(const QString &key)
+{
+    const auto &settings = kitSettings();
+    const auto found = std::find_if(settings.begin(), settings.end(),
+                                    [&](const Setting &s) { return s.key == key; });
+    return found == settings.end() ? nullptr : &*found;
+}
+
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/vocab/vocab.ini");
+}
+
+bool isOn(const QString &key)
+{
+    const Setting *setting = findSetting(key);
+    const QSettings file(settingsFilePath(), QSettings::IniFormat);
+    return file.value(key, setting && setting->defaultValue).toBool();
+}
+
+void setOn(const QString &key, bool value)
+{
+    QSettings file(settingsFilePath(), QSettings::IniFormat);
+    file.setValue(key, value);
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        throw vocab::Failure(QStringLiteral("Cannot write file %1").arg(settingsFilePath()));
+}
+
+} // namespace vocab::settings

@@ -1,0 +1,48 @@
+#pragma once
+// The kit's own settings, every one named and defaulted here: they live in vocab/vocab.ini in the
+// user's configuration folder ($XDG_CONFIG_HOME, by default ~/.config, on Linux), an INI file
+// that any text editor, the settings window and `voctool settings` read and write. A missing
+// file or key is the default, so a kit nobody has set up behaves as its windows are designed.
+
+#include <QString>
+
+#include <vector>
+
+namespace vocab::settings {
+
+// One of the kit's switches. Every setting is on or off, and off unless stated otherwise.
+struct Setting {
+    QString key;         // as the INI file names it: "section/name"
+    QString label;       // what the settings window shows beside its box
+    bool defaultValue = false;
+};
+
+// [strips] stepAsideForFullscreen: a strip leaves the "above" state while the active window is in
+// fullscreen state.
+inline const QString kStepAsideForFullscreen = QStringLiteral("strips/stepAsideForFullscreen");
+// [strips] remember: each strip keeps its place, its interval or delay and (vocstrip) its divider
+// between runs, and a first start puts it out of the editor's and the other strip's way.
+inline const QString kRememberStrips = QStringLiteral("strips/remember");
+
+// Every setting the kit has, in the order the settings window lists them.
+const std::vector<Setting> &kitSettings();
+// The setting of KEY, or nullptr when the kit has none of that name.
+const Setting *findSetting(const QString &key);
+
+// The settings file's path, whether it exists or not.
+QString settingsFilePath();
+
+// The value of the setting KEY in the file now, its default where the file or the key is
+// missing; a value is off when it reads "false", "0" or nothing, as QVariant reads it.
+// REQUIRES: findSetting(KEY)
+bool isOn(const QString &key);
+// Writes VALUE for KEY into the file at once, keeping every other key of it.
+// REQUIRES: findSetting(KEY)
+// Throws vocab::Failure naming the file when it cannot be written.
+void setOn(const QString &key, bool value);
+
+// Short forms the programs call.
+inline bool stepAsideForFullscreen() { return isOn(kStepAsideForFullscreen); }
+inline bool rememberStrips() { return isOn(kRememberStrips); }
+
+} // namespace vocab::settings

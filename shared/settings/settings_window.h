@@ -1,0 +1,41 @@
+#pragma once
+// SettingsWindow: a window of its own that shows every setting of the kit as a check box and
+// writes the settings file when the user saves. It reads the file when it is shown, so what
+// another program or an editor wrote meanwhile is what the user sees.
+
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+
+namespace vocab::settings {
+
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsWindow(QWidget *parent = nullptr);
+
+    // The check box of the setting KEY (for tests and the window's own use), nullptr if none.
+    QCheckBox *box(const QString &key) const;
+    // Sets the boxes from the file.
+    void load();
+    // Writes every box into the file; a file that cannot be written is said in the window and
+    // the boxes keep what the user chose. Returns whether it was written.
+    bool save();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::vector<QCheckBox *> m_boxes;
+    QLabel *m_problem;
+    QDialogButtonBox *m_buttons;
+};
+
+// Shows the one settings window of the program, raised, building it at first use.
+void showSettingsWindow();
+
+} // namespace vocab::settings

@@ -1,0 +1,103 @@
+#include "shared/settings/settings_window.h"
+
+#include "shared/frame/testing/application.h"
+#include "shared/frame/testing/config_home.h"
+#include "shared/settings/kit_settings.h"
+#include "shared/test_support/process_run.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vocab::frame::testing::ConfigHome;
+using vocab::settings::kRememberStrips;
+using vocab::settings::kStepAsideForFullscreen;
+
+class SettingsWindowTest : public testing::Test, vocab::frame::testing::WithApplication {
+protected:
+    QPushButton *button(QDialogButtonBox::StandardButton which)
+    {
+        return window.findChild<QDialogButtonBox *>()->button(which);
+    }
+
+    ConfigHome home;
+    vocab::settings::SettingsWindow window;
+};
+
+TEST_F(SettingsWindowTest, ShowsEverySettingAsTheFileHasItWhenShown)
+{
+    for (const vocab::settings::Setting &setting : vocab::settings::kitSettings()) {
+        ASSERT_NE(window.box(setting.key), nullptr) << setting.key.toStdString();
+        EXPECT_FALSE(window.box(setting.key)->isChecked()) << setting.key.toStdString();
+    }
+    home.writeSettings("[strips]\nremember=true\n");
+    window.show();
+    EXPECT_TRUE(window.box(kRememberStrips)->isChecked());
+    EXPECT_FALSE(window.box(kStepAsideForFullscreen)->isChecked());
+}
+
+TEST_F(SettingsWindowTest, SaveWritesTheFileThatASecondProgramReads)
+{
+    window.show();
+    window.box(kRememberStrips)->setChecked(true);
+    QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+
+    const auto run = vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH), {QStringLiteral("settings")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("strips/remember=on"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("strips/stepAsideForFullscreen=off"))) << run.out.toStdString();
+}
+
+TEST_F(SettingsWindowTest, CloseWritesNothing)
+{
+    window.show();
+    window.box(kRememberStrips)->setChecked(true);
+    QTest::mouseClick(button(QDialogButtonBox::Close), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(vocab::settings::settingsFilePath()));
+    EXPECT_FALSE(vocab::settings::rememberStrips());
+}
+
+TEST_F(SettingsWindowTest, AFileThatCannotBeWrittenIsSaidInTheWindowWhichStaysOpen)
+{
+    ASSERT_TRUE(QDir().mkpath(vocab::settings::settingsFilePath())); // a folder in its place
+    window.show();
+    window.box(kRememberStrips)->setChecked(true);
+    QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.box(kRememberStrips)->isChecked());
+    bool said = false;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        said = said || (label->isVisible() && label->text().startsWith(QStringLiteral("Cannot write file ")));
+    EXPECT_TRUE(said);
+}
+
+TEST(VoctoolSettingsTest, SwitchesASettingThatTheProgramsThenRead)
+{
+    const ConfigHome home;
+    const QString voctool = QStringLiteral(VOCTOOL_PATH);
+    auto run = vocab::test_support::runProcess(voctool, {QStringLiteral("settings"), kRememberStrips, QStringLiteral("on")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(vocab::settings::rememberStrips());
+    run = vocab::test_support::runProcess(voctool, {QStringLiteral("settings"), kRememberStrips});
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("strips/remember=on"))) << run.out.toStdString();
+
+    struct Wrong { QStringList args; };
+    for (const Wrong &wrong : {Wrong{{QStringLiteral("strips/nothing")}},
+                               Wrong{{kRememberStrips, QStringLiteral("yes")}}}) {
+        run = vocab::test_support::runProcess(voctool, QStringList{QStringLiteral("settings")} + wrong.args);
+        EXPECT_EQ(run.exitCode, 2) << wrong.args.join(u' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+    EXPECT_TRUE(vocab::settings::rememberStrips());
+}
+
+} // namespace
