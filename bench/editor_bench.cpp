@@ -1,8 +1,9 @@
 // The editor on a table of 1,000,000 records: the first painted screen after the window is
 // built, each of the four sort orders, the jump to the last record, a page of scrolling, the
 // post of a change, the find box's seek as the last letter of a word is typed in each order (and
-// the first such seek after a switch of the order) and its search through the whole table for a
-// text no record holds, each beside raw SQLite doing the least the same step needs; and the peak
+// the first such seek after a switch of the order), its search through the whole table for a
+// text no record holds, and an English word typed in number order, found through the other
+// fields (the key alone, and up to the found record), each beside raw SQLite doing the least the same step needs; and the peak
 // memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
 // grid painted. And the first screen on a PostgreSQL server base of the same records, beside
 // libpq sending the same SQL as the raw first screen to that server.
@@ -220,6 +221,37 @@ void editorFindContains(benchmark::State &state)
     state.counters["peak_MiB"] = peakMiB();
 }
 
+// An English word typed in "№ П/п" order, where no number begins with it: its last letter
+// seeks in vain, and the search goes on through every field from the first record. KEY_ONLY
+// times the key alone (the seek and the first turn of the search, what typing waits for); else
+// up to the record three quarters down the table painted.
+void editorFindOtherField(benchmark::State &state, bool keyOnly)
+{
+    std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
+    QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    vocab::vocedit::FindController &find = finder(*form);
+    QLineEdit *box = find.box()->textBox();
+    const QString word = QString::fromUtf8(kFarWords[1][1]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+        box->setText(word.chopped(1));
+        state.ResumeTiming();
+        QTest::keyClicks(box, word.right(1));
+        if (keyOnly)
+            state.PauseTiming();
+        while (find.isSearching())
+            QCoreApplication::processEvents();
+        paintGrid(*form);
+        if (keyOnly)
+            state.ResumeTiming();
+    }
+    if (form->DataSource1.currentRow() < 700000 || !find.box()->status().startsWith(QStringLiteral("Found")))
+        throw std::runtime_error("the find box did not reach the word in another field");
+    state.counters["peak_MiB"] = peakMiB();
+}
+
 // The baselines: one connection to the table file, the statements a grid needs at least.
 class RawTable {
 public:
@@ -388,6 +420,12 @@ int main(int argc, char **argv)
             ->Unit(ms);
     }
     benchmark::RegisterBenchmark("editor_find_contains", editorFindContains)->Unit(ms);
+    benchmark::RegisterBenchmark("editor_find_other_field_key",
+                                 [](benchmark::State &state) { editorFindOtherField(state, true); })
+        ->Unit(ms);
+    benchmark::RegisterBenchmark("editor_find_other_field",
+                                 [](benchmark::State &state) { editorFindOtherField(state, false); })
+        ->Unit(ms);
     benchmark::RegisterBenchmark("raw_find_contains", rawFindContains)->Unit(ms);
     std::optional<vocab::bench::BenchServer> server;
     try {

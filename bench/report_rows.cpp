@@ -168,6 +168,12 @@ const ReportRow kRows[] = {
      "ms", {}, {}, "-", true},
     {"editor_find_contains", {"editor_find_contains"}, "raw_find_contains", {"raw_find_contains"}, "ms", {},
      {}, "-", true},
+    // Typing text that begins no key of the order: the key waits for the seek and one turn of the
+    // search through every field (a frame's time at most); the search then runs between events.
+    {"editor_find_other_field_key", {"editor_find_other_field_key"}, "raw_find_prefix/0",
+     {"raw_find_prefix/0"}, "ms", {}, 20.0, "<= 20 ms", true},
+    {"editor_find_other_field", {"editor_find_other_field"}, "raw_find_contains", {"raw_find_contains"}, "ms",
+     {}, {}, "-", true},
     {"peak memory editor, 1M", {"editor_*", "peak_MiB"}, "-", {}, "MiB", {}, 100.0, "<= 100 MiB",
      true},
     // 80 MB, 76.3 MiB: the grid's rows must cost less than 8 bytes a record.

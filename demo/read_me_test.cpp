@@ -60,7 +60,8 @@ TEST(ReadMe, KeepsLinesShortEnoughForTheHelpWindow)
         EXPECT_LE(lines[i].size(), 76) << "line " << i + 1 << ": " << lines[i].toStdString();
 }
 
-// The names a user looks for: the programs, the editor's and the strips' captions, the files.
+// The names a user looks for: the programs, the editor's and the strips' captions, the files,
+// the editor's find keys.
 class ReadMeMentions : public testing::TestWithParam<const char *> {};
 
 TEST_P(ReadMeMentions, TheName)
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "«Убрать мерцание»", "«Добавить мерцание»", "«Помощь»", "«Закрыть»",
                     "alias.dat", "$VOCAB_ALIASES", "$XDG_CONFIG_HOME/vocab/aliases.ini",
                     "~/.config/vocab/aliases.ini", "/etc/vocab/aliases.ini", "[aliases]",
-                    "enru.db", "blum.db", "shapes/0.jpg", "shapes/31.jpg"));
+                    "enru.db", "blum.db", "shapes/0.jpg", "shapes/31.jpg", "Ctrl+F", "F3",
+                    "Shift+F3"));
 
 TEST(ReadMe, LoadsWholeIntoTheHelpWindowText)
 {

@@ -41,6 +41,9 @@ public:
     // The vertical scroll bar the user sees, over all the grid's rows.
     QScrollBar *tableScrollBar() const { return m_tableBar; }
 
+    // Makes the current record's cell in COLUMN the current cell, scrolled into view.
+    void setCurrentColumn(int column) { selectColumn(column); }
+
     // A move or addition of records as the grid's keys make it: the open cell's text goes into
     // the record and the cell closes first; a failure goes to the error box.
     void runKey(const std::function<void()> &action);

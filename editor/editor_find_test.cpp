@@ -1,6 +1,8 @@
-// Finding a word: the find box opened by Ctrl+F and closed by Esc, the seek as the user types in
-// each of the four orders, the next and previous record holding the text with wrap-around, a
-// search that finds nothing, and the pending record settled before a move.
+// Finding a word: the find box opened by Ctrl+F and closed by Esc or its cross, the seek as the
+// user types in each of the four orders and the search through every field when no key begins
+// with the text, the field the box names and the cell a match makes current, the next and
+// previous record holding the text with wrap-around (keys and buttons), a search that finds
+// nothing, and the pending record settled before a move.
 
 #include "editor/data_grid.h"
 #include "editor/data_source.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,75 @@ TEST_F(EditorFindTest, TypingMovesToTheFirstRecordThatBeginsWithTheTextInTheCurr
     }
 }
 
+TEST_F(EditorFindTest, TheBoxNamesTheOrdersFieldAndTypingGoesOnThroughEveryFieldBeforeNotFound)
+{
+    struct Case {
+        QPushButton *order;
+        const char *caption;
+        const char *text;
+        const char *english;
+        int column; // of the cell made current
+        const char *status;
+    };
+    const Case cases[] = {
+        {form.Button3, "Find in «№ П/п»:", "hedge", "Hedgehog", 1, "Found in «English word»"},
+        {form.Button3, "Find in «№ П/п»:", "Жу", "beetle", 2, "Found in «Русское слово»"},
+        {form.Button3, "Find in «№ П/п»:", "12", "tree", 0, ""}, // the seek on the order's index
+        {form.Button4, "Find in «English word»:", "HEDGE", "Hedgehog", 1, ""},
+        {form.Button4, "Find in «English word»:", "20", "forest", 0, "Found in «№ П/п»"},
+        {form.Button5, "Find in «Русское слово»:", "ʌð", "grandmother", 3, "Found in «Транскрипция»"},
+        {form.Button6, "Find in «Транскрипция»:", "ель", "spruce", 2, "Found in «Русское слово»"},
+        {form.Button6, "Find in «Транскрипция»:", "[ˈb", "beetle", 3, ""},
+    };
+    for (const Case &c : cases) {
+        rig.click(c.order);
+        find(QString::fromUtf8(c.text));
+        EXPECT_FALSE(finder().isSearching()) << c.text; // a small table is read as the key is typed
+        EXPECT_EQ(box().caption(), QString::fromUtf8(c.caption)) << c.text;
+        EXPECT_EQ(currentEnglish(), QString::fromUtf8(c.english)) << c.text;
+        EXPECT_EQ(form.DBGrid1->currentIndex().column(), c.column) << c.text;
+        EXPECT_EQ(form.DBGrid1->currentIndex().row(), rig.currentRow()) << c.text;
+        EXPECT_TRUE(form.DBGrid1->selectionModel()->isSelected(form.DBGrid1->currentIndex())) << c.text;
+        EXPECT_EQ(box().status(), QString::fromUtf8(c.status)) << c.text;
+        rig.press(Qt::Key_Escape);
+    }
+    // The caption follows a new order while the box is open.
+    rig.press(Qt::Key_F, Qt::ControlModifier);
+    rig.click(form.Button5);
+    EXPECT_TRUE(box().isVisible());
+    EXPECT_EQ(box().caption(), QStringLiteral("Find in «Русское слово»:"));
+}
+
+TEST_F(EditorFindTest, TheBoxButtonsFindTheNextAndThePreviousRecordAndCloseTheBox)
+{
+    find(QStringLiteral("MOTHER")); // mother (row 0) and grandmother (row 6)
+    ASSERT_EQ(rig.currentRow(), 0);
+    const auto button = [this](const char *tip) {
+        for (QToolButton *button : box().findChildren<QToolButton *>()) {
+            if (button->toolTip().startsWith(QLatin1String(tip)))
+                return button;
+        }
+        ADD_FAILURE() << "no button " << tip;
+        return static_cast<QToolButton *>(nullptr);
+    };
+    const auto clickAndWait = [&](const char *tip) {
+        rig.click(button(tip));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !finder().isSearching(); }, 5000));
+    };
+    clickAndWait("Next");
+    EXPECT_EQ(currentEnglish(), QStringLiteral("grandmother"));
+    clickAndWait("Next");
+    EXPECT_EQ(currentEnglish(), QStringLiteral("mother"));
+    clickAndWait("Previous");
+    EXPECT_EQ(currentEnglish(), QStringLiteral("grandmother"));
+    EXPECT_EQ(QApplication::focusWidget(), box().textBox()); // typing goes on after a click
+
+    rig.click(button("Close"));
+    EXPECT_FALSE(box().isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form.DBGrid1);
+    EXPECT_EQ(currentEnglish(), QStringLiteral("grandmother"));
+}
+
 TEST_F(EditorFindTest, TextThatBeginsNoKeyShowsNotFoundInTheBoxAndStays)
 {
     rig.click(form.Button4);
@@ -137,21 +209,23 @@ TEST_F(EditorFindTest, NextAndPreviousFindTheTextAnywhereAndWrapAtTheEnds)
     search(Qt::Key_Return);
     EXPECT_EQ(currentEnglish(), QStringLiteral("grandmother"));
 
-    // Any of the four fields; Ё apart from Е.
+    // Any of the four fields; Ё apart from Е. The one record holding the text is found again.
     rig.press(Qt::Key_F, Qt::ControlModifier);
     rig.type(QStringLiteral("ЕЛ"));
     search(Qt::Key_F3);
     EXPECT_EQ(currentEnglish(), QStringLiteral("spruce"));
+    // Typed text that begins no number is found as it is typed (grandmother, after spruce).
     rig.press(Qt::Key_F, Qt::ControlModifier);
     rig.type(QStringLiteral("ʌð"));
-    search(Qt::Key_F3);
     EXPECT_EQ(currentEnglish(), QStringLiteral("grandmother"));
+    search(Qt::Key_F3);
+    EXPECT_EQ(currentEnglish(), QStringLiteral("mother"));
     // With the box closed F3 opens it and searches on.
     rig.press(Qt::Key_Escape);
     form.DBGrid1->setFocus();
     search(Qt::Key_F3);
     EXPECT_TRUE(box().isVisible());
-    EXPECT_EQ(currentEnglish(), QStringLiteral("mother"));
+    EXPECT_EQ(currentEnglish(), QStringLiteral("grandmother"));
 }
 
 TEST_F(EditorFindTest, ASearchThatFindsNothingSaysSoAndAnEscStopsARunningSearch)

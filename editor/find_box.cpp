@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 
 namespace vocab::vocedit {
 
 namespace {
-constexpr int kWidth = 320;
+// Wide enough for the longest field title in the caption and in the status together.
+constexpr int kWidth = 520;
 }
 
 FindBox::FindBox(QWidget &grid)
@@ -18,14 +21,33 @@ FindBox::FindBox(QWidget &grid)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
+    // As the find bars of Kate and Okular: the cross first, then the text and the arrows.
+    QToolButton *close =
+        addButton(QStringLiteral("dialog-close"), QStyle::SP_TitleBarCloseButton, QStringLiteral("Close (Esc)"));
+    m_caption = new QLabel(this);
     m_text = new QLineEdit(this);
+    QToolButton *previous =
+        addButton(QStringLiteral("go-up-search"), QStyle::SP_ArrowUp, QStringLiteral("Previous (Shift+F3)"));
+    QToolButton *next = addButton(QStringLiteral("go-down-search"), QStyle::SP_ArrowDown, QStringLiteral("Next (F3)"));
     m_status = new QLabel(this);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(3, 2, 3, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    layout->setSpacing(3);
+    layout->addWidget(close);
+    layout->addWidget(m_caption);
     layout->addWidget(m_text, 1);
+    layout->addWidget(previous);
+    layout->addWidget(next);
     layout->addWidget(m_status);
+    setField({});
+    // A click on the box's buttons or labels keeps the keyboard in the text: without a taker of
+    // its own here the click would hand the focus on to the grid under the box.
+    setFocusProxy(m_text);
+    setFocusPolicy(Qt::ClickFocus);
     connect(m_text, &QLineEdit::textEdited, this, &FindBox::textEdited);
+    connect(close, &QToolButton::clicked, this, &FindBox::closeRequested);
+    connect(previous, &QToolButton::clicked, this, &FindBox::previousRequested);
+    connect(next, &QToolButton::clicked, this, &FindBox::nextRequested);
     m_text->installEventFilter(this);
     grid.installEventFilter(this);
     hide();
@@ -34,6 +56,28 @@ FindBox::FindBox(QWidget &grid)
 QString FindBox::text() const
 {
     return m_text->text();
+}
+
+QString FindBox::caption() const
+{
+    return m_caption->text();
+}
+
+void FindBox::setField(const QString &title)
+{
+    m_caption->setText(title.isEmpty() ? QStringLiteral("Find:") : QStringLiteral("Find in «%1»:").arg(title));
+}
+
+// A button that never takes the focus, so that typing goes on in the text after a click.
+QToolButton *FindBox::addButton(const QString &themeIcon, int styleIcon, const QString &tip)
+{
+    auto *button = new QToolButton(this);
+    button->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(QStyle::StandardPixmap(styleIcon))));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
 }
 
 QString FindBox::status() const

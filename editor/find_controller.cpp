@@ -37,18 +37,10 @@ FindController::FindController(DataGrid &grid, DataSource &source)
     , m_grid(grid)
     , m_source(source)
 {
-    // One turn of the search at a time, between the window's events; a failure ends the search.
+    // One turn of the search at a time, between the window's events.
     m_step.setSingleShot(true);
     m_step.setInterval(0);
-    connect(&m_step, &QTimer::timeout, this, [this] {
-        bool turned = false;
-        vocab::frame::runGuarded([&] {
-            scanSome();
-            turned = true;
-        });
-        if (!turned)
-            stopScan();
-    });
+    connect(&m_step, &QTimer::timeout, this, &FindController::turn);
     const auto key = [this, &grid](QKeySequence sequence, void (FindController::*action)()) {
         auto *shortcut = new QShortcut(sequence, &grid);
         shortcut->setContext(Qt::WindowShortcut);
@@ -62,6 +54,8 @@ FindController::FindController(DataGrid &grid, DataSource &source)
     connect(&m_source, &DataSource::tableChanged, this, [this] {
         if (m_scan.active)
             stopScan();
+        m_absent.clear();
+        showField();
     });
 }
 
@@ -76,27 +70,38 @@ FindBox *FindController::box()
     connect(m_box, &FindBox::nextRequested, this, &FindController::findNext);
     connect(m_box, &FindBox::previousRequested, this, &FindController::findPrevious);
     connect(m_box, &FindBox::escapePressed, this, &FindController::escape);
+    connect(m_box, &FindBox::closeRequested, this, &FindController::close);
+    showField();
     return m_box;
 }
 
 void FindController::open()
 {
+    showField();
     box()->open();
 }
 
+// The seek on the order's index costs little on any table; only text that begins no key goes
+// on to read the records, and the first turn of that search runs at once, so that on a small
+// table the answer is there as the key is typed.
 void FindController::findPrefix(const QString &text)
 {
     stopScan();
+    showField();
     const vocab::store::Table &table = m_source.table();
     if (text.isEmpty() || !table.isOpen())
         return;
     const std::int64_t position = table.findPrefix(text);
-    if (position < 0)
+    if (position >= 0)
+        return moveTo(position, orderColumn());
+    if (!m_absent.isEmpty() && text.startsWith(m_absent))
         return m_box->setStatus(QStringLiteral("Not found"));
-    moveTo(position);
+    startScan(true, From::Current);
+    if (m_scan.active)
+        turn();
 }
 
-void FindController::startScan(bool forward)
+void FindController::startScan(bool forward, From from)
 {
     stopScan();
     if (!box()->isVisible())
@@ -114,10 +119,24 @@ void FindController::startScan(bool forward)
     m_scan.text = m_box->text();
     m_scan.records = table.recordCount();
     m_scan.left = m_scan.records;
-    m_scan.next = forward ? (inserting ? current : current + 1) : current - 1;
+    if (from == From::Current || (forward && inserting))
+        m_scan.next = current;
+    else
+        m_scan.next = forward ? current + 1 : current - 1;
     m_scan.next = (m_scan.next + m_scan.records) % m_scan.records;
     m_scan.clock.start();
     m_step.start();
+}
+
+void FindController::turn()
+{
+    bool turned = false;
+    vocab::frame::runGuarded([&] {
+        scanSome();
+        turned = true;
+    });
+    if (!turned)
+        stopScan();
 }
 
 void FindController::scanSome()
@@ -132,8 +151,10 @@ void FindController::scanSome()
         const int count = int(std::min<std::int64_t>({kChunk, m_scan.left, toEnd}));
         const std::int64_t found = table.findContaining(m_scan.text, fields, m_scan.next, count, m_scan.forward);
         if (found >= 0) {
-            stopScan();
-            return moveTo(found);
+            const int column = matchingColumn(found);
+            stopScan(column < 0 ? QString()
+                                : QStringLiteral("Found in «%1»").arg(QString::fromUtf8(kGridColumns[column].title)));
+            return moveTo(found, column);
         }
         m_scan.left -= count;
         m_scan.next += m_scan.forward ? count : -count;
@@ -141,8 +162,10 @@ void FindController::scanSome()
     }
     if (!m_scan.active)
         return;
-    if (m_scan.left == 0)
+    if (m_scan.left == 0) {
+        m_absent = m_scan.text;
         return stopScan(QStringLiteral("Not found"));
+    }
     if (m_scan.clock.elapsed() >= kQuietMs) {
         const auto done = int(100 * (m_scan.records - m_scan.left) / m_scan.records);
         m_box->setStatus(QStringLiteral("Searching… %1%").arg(done));
@@ -162,20 +185,59 @@ void FindController::escape()
 {
     if (m_scan.active)
         return stopScan();
+    close();
+}
+
+void FindController::close()
+{
+    stopScan();
     // The focus goes first: a box hidden with the focus in it would hand it on as a Tab does,
     // which moves the grid's current cell to the next column.
     m_grid.setFocus(Qt::OtherFocusReason);
     m_box->hide();
 }
 
+int FindController::orderColumn() const
+{
+    const QString &index = m_source.table().indexName();
+    for (size_t column = 0; column < kGridColumns.size(); ++column) {
+        if (index.compare(QLatin1String(kGridColumns[column].index), Qt::CaseInsensitive) == 0)
+            return int(column);
+    }
+    return -1;
+}
+
+void FindController::showField()
+{
+    if (!m_box)
+        return;
+    const int column = orderColumn();
+    m_box->setField(column < 0 ? QString() : QString::fromUtf8(kGridColumns[column].title));
+}
+
+// The store compares as it found the record: asked field by field about that one record.
+int FindController::matchingColumn(std::int64_t position) const
+{
+    const vocab::store::Table &table = m_source.table();
+    for (size_t column = 0; column < kGridColumns.size(); ++column) {
+        const QStringList field{QString::fromUtf8(kGridColumns[column].field)};
+        if (table.findContaining(m_scan.text, field, position, 1, true) == position)
+            return int(column);
+    }
+    return -1;
+}
+
 // The record at POSITION among the stored records becomes current as an arrow key makes a record
-// current, and stands in the middle of the grid, clear of the box at its bottom.
-void FindController::moveTo(std::int64_t position)
+// current, its cell in COLUMN (when not -1) the current cell, and it stands in the middle of the
+// grid, clear of the box at its bottom.
+void FindController::moveTo(std::int64_t position, int column)
 {
     const vocab::store::Table &table = m_source.table();
     const bool inserting = table.state() == vocab::store::Table::State::Insert;
     const int row = int(position) + (inserting && position >= table.position() ? 1 : 0);
     m_grid.runKey([&] { m_source.moveToRow(row); });
+    if (column >= 0 && m_source.currentRow() == row)
+        m_grid.setCurrentColumn(column);
     const QModelIndex current = m_grid.currentIndex();
     if (current.isValid())
         m_grid.scrollTo(current, QAbstractItemView::PositionAtCenter);

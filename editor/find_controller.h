@@ -1,12 +1,15 @@
 #pragma once
-// FindController: finding a word in the grid. Ctrl+F opens the find box; as the user types, the
-// current record moves to the first record whose field in the current sort order begins with
-// the text (a seek on the index). F3 / Shift+F3, and Enter / Shift+Enter in the box, move to the
-// next / previous record holding the text in any of the grid's four fields, wrapping at the
+// FindController: finding a word in the grid. Ctrl+F opens the find box, which names the field
+// of the current sort order; as the user types, the current record moves to the first record
+// whose field in that order begins with the text (a seek on the index). When no key begins with
+// it, the search goes on from the current record through all the grid's four fields before the
+// box says "Not found". F3 / Shift+F3, Enter / Shift+Enter in the box and its arrow buttons move
+// to the next / previous record holding the text in any of the four fields, wrapping at the
 // ends. That search reads the records in chunks between the window's events, so the window
 // stays live; it shows its progress after 200 ms and stops on Esc, on new typing and on any
-// change of the table. Every move goes the way an arrow key goes: a pending record is settled
-// (saved when changed, dropped when untouched) before the move.
+// change of the table. A match makes its cell the grid's current one, and the box says which
+// field a search through all of them found it in. Every move goes the way an arrow key goes: a
+// pending record is settled (saved when changed, dropped when untouched) before the move.
 
 #include "editor/find_box.h"
 
@@ -48,18 +51,32 @@ private:
         QElapsedTimer clock;
     };
 
+    // Where a search through the records begins: after the current record, or at it.
+    enum class From { Next, Current };
+
     void findPrefix(const QString &text);
-    void startScan(bool forward);
+    void startScan(bool forward, From from = From::Next);
+    // One turn of the search; a failure is shown and ends the search.
+    void turn();
     void scanSome();
     void stopScan(const QString &status = {});
     void escape();
-    void moveTo(std::int64_t position);
+    void close();
+    // The grid's column the current order is keyed on, -1 for none.
+    int orderColumn() const;
+    void showField();
+    // The grid's first column whose field at POSITION holds the text of the search.
+    int matchingColumn(std::int64_t position) const;
+    void moveTo(std::int64_t position, int column);
 
     DataGrid &m_grid;
     DataSource &m_source;
     QPointer<FindBox> m_box;
     QTimer m_step;
     Scan m_scan;
+    // Text that a whole search found in no record since the table last changed: typing on after
+    // it can find nothing either, and needs no second pass through a big table.
+    QString m_absent;
 };
 
 } // namespace vocab::vocedit
