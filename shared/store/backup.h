@@ -25,7 +25,7 @@ void backUpTableFile(const QString &file, const QString &target);
 void copyBackedUpTable(const QString &source, const QString &target, const QString &roomAdvice);
 
 // Looks at the copy that a restore puts in place (in a folder of its own, as DIR/enru.db) and
-// fails, with the message the user reads, when it must not go in.
+// fails, with the message the user reads, when it must not go in; it may mend the copy first.
 using RestoreCheck = std::function<void(const QString &copyDirectory)>;
 
 // Puts the copy SOURCE in place of DIR/enru.db, whatever state that file is in (sound, damaged,

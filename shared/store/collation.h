@@ -1,7 +1,9 @@
 #pragma once
 // The order of the text indexes: case is ignored in Latin and Cyrillic, and Ё sorts right after
-// Е (before Ж), as in a Russian dictionary. Registered on every connection under the name
-// kCollationName; table files declare it on their text columns.
+// Е (before Ж), as in a Russian dictionary; a letter outside Windows-1251 sorts with its base
+// letter, case-blind (É with e), while every Windows-1251 character keeps the order it always
+// had. Registered on every connection under the name kCollationName; table files declare it on
+// their text columns.
 
 #include <QByteArrayView>
 #include <QStringView>
@@ -12,13 +14,25 @@ namespace vocab::store {
 
 inline constexpr char kCollationName[] = "vocab_nocase";
 
+// The version of this order that a word table file's text indexes were built in, kept as the
+// file's PRAGMA user_version. Files made before letters outside Windows-1251 were folded have 0:
+// their indexes hold such words where the earlier order put them (É after Z), so SQLite's
+// integrity check finds rows missing from them until they are rebuilt (voctool repair). Text of
+// Windows-1251 alone is in the same place in both orders.
+inline constexpr int kCollationVersion = 1;
+
 // <0, 0, >0 as a sorts before, equal to or after b; both are UTF-8.
 int compareWords(QByteArrayView a, QByteArrayView b);
+
+// Whether C is a character of Windows-1251, the kit's own text, whose order never changes.
+bool isWindows1251Character(char32_t c);
+// Whether C is a combining mark (an accent), which the order sets aside.
+bool isCombiningMark(char32_t c);
 
 // compareWords in the form of SQLite's collation callback.
 int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b);
 // Whether WORD begins with PREFIX, or holds PART somewhere, compared as the text indexes
-// compare: case-blind in Latin and Cyrillic, Ё apart from Е.
+// compare: case-blind, accents outside Windows-1251 set aside, Ё apart from Е.
 bool startsWithWord(QStringView word, QStringView prefix);
 bool containsWord(QStringView text, QStringView part);
 

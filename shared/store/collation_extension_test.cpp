@@ -52,4 +52,14 @@ TEST_F(CollationExtension, LoadedChecksRebuildsAnIndexAndSortsAsTheKit)
     EXPECT_EQ(run.out, "ok\nЕжевика ель ёж ЁЛКА Жук\n");
 }
 
+TEST_F(CollationExtension, LoadedSortsAccentedLettersWithTheirBaseLetter)
+{
+    const WordBase base({{1, "Zulu", "зулу", ""}, {2, "Éclair", "эклер", ""}, {3, "dog", "собака", ""},
+                         {4, "eel", "угорь", ""}});
+    const ProcessRun run = sqlite3(base.wordFile(), "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru ORDER BY Eword);",
+                                   true);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "dog Éclair eel Zulu\n");
+}
+
 } // namespace

@@ -3,6 +3,15 @@
 
 #include "shared/store/collation.h"
 
+#include <QList>
+#include <QString>
+#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace vocab::store {
 
 namespace {
@@ -24,8 +33,9 @@ char32_t nextCodePoint(QByteArrayView text, qsizetype &i)
     return code;
 }
 
-// Sort weight of one character: lower case folded, ё between е and ж.
-char32_t weight(char32_t c)
+// Sort weight of a character of Windows-1251, the kit's own text: lower case folded in Latin
+// and Cyrillic, ё between е and ж. Stored files hold their text indexes in this order.
+char32_t windows1251Weight(char32_t c)
 {
     if (c >= U'A' && c <= U'Z')
         c += 0x20;
@@ -38,21 +48,123 @@ char32_t weight(char32_t c)
     return c * 2;
 }
 
+// Sort weights of one character, none or several. A Windows-1251 character keeps its weight
+// exactly, so that every index of a stored file holding such text stays in order. Any other
+// character sorts as its base letters, case-blind: decomposed, without its combining marks
+// (É as e, Ӓ as а, a lone combining accent as nothing), case-folded.
+using Weights = QVarLengthArray<char32_t, 8>;
+
+void appendWeights(char32_t c, Weights &weights)
+{
+    if (isWindows1251Character(c)) {
+        weights.append(windows1251Weight(c));
+        return;
+    }
+    const QList<uint> parts = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D).toUcs4();
+    for (const uint part : parts) {
+        if (!isCombiningMark(part))
+            weights.append(windows1251Weight(QChar::toCaseFolded(part)));
+    }
+}
+
+// The sort weights of a UTF-8 text, one character at a time.
+class Utf8Weights {
+public:
+    explicit Utf8Weights(QByteArrayView text, qsizetype from = 0)
+        : m_text(text)
+        , m_at(from)
+    {
+    }
+
+    // The next weight, or none at the end of the text. A Windows-1251 character, nearly every
+    // character of a word table, goes by without the buffer.
+    std::optional<char32_t> next()
+    {
+        if (m_taken < m_weights.size())
+            return m_weights[m_taken++];
+        while (m_at < m_text.size()) {
+            const char32_t c = nextCodePoint(m_text, m_at);
+            if (isWindows1251Character(c))
+                return windows1251Weight(c);
+            m_weights.clear();
+            m_taken = 0;
+            appendWeights(c, m_weights);
+            if (!m_weights.isEmpty())
+                return m_weights[m_taken++];
+        }
+        return std::nullopt;
+    }
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_at = 0;
+    Weights m_weights;
+    qsizetype m_taken = 0;
+};
+
+QVarLengthArray<char32_t, 64> weightsOf(QStringView text)
+{
+    QVarLengthArray<char32_t, 64> all;
+    Weights one;
+    for (const uint c : text.toUcs4()) {
+        one.clear();
+        appendWeights(c, one);
+        all.append(one.constData(), one.size());
+    }
+    return all;
+}
+
 } // namespace
+
+bool isCombiningMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
+
+// Windows-1251's upper half, above ASCII and outside А..я, as its converter decodes it.
+bool isWindows1251Character(char32_t c)
+{
+    if (c < 0x80 || (c >= 0x0410 && c <= 0x044F))
+        return true;
+    static const std::vector<char32_t> upperHalf = [] {
+        QByteArray bytes;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+            bytes.append(char(byte));
+        QStringDecoder windows1251("windows-1251");
+        const QList<uint> codes = QString(windows1251.decode(bytes)).toUcs4();
+        std::vector<char32_t> sorted(codes.begin(), codes.end());
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }();
+    return std::binary_search(upperHalf.begin(), upperHalf.end(), c);
+}
 
 int compareWords(QByteArrayView a, QByteArrayView b)
 {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t wa = weight(nextCodePoint(a, i));
-        const char32_t wb = weight(nextCodePoint(b, j));
-        if (wa != wb)
-            return wa < wb ? -1 : 1;
+    // Equal bytes weigh equally: the comparison starts at the character where they part. A byte
+    // that is no UTF-8 continuation byte, in both texts, begins a character there however the
+    // text before it reads.
+    qsizetype from = 0;
+    const qsizetype shorter = std::min(a.size(), b.size());
+    while (from < shorter && a[from] == b[from])
+        ++from;
+    const auto continues = [](QByteArrayView text, qsizetype at) {
+        return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    while (from > 0 && (continues(a, from) || continues(b, from)))
+        --from;
+    Utf8Weights left(a, from);
+    Utf8Weights right(b, from);
+    for (;;) {
+        const std::optional<char32_t> wa = left.next();
+        const std::optional<char32_t> wb = right.next();
+        if (!wa || !wb)
+            return wa ? 1 : wb ? -1 : 0;
+        if (*wa != *wb)
+            return *wa < *wb ? -1 : 1;
     }
-    if (i < a.size())
-        return 1;
-    return j < b.size() ? -1 : 0;
 }
 
 int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b)
@@ -61,33 +173,18 @@ int collateWords(void *, int lengthA, const void *a, int lengthB, const void *b)
                         QByteArrayView(static_cast<const char *>(b), lengthB));
 }
 
-namespace {
-
-// TEXT from AT on begins with PART, character by character in sort weights. Characters outside
-// the Basic Multilingual Plane compare as their UTF-16 halves, which weight() leaves alone.
-bool matchesAt(QStringView text, qsizetype at, QStringView part)
-{
-    for (qsizetype i = 0; i < part.size(); ++i) {
-        if (weight(text[at + i].unicode()) != weight(part[i].unicode()))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool startsWithWord(QStringView word, QStringView prefix)
 {
-    return prefix.size() <= word.size() && matchesAt(word, 0, prefix);
+    const auto whole = weightsOf(word);
+    const auto start = weightsOf(prefix);
+    return start.size() <= whole.size() && std::equal(start.begin(), start.end(), whole.begin());
 }
 
 bool containsWord(QStringView text, QStringView part)
 {
-    for (qsizetype at = 0; at + part.size() <= text.size(); ++at) {
-        if (matchesAt(text, at, part))
-            return true;
-    }
-    return false;
+    const auto whole = weightsOf(text);
+    const auto sought = weightsOf(part);
+    return std::search(whole.begin(), whole.end(), sought.begin(), sought.end()) != whole.end();
 }
 
 } // namespace vocab::store

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -28,18 +29,63 @@ bool isDirectoryPath(const QString &name)
         || name.contains(QLatin1Char('/'));
 }
 
+namespace {
+
+const QString kSystemAliasFile = QStringLiteral("/etc/vocab/aliases.ini");
+
+QString userAliasFile()
+{
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (configHome.isEmpty())
+        configHome = QDir::homePath() + QStringLiteral("/.config");
+    return configHome + QStringLiteral("/vocab/aliases.ini");
+}
+
+// Where ALIAS was looked for and was not found, and where to define it, as the user needs it to
+// put things right: the file read may not be the one they edited.
+QString unknownAlias(const QString &alias)
+{
+    const QString fromEnvironment = qEnvironmentVariable("VOCAB_ALIASES");
+    const QString user = userAliasFile();
+    QString where;
+    QString defineIn = user;
+    if (!fromEnvironment.isEmpty()) {
+        defineIn = fromEnvironment;
+        where = QFileInfo::exists(fromEnvironment)
+            ? QStringLiteral("not defined in %1, the file $VOCAB_ALIASES names").arg(fromEnvironment)
+            : QStringLiteral("%1, the file $VOCAB_ALIASES names, does not exist").arg(fromEnvironment);
+    } else if (QFileInfo::exists(user)) {
+        where = QStringLiteral("not defined in %1; %2 is read only when that file does not exist")
+                    .arg(user, kSystemAliasFile);
+    } else if (QFileInfo::exists(kSystemAliasFile)) {
+        defineIn = kSystemAliasFile;
+        where = QStringLiteral("not defined in %1; %2 does not exist").arg(kSystemAliasFile, user);
+    } else {
+        where = QStringLiteral("no alias file: neither %1 nor %2 exists").arg(user, kSystemAliasFile);
+    }
+    return QStringLiteral("Unknown database alias: %1 (%2): define it in section [aliases] of %3 as "
+                          "\"%1 = <directory or server address>\"")
+        .arg(alias, where, defineIn);
+}
+
+// QSettings reads an unquoted value with commas as a list ("postgresql://h1,h2/db" as two
+// texts, which toString() turns into none): joined back, it is the text of the line again.
+QString valueText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+} // namespace
+
 QString aliasFilePath()
 {
     const QString fromEnvironment = qEnvironmentVariable("VOCAB_ALIASES");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty())
-        configHome = QDir::homePath() + QStringLiteral("/.config");
-    const QString user = configHome + QStringLiteral("/vocab/aliases.ini");
-    if (QFileInfo::exists(user))
-        return user;
-    return QStringLiteral("/etc/vocab/aliases.ini");
+    const QString user = userAliasFile();
+    return QFileInfo::exists(user) ? user : kSystemAliasFile;
 }
 
 std::optional<QString> definedAliasValue(const QString &alias, const QString &file)
@@ -49,7 +95,7 @@ std::optional<QString> definedAliasValue(const QString &alias, const QString &fi
     const QStringList keys = settings.childKeys();
     for (const QString &key : keys) {
         if (key.compare(alias, Qt::CaseInsensitive) == 0)
-            return settings.value(key).toString();
+            return valueText(settings.value(key));
     }
     return std::nullopt;
 }
@@ -57,21 +103,42 @@ std::optional<QString> definedAliasValue(const QString &alias, const QString &fi
 QString aliasValue(const QString &alias)
 {
     const QString file = aliasFilePath();
-    if (auto value = definedAliasValue(alias, file))
-        return *value;
-    throw Failure(QStringLiteral("Unknown database alias: %1 (not defined in %2)").arg(alias, file));
+    const std::optional<QString> value = definedAliasValue(alias, file);
+    if (!value)
+        throw Failure(unknownAlias(alias));
+    if (trimDatabaseName(*value).isEmpty())
+        throw Failure(QStringLiteral("The database alias %1 in %2 names no database: give it a directory or a "
+                                     "server address")
+                          .arg(alias, file));
+    return *value;
+}
+
+QString withPasswordsMasked(const QString &text)
+{
+    // The user part of a URI ends at the last "@" before the host; the password follows the
+    // first ":" in it. A keyword's value runs to a blank or, in a URI, to the next parameter,
+    // or it is quoted as libpq quotes (backslash escapes).
+    static const QRegularExpression userPart(QStringLiteral("(://[^:/?#@\\s]*:)[^/?#\\s]*@"));
+    static const QRegularExpression keyword(
+        QStringLiteral("(password\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'?|[^\\s&]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString masked = text;
+    masked.replace(userPart, QStringLiteral("\\1***@"));
+    masked.replace(keyword, QStringLiteral("\\1***"));
+    return masked;
 }
 
 QString resolveDatabaseDirectory(const QString &name)
 {
-    QString directory = isDirectoryPath(name) ? name : aliasValue(name);
+    const bool fromAlias = !isDirectoryPath(name);
+    QString directory = fromAlias ? aliasValue(name) : name;
 #ifndef Q_OS_WIN
     directory.replace(QLatin1Char('\\'), QLatin1Char('/'));
 #endif
     if (directory.isEmpty())
         directory = QStringLiteral(".");
     if (!QFileInfo(directory).isDir())
-        throw Failure(QStringLiteral("Directory not found: %1").arg(directory));
+        throw Failure(QStringLiteral("Directory not found: %1").arg(fromAlias ? withPasswordsMasked(directory) : directory));
     return QDir(directory).absolutePath();
 }
 

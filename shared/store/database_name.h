@@ -20,16 +20,24 @@ bool isDirectoryPath(const QString &name);
 QString aliasFilePath();
 
 // The value of alias ALIAS (looked up without regard to case) in section [aliases] of the alias
-// file FILE; none when FILE does not define it.
+// file FILE, as written on its line (a value with commas, such as a URI naming several hosts,
+// stays whole); none when FILE does not define it.
 std::optional<QString> definedAliasValue(const QString &alias, const QString &file);
 
 // The value of alias ALIAS (looked up without regard to case) in section [aliases] of the alias
-// file. Fails when the alias is not defined.
+// file. Fails when the alias is not defined, naming the files looked in and whether they exist,
+// and when its value is blank: an alias that names no base never stands for the current
+// directory.
 QString aliasValue(const QString &alias);
 
+// TEXT with every password it may hold replaced by "***": the password of a URI's user part
+// ("user:secret@host") and the value of a "password" keyword or URI parameter. For every
+// message that quotes an alias's value or a connection string.
+QString withPasswordsMasked(const QString &text);
+
 // Whether NAME is an alias defined in the alias file whose value names a server database (a
-// libpq URI or service). Fails only for such a value that libpq cannot read or that holds a
-// password.
+// libpq URI of either scheme in any case, or a libpq keyword/value string). Fails only for such
+// a value that libpq cannot read or that holds a password.
 bool isServerDatabase(const QString &name);
 
 // The directory a database name stands for. A directory path has "\" read as a separator; an

@@ -206,8 +206,9 @@ std::optional<QString> restoreWordTable(const QString &source, const QString &di
         throw Failure(QStringLiteral("Cannot make a folder in %1: %2").arg(directory, staging.errorString()));
     const QString staged = QDir(staging.path()).filePath(QStringLiteral("enru.db"));
     copyBackedUpTable(source, staged, QStringLiteral("Free some space on that disk"));
-    keepPermissions(hadTable ? table : source, staged);
+    // Checked before it takes the old table's bits, which may forbid the check to mend it.
     check(staging.path());
+    keepPermissions(hadTable ? table : source, staged);
 
     const std::unique_ptr<sql::Database> writers = holdWriters(table);
     if (!QFileInfo::exists(table)) {

@@ -38,6 +38,7 @@ struct TableFileLayout {
     QString table;                  // the SQL table as the file spells it; empty when missing
     std::vector<DeclaredField> fields;
     std::vector<DeclaredIndex> indexes;  // the table's indexes
+    int collationVersion = 0;  // the version of the kit's order its text indexes were built in
     std::vector<PlantedObject> planted;  // every trigger, view and virtual table of the file
 };
 

@@ -2,6 +2,7 @@
 
 #include "shared/store/internal/sqlite.h"
 #include "shared/store/table.h"
+#include "shared/store/testing/earlier_order.h"
 #include "shared/store/testing/paradox_writer.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/test_support/files.h"
@@ -684,6 +685,67 @@ TEST_F(Voctool, OnAFullDiskBackupLeavesNoPartOfTheCopy)
     EXPECT_TRUE(run.err.contains("full")) << run.err.toStdString();
     EXPECT_TRUE(QDir(disk.path("copies")).entryList(QDir::Files | QDir::Hidden).isEmpty())
         << QDir(disk.path("copies")).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
+
+// A base as the kit wrote it before letters outside Windows-1251 sorted with their base letter.
+void indexInTheEarlierOrder(const WordBase &base)
+{
+    vocab::store::sql::Database db(base.wordFile(), false);
+    vocab::store::testing::registerEarlierOrder(db.handle());
+    db.exec("REINDEX vocab_nocase; PRAGMA user_version = 0");
+}
+
+QString wordsInEnglishOrder(const WordBase &base)
+{
+    vocab::store::sql::Database db(base.wordFile(), true);
+    vocab::store::sql::Statement words(db, "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru INDEXED BY er "
+                                           "WHERE Eword > '' ORDER BY Eword)");
+    words.step();
+    return words.columnText(0);
+}
+
+TEST_F(Voctool, CheckSendsABaseIndexedInTheEarlierOrderToRepair)
+{
+    const WordBase plain({{1, "Zulu", "зулу", ""}, {2, "ёж", "hedgehog", ""}});
+    indexInTheEarlierOrder(plain);
+    const ToolRun sound = voctool({"check", plain.directory()});
+    EXPECT_EQ(sound.exitCode, 0) << "Windows-1251 text is where it always was: " << sound.err.toStdString();
+
+    const WordBase base({{1, "Zulu", "зулу", ""}, {2, "Éclair", "эклер", ""}, {3, "eel", "угорь", ""},
+                         {4, "dog", "собака", ""}});
+    EXPECT_EQ(voctool({"check", base.directory()}).exitCode, 0) << "a base made now is in the order of now";
+    indexInTheEarlierOrder(base);
+    const QString before = exported(base.directory());
+    const ToolRun check = voctool({"check", base.directory()});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.err, "enru.db: the text indexes are in the order of an earlier version of the kit, which sorted "
+                         "letters outside Windows-1251 (such as É) after Z: run voctool repair to rebuild them; "
+                         "no record is lost\n");
+
+    const ToolRun repair = voctool({"repair", base.directory()});
+    ASSERT_EQ(repair.exitCode, 0) << repair.err.toStdString();
+    const ToolRun again = voctool({"check", base.directory()});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(wordsInEnglishOrder(base), "dog Éclair eel Zulu");
+    EXPECT_EQ(exported(base.directory()), before);
+}
+
+// A backup an earlier version of the kit made is restored, in the order in force; the backup
+// itself is left as it was.
+TEST_F(Voctool, RestoresABackupIndexedInTheEarlierOrder)
+{
+    const WordBase base(WordBase::numbered(3));
+    const WordBase old({{1, "Zulu", "зулу", ""}, {2, "Éclair", "эклер", ""}, {3, "eel", "угорь", ""},
+                        {4, "dog", "собака", ""}});
+    indexInTheEarlierOrder(old);
+    const QByteArray backup = readFile(old.wordFile());
+    const ToolRun restore = voctool({"restore", base.directory(), old.wordFile()});
+    ASSERT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_EQ(exported(base.directory()), exported(old.directory()));
+    const ToolRun check = voctool({"check", base.directory()});
+    EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+    EXPECT_EQ(wordsInEnglishOrder(base), "dog Éclair eel Zulu");
+    EXPECT_EQ(readFile(old.wordFile()), backup);
 }
 
 // A copy of a base someone sent, with a trigger that wipes the word table at the next insert.

@@ -41,6 +41,7 @@ struct TableFileConnection {
     }
     sql::Database db;
     TableFileSchema schema;
+    bool collationUpToDate = false;  // its text indexes are known to be in the order in force
 };
 
 // The shared connection to a table file, for reading only or for reading and writing. A file

@@ -24,6 +24,11 @@ QLatin1String plantedObjectVerdict()
     return QLatin1String(" was not made by this kit and may run SQL of whoever made the file: voctool repair removes it");
 }
 
+// What check says of text indexes that only a rebuild in the order in force puts right.
+const QString kEarlierOrderProblem = QStringLiteral(
+    "the text indexes are in the order of an earlier version of the kit, which sorted letters outside "
+    "Windows-1251 (such as É) after Z: run voctool repair to rebuild them; no record is lost");
+
 struct FieldRule {
     QString name;
     bool integer;
@@ -96,8 +101,12 @@ public:
     void run(const QString &path)
     {
         const TableFileLayout layout = readTableFileLayout(path, m_rule.tableName);
-        for (const QString &answer : layout.integrityProblems)
-            problem(QStringLiteral("integrity check: %1").arg(answer));
+        if (inEarlierOrder(layout)) {
+            problem(kEarlierOrderProblem);
+        } else {
+            for (const QString &answer : layout.integrityProblems)
+                problem(QStringLiteral("integrity check: %1").arg(answer));
+        }
         for (const PlantedObject &object : layout.planted)
             problem(object.described() + plantedObjectVerdict());
         if (layout.table.isEmpty()) {
@@ -112,6 +121,19 @@ public:
     void problem(const QString &text) { m_problems << m_rule.fileName + QStringLiteral(": ") + text; }
 
 private:
+    // Whether every problem SQLite found is a text index out of step with its table, in a file
+    // whose text indexes were built in an earlier order: what a rebuild mends, not damage.
+    bool inEarlierOrder(const TableFileLayout &layout) const
+    {
+        if (layout.collationVersion >= kCollationVersion || layout.integrityProblems.isEmpty())
+            return false;
+        return std::all_of(layout.integrityProblems.begin(), layout.integrityProblems.end(), [this](const QString &answer) {
+            return std::any_of(m_rule.indexes.begin(), m_rule.indexes.end(), [&answer](const IndexRule &index) {
+                return !index.field.integer && answer.endsWith(QStringLiteral(" index %1").arg(index.name));
+            });
+        });
+    }
+
     void checkFields(const std::vector<DeclaredField> &declared)
     {
         std::map<QString, QString> types;  // folded field name -> declared type
@@ -155,6 +177,11 @@ private:
 bool isPlantedObjectProblem(const QString &problem)
 {
     return problem.endsWith(plantedObjectVerdict());
+}
+
+bool isEarlierOrderProblem(const QString &problem)
+{
+    return problem.endsWith(QLatin1String(": ") + kEarlierOrderProblem);
 }
 
 QStringList checkTableFiles(const QString &directory)

@@ -3,6 +3,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
+#include "shared/store/internal/collation_version.h"
 #include "shared/store/internal/sqlite.h"
 #include "shared/store/internal/sqlite_word_base.h"
 
@@ -63,8 +64,10 @@ void createWordTable(const QString &directory)
     createFile(directory, QStringLiteral("enru.db"),
                QStringLiteral("BEGIN;"
                               "CREATE TABLE enru (Npp INTEGER, Eword %1, Rword %1, Trans %1);%2"
+                              "PRAGMA user_version = %3;"
                               "COMMIT;")
-                   .arg(text, kWordIndexes));
+                   .arg(text, kWordIndexes)
+                   .arg(kCollationVersion));
 }
 
 void rebuildWordIndexes(const QString &directory)
@@ -73,7 +76,7 @@ void rebuildWordIndexes(const QString &directory)
     sql::inTransaction(db, [&] {
         db.exec(QStringLiteral("DROP INDEX IF EXISTS numpp; DROP INDEX IF EXISTS er; DROP INDEX IF EXISTS re;"
                                "DROP INDEX IF EXISTS transcr;")
-                + kWordIndexes + QStringLiteral("REINDEX;"));
+                + kWordIndexes + QStringLiteral("REINDEX; PRAGMA user_version = %1;").arg(kCollationVersion));
     });
 }
 
@@ -106,6 +109,7 @@ void writeWords(const QString &directory, const std::vector<WordChange> &changes
     };
     const auto text = [](const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
+    bringCollationUpToDate(db);
     sql::inTransaction(db, [&] {
         sql::Statement update(db, QStringLiteral("UPDATE enru SET Rword = ?2, Trans = ?3 WHERE rowid = ?1"));
         for (const WordChange &change : changes) {

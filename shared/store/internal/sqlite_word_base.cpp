@@ -37,10 +37,15 @@ std::vector<std::unique_ptr<TableWriteLock>> lockTables(const QString &directory
 }
 
 // Fails, saying nothing was restored, unless the copy of SOURCE in COPYDIRECTORY is a sound
-// word table.
-void refuseUnsoundCopy(const QString &source, const QString &copyDirectory)
+// word table. A backup an earlier version of the kit made is sound: only its indexes need the
+// order now in force, and the copy is the kit's own to rebuild.
+void requireSoundCopy(const QString &source, const QString &copyDirectory)
 {
-    const QStringList problems = checkTableFiles(copyDirectory).filter(kWordTable);
+    QStringList problems = checkTableFiles(copyDirectory).filter(kWordTable);
+    if (problems.size() == 1 && isEarlierOrderProblem(problems.front())) {
+        rebuildWordIndexes(copyDirectory);
+        problems = checkTableFiles(copyDirectory).filter(kWordTable);
+    }
     if (!problems.isEmpty())
         throw Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")
                           .arg(source, problems.join(QStringLiteral("; "))));
@@ -135,7 +140,7 @@ public:
     {
         requireDirectory();
         return restoreWordTable(source, m_directory,
-                                [&source](const QString &copyDirectory) { refuseUnsoundCopy(source, copyDirectory); });
+                                [&source](const QString &copyDirectory) { requireSoundCopy(source, copyDirectory); });
     }
 
     BaseIdentity identity() const override { return directoryBaseIdentity(m_directory); }
@@ -197,7 +202,7 @@ void copySoundWordTable(const QString &source, const QString &scratch)
     // disk restore writes to.
     copyBackedUpTable(source, QDir(scratch).filePath(kWordTable),
                       QStringLiteral("Free some space there, or set TMPDIR to a folder on a disk with room"));
-    refuseUnsoundCopy(source, scratch);
+    requireSoundCopy(source, scratch);
 }
 
 QString beforeRepairName(const QString &prefix, const QDateTime &when)
@@ -210,7 +215,7 @@ void refuseUnmendable(const QStringList &problems, const QString &what)
     for (const QString &problem : problems) {
         if (isPlantedObjectProblem(problem))
             continue;  // repair removes it
-        const bool indexProblem = problem.contains(QLatin1String(": the index ")) ||
+        const bool indexProblem = isEarlierOrderProblem(problem) || problem.contains(QLatin1String(": the index ")) ||
                                   problem.startsWith(QLatin1String("Index ")) ||
                                   (problem.contains(QLatin1String("integrity check: ")) && problem.contains(QLatin1String("index")));
         if (!indexProblem)

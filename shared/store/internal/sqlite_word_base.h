@@ -32,8 +32,12 @@ void setFlashOption(const QString &directory, const QString &value);
 // The problems of the table files in DIRECTORY, each a sentence naming its file, as
 // WordBase::check says.
 QStringList checkTableFiles(const QString &directory);
+// Whether PROBLEM, one that checkTableFiles gives, is text indexes built in an earlier version
+// of the kit's order: no damage, and what rebuilding the indexes puts right.
+bool isEarlierOrderProblem(const QString &problem);
 // Copies the table file SOURCE to SCRATCH/enru.db, reading it once, and fails, saying nothing
 // was restored, unless the copy is a sound word table (which holds no SQL of whoever made it).
+// A copy whose text indexes are in an earlier order has them rebuilt, as a repair would.
 // SOURCE must be a regular file, and the scratch folder must have room for it.
 void copySoundWordTable(const QString &source, const QString &scratch);
 // The name of a copy kept before a repair at WHEN: PREFIX-before-repair-<date>-<time>.db.

@@ -3,6 +3,7 @@
 #include "shared/core/failure.h"
 #include "shared/core/file_identity.h"
 #include "shared/core/regular_file.h"
+#include "shared/store/internal/collation_version.h"
 #include "shared/store/internal/session.h"
 
 #include <QDir>
@@ -152,6 +153,10 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, failure.message()));
         }
+    }
+    if (file.writable && !file.connection->collationUpToDate) {
+        bringCollationUpToDate(file.db());
+        file.connection->collationUpToDate = true;
     }
     file.sqlName = seen.sqlName;
     file.fields = seen.fields;

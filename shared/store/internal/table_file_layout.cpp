@@ -92,6 +92,8 @@ TableFileLayout readTableFileLayout(const QString &path, const QString &tableNam
         TableFileLayout layout;
         layout.integrityProblems = integrityProblems(db);
         layout.table = findTable(db, tableName);
+        sql::Statement version(db, QStringLiteral("PRAGMA user_version"));
+        layout.collationVersion = version.step() ? int(version.columnInt(0)) : 0;
         layout.planted = plantedObjects(db);
         if (!layout.table.isEmpty()) {
             layout.fields = declaredFields(db, layout.table);

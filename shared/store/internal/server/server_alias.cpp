@@ -3,6 +3,7 @@
 #include "shared/core/failure.h"
 #include "shared/store/database_name.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <libpq-fe.h>
@@ -17,10 +18,24 @@ struct OptionsFree {
     void operator()(PQconninfoOption *options) const { PQconninfoFree(options); }
 };
 
+// The URI prefixes libpq takes. libpq itself knows them in lower case only; an alias may spell
+// them in any case, and the value handed to libpq is spelled as libpq spells them.
+const char16_t *const kUriSchemes[] = {u"postgresql://", u"postgres://"};
+
+// A libpq keyword/value string begins with a keyword and "=" ("host=school dbname=words"). No
+// directory path does: an absolute one begins with "/" or a drive, and a keyword holds letters
+// and "_" only.
+bool isKeywordValueString(const QString &value)
+{
+    static const QRegularExpression keywordFirst(QStringLiteral("^[a-z_]+\\s*="),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return keywordFirst.match(value).hasMatch();
+}
+
 // Whether a URI carries a password, in its user part ("user:password@host") or its parameters
 // ("?password=..."). Looked for before libpq reads the URI, because libpq's messages about a
 // URI it cannot read quote the URI, password and all.
-bool holdsPassword(const QString &uri)
+bool uriHoldsPassword(const QString &uri)
 {
     const qsizetype start = uri.indexOf(u"://") + 3;
     qsizetype end = start;
@@ -36,28 +51,54 @@ bool holdsPassword(const QString &uri)
         && QUrl::fromPercentEncoding(uri.mid(query + 1).toUtf8()).contains(u"password", Qt::CaseInsensitive);
 }
 
+// The same for a keyword/value string: the keyword anywhere, in any case and even inside a
+// quoted value, whatever libpq would make of the rest, since its messages about a string it
+// cannot read quote parts of it.
+bool keywordsHoldPassword(const QString &value)
+{
+    static const QRegularExpression passwordKeyword(QStringLiteral("(^|[\\s'])password\\s*="),
+                                                    QRegularExpression::CaseInsensitiveOption);
+    return passwordKeyword.match(value).hasMatch();
+}
+
 [[noreturn]] void refusePassword()
 {
     throw Failure(QStringLiteral("The alias holds a password for the server database: put the password "
                                  "in libpq's password file (~/.pgpass) or service file, not in the alias"));
 }
 
+// VALUE as a connection string libpq reads, or nothing when it is not one.
+std::optional<QString> connectionForm(const QString &value)
+{
+    for (const char16_t *scheme : kUriSchemes) {
+        const QString prefix = QString::fromUtf16(scheme);
+        if (value.startsWith(prefix, Qt::CaseInsensitive)) {
+            if (uriHoldsPassword(value))
+                refusePassword();
+            return prefix + value.mid(prefix.size());
+        }
+    }
+    if (!isKeywordValueString(value))
+        return std::nullopt;
+    if (keywordsHoldPassword(value))
+        refusePassword();
+    return value;
+}
+
 } // namespace
 
 std::optional<QString> serverConnectionOf(const QString &aliasValue)
 {
-    const QString value = aliasValue.trimmed();
-    // The prefixes libpq itself takes for a URI, spelled as libpq spells them.
-    if (!value.startsWith(u"postgresql://") && !value.startsWith(u"postgres://"))
+    const std::optional<QString> value = connectionForm(aliasValue.trimmed());
+    if (!value)
         return std::nullopt;
-    if (holdsPassword(value))
-        refusePassword();
     char *error = nullptr;
-    std::unique_ptr<PQconninfoOption, OptionsFree> options(PQconninfoParse(value.toUtf8().constData(), &error));
+    std::unique_ptr<PQconninfoOption, OptionsFree> options(PQconninfoParse(value->toUtf8().constData(), &error));
     if (!options) {
         const QString reason = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("out of memory");
         PQfreemem(error);
-        throw Failure(QStringLiteral("The alias names a server database libpq cannot read: %1").arg(reason));
+        throw Failure(QStringLiteral("The alias names a server database libpq cannot read: %1")
+                          .arg(withPasswordsMasked(reason)));
     }
     for (const PQconninfoOption *option = options.get(); option->keyword; ++option) {
         if (qstrcmp(option->keyword, "password") == 0 && option->val && *option->val)

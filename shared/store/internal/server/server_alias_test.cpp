@@ -3,9 +3,13 @@
 #include "shared/store/database_name.h"
 #include "shared/store/testing/failure_of.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using vocab::store::isDirectoryPath;
+using vocab::store::isServerDatabase;
 using vocab::store::pg::serverConnectionOf;
 using vocab::store::testing::failureOf;
 
@@ -24,8 +28,14 @@ TEST(ServerAlias, ValuesThatNameAServerOrADirectory)
         {"/srv/words", nullptr},
         {"C:\\Words", nullptr},
         {"words", nullptr},
-        {"host=school dbname=words", nullptr},  // key=value strings are not taken from aliases
-        {"POSTGRESQL://host/db", nullptr},      // libpq spells its prefix in lower case only
+        {"POSTGRESQL://host/db", "postgresql://host/db"},  // handed on as libpq spells it
+        {"Postgres://host/db", "postgres://host/db"},
+        {"postgresql://h1,h2:5433/db", "postgresql://h1,h2:5433/db"},
+        {"host=school dbname=words", "host=school dbname=words"},
+        {"service=classroom", "service=classroom"},
+        {"dbname = 'my words' host=school", "dbname = 'my words' host=school"},
+        {"/srv/a=b", nullptr},
+        {"postgresql:", nullptr},
     };
     for (const auto &c : cases) {
         const auto connection = serverConnectionOf(QString::fromUtf8(c.value));
@@ -40,6 +50,10 @@ TEST(ServerAlias, APasswordInTheAliasIsRefusedWithoutShowingIt)
 {
     for (const char *value : {"postgresql://teacher:s3cret@host/db", "postgresql://host/db?password=s3cret",
                               "postgresql:///?service=classroom&password=s3cret",
+                              "POSTGRESQL://teacher:s3cret@host/db", "postgresql://teacher:s3cret@h1,h2/db",
+                              "host=localhost dbname=x password=s3cret", "host=localhost PASSWORD = 's3cret'",
+                              // libpq's messages about these would quote parts of them
+                              "host=localhost password=s3 cret", "password='s3cret",
                               // libpq's own messages about these would quote the password
                               "postgresql://teacher:s3cret@[::1/db", "postgresql://host/db?pass%77ord=s3cret&x=%zz"}) {
         const QString message = failureOf([&] { serverConnectionOf(QString::fromUtf8(value)); });
@@ -50,7 +64,8 @@ TEST(ServerAlias, APasswordInTheAliasIsRefusedWithoutShowingIt)
 
 TEST(ServerAlias, AUriLibpqCannotReadIsRefusedWithItsReason)
 {
-    for (const char *value : {"postgresql://host/db?nosuchoption=1", "postgresql://[::1/db"}) {
+    for (const char *value : {"postgresql://host/db?nosuchoption=1", "postgresql://[::1/db", "host=school nosuch=1",
+                              "host='school"}) {
         const QString message = failureOf([&] { serverConnectionOf(QString::fromUtf8(value)); });
         EXPECT_TRUE(message.startsWith(u"The alias names a server database libpq cannot read: ")) << message.toStdString();
     }
@@ -61,4 +76,23 @@ TEST(ServerAlias, AUriAsTheLocatorFilesNameIsADirectoryPath)
     // Servers are reached through aliases only.
     EXPECT_TRUE(isDirectoryPath(QStringLiteral("postgresql://host/db")));
     EXPECT_TRUE(isDirectoryPath(QStringLiteral("postgresql:///?service=classroom")));
+}
+
+TEST(ServerAlias, AliasFileValuesAreReadWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("aliases.ini"));
+    QFile ini(path);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[aliases]\nhosts = postgresql://h1,h2/db\nsent = host=localhost dbname=x password=S3cret\n"
+              "upper = POSTGRESQL://teacher:S3cret@school/words\n");
+    ini.close();
+    qputenv("VOCAB_ALIASES", path.toUtf8());
+    EXPECT_TRUE(isServerDatabase(QStringLiteral("hosts")));
+    for (const char *alias : {"sent", "upper"}) {
+        const QString message = failureOf([&] { isServerDatabase(QString::fromUtf8(alias)); });
+        EXPECT_TRUE(message.contains(u"password file")) << message.toStdString();
+        EXPECT_FALSE(message.contains(u"S3cret")) << message.toStdString();
+    }
+    qunsetenv("VOCAB_ALIASES");
 }

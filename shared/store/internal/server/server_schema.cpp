@@ -1,5 +1,6 @@
 #include "shared/store/internal/server/server_schema.h"
 
+#include "shared/store/collation.h"
 #include "shared/store/internal/server/pg_connection.h"
 
 #include <functional>
@@ -8,12 +9,23 @@ namespace vocab::store::pg {
 
 namespace {
 
+QString sqlText(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 // The sort key maps a word to a text whose order under the "C" collation (code point order) is
-// the kit's order. Letters are folded to lower case exactly where the directory base folds
-// them (A..Z, А..Я, Ѐ..Џ); then е becomes "е\1" and ё becomes "е\2", so ё sorts after every
-// word that goes on from е and before ж. The two marks make the mapping prefix-free, so the
-// keys compare as the words' weights do, a shorter word first. The indexes hold keys made by
-// this body: a changed body needs the text indexes rebuilt (REINDEX) in the same migration.
+// the kit's order. A character outside Windows-1251 is decomposed (NFD) on its own, and its
+// combining marks are dropped; Windows-1251's own characters are kept whole (Й, Ё are not И, Е
+// with a mark). Then letters are folded to lower case exactly where the directory base folds
+// them: A..Z, А..Я, Ѐ..Џ, and every character outside Windows-1251 that has a case fold. Last, е
+// becomes "е\1" and ё becomes "е\2", so ё sorts after every word that goes on from е and before
+// ж. The two marks make the mapping prefix-free, so the keys compare as the words' weights do, a
+// shorter word first. The indexes hold keys made by this body: a changed body needs the text
+// indexes rebuilt (REINDEX) in the same migration.
+// A word of ASCII and Windows-1251's Cyrillic alone, nearly every word, takes a short path with
+// the same result: translate() scans its whole second text for each character, and the full
+// one holds every case fold of Unicode.
 QString sortKeyFunction()
 {
     QString upper;
@@ -27,11 +39,44 @@ QString sortKeyFunction()
     fold(u'A', u'Z', 0x20);
     fold(0x0410, 0x042F, 0x20); // А..Я
     fold(0x0400, 0x040F, 0x50); // Ѐ..Џ, Ё among them
+    const QString commonUpper = upper;
+    const QString commonLower = lower;
+    QString common = QStringLiteral("\\x01-\\x7f");  // the short path's characters, for a regular expression
+    QString marks;
+    QString kept;  // Windows-1251 characters that NFD would take apart
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QString character = QString::fromUcs4(&c, 1);
+        if (isWindows1251Character(c)) {
+            if (character.normalized(QString::NormalizationForm_D) != character)
+                kept += character;
+            if (c >= 0x0400 && c <= 0x045F)
+                common += character;
+        } else if (isCombiningMark(c)) {
+            marks += character;
+        } else if (const char32_t folded = QChar::toCaseFolded(c); folded != c && !(c >= 0x0400 && c <= 0x040F)) {
+            upper += character;
+            lower += QString::fromUcs4(&folded, 1);
+        }
+    }
+    // translate() drops the characters of its second text that have no counterpart in its third.
+    // PL/pgSQL keeps a function's parsed body for the session; an SQL function's body would be
+    // planned again for each statement that computes a key, every insert among them.
     return QStringLiteral("CREATE OR REPLACE FUNCTION vocab_sort_key(word text) RETURNS text"
-                          " LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
-                          " RETURN replace(replace(translate(word, '%1', '%2'),"
-                          " 'е', 'е' || chr(1)), 'ё', 'е' || chr(2))")
-        .arg(upper, lower);
+                          " LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $key$ BEGIN"
+                          " IF word ~ %4 THEN word := translate(word, %5, %6);"
+                          " ELSE"
+                          " IF NOT word IS NFD NORMALIZED THEN"
+                          " word := coalesce((SELECT string_agg(CASE WHEN strpos(%1, c) > 0 THEN c ELSE normalize(c, NFD) END,"
+                          " '' ORDER BY n) FROM regexp_split_to_table(word, '') WITH ORDINALITY AS t(c, n)), '');"
+                          " END IF;"
+                          " word := translate(word, %2, %3);"
+                          " END IF;"
+                          " RETURN replace(replace(word, 'е', 'е' || chr(1)), 'ё', 'е' || chr(2));"
+                          " END $key$")
+        .arg(sqlText(kept), sqlText(upper + marks), sqlText(lower),
+             sqlText(QStringLiteral("^[%1]*$").arg(common)), sqlText(commonUpper), sqlText(commonLower));
 }
 
 QString textIndex(const char *name, const char *field)

@@ -1,7 +1,9 @@
 #pragma once
 // The word table and the flash option table in a server database, in the kit's order: the text
-// indexes ignore case in Latin and Cyrillic and put Ё right after Е, exactly as the directory
-// base's collation does, through an immutable sort-key function that the indexes are built on.
+// indexes ignore case in Latin and Cyrillic, put Ё right after Е and sort a letter outside
+// Windows-1251 with its base letter, exactly as the directory base's collation does, through an
+// immutable sort-key function that the indexes are built on. A base made before accented
+// letters were folded keeps the function it was made with, so its indexes stay consistent.
 // Each table has an identity column "id" that plays the rowid: the table's own order and the
 // tie-break inside every index.
 

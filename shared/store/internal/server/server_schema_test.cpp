@@ -28,14 +28,17 @@ namespace {
 
 // Words where a case-blind order can go wrong: case pairs in Latin and Cyrillic, Ё against Е
 // and Ж, the Cyrillic letters outside А..Я, punctuation between the Latin cases, letters no
-// rule folds, characters outside the BMP, control characters after е, prefixes.
+// rule folds, characters outside the BMP, control characters after е, prefixes, accents.
 const QStringList trickyWords = {
     QString(), "a", "A", "ab", "Ab", "aB", "abc", "b", "Z", "z", "[", "_", "`", "{", "0", "9", " ", "a b",
     "Alpha", "alpha2", "beta", "BETA0", "Еда", "ель", "ёж", "Жук", "Е", "е", "Ё", "ё", "ея", "еЯ", "ёа",
     "ее", "её", "ёе", "ёё", "Ж", "ж", "Ѐ", "ѐ", "Ђ", "ђ", "Џ", "џ", "Я", "я", "а", "А", "ъ", "Ъ", "É",
     "é", "ß", "Ω", "ω", "😀", "a😀", "Ёжик", "ЁЖ", "Ёж", "чай ёлка", "мать, матушка", "[ˈmʌðə]", "[sʌn]",
     "tea, black", "Ежевика", "ЁЛКА", "кот", "пёс", "Ґ", "ґ", "Є", "є", "Ї", "ї", "Ў", "ў", QStringLiteral("е\u0001"), QStringLiteral("е\u0002"),
-    QStringLiteral("ё\u0001"), QStringLiteral("Е\u0002ж")};
+    QStringLiteral("ё\u0001"), QStringLiteral("Е\u0002ж"),
+    // accented letters outside Windows-1251 with their base letter; Й and Ё stay whole
+    "Éclair", "eclair", "Zulu", QStringLiteral("e\u0301clair"), "Ώρα", "ωρα", "Ӓ", "ѝ", "Ѝ", "й", QStringLiteral("и\u0306"),
+    QStringLiteral("\u0345"), QStringLiteral("а\u0345"), "Ǆ", "ǆ", "𝄞", "한", "naïve", "ÆSIR"};
 
 // Every tricky word in every text field, against a different word in each; Npp repeats and is
 // sometimes blank, so ties are broken by the record's place.
@@ -53,7 +56,8 @@ std::vector<WordRecord> trickyRecords()
 std::vector<WordRecord> generatedRecords(int count)
 {
     const QStringList letters = {"a", "A", "z", "Z", "_", "[", "`", "{", " ", "0", "е", "Е", "ё", "Ё", "ж", "Ж",
-                                 "я", "Я", "а", "А", "ѐ", "Ѐ", "ђ", "Ђ", "Ґ", "ґ", "é", "😀", QStringLiteral("\u0001"),
+                                 "я", "Я", "а", "А", "ѐ", "Ѐ", "ђ", "Ђ", "Ґ", "ґ", "é", "É", "й", "Ώ", "😀",
+                                 QStringLiteral("\u0301"), QStringLiteral("\u0001"),
                                  QStringLiteral("\u0002")};
     std::mt19937 random(2026);
     auto word = [&] {
