@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # End-to-end test of the programs in a Wayland session (weston with Xwayland, harness.sh):
 # vocblink started with WAYLAND_DISPLAY and DISPLAY set comes up on X11 through Xwayland, at its
-# designed client size and without a word on standard error, and so does the editor, for one
-# look. QT_QPA_PLATFORM=wayland set by the user is kept, and a session without Xwayland (or with
+# designed client size, and says once on standard error that weston's window manager, which has
+# no "above" state, cannot keep it on top; the editor comes up there too, for one look. QT_QPA_PLATFORM=wayland set by the user is kept, and a session without Xwayland (or with
 # a DISPLAY that does not answer) starts all the same: the strip then comes up as a native
 # Wayland window and says once, on standard error, what will not hold there.
 # Usage: strips_wayland_e2e_test.sh VOCBLINK VOCEDIT VOCTOOL WORDS.TSV READ.ME
 source "$(dirname "$0")/harness.sh"
 vocblink=$1 vocedit=$2 voctool=$3 words=$4 readme=$5
 lost='can neither keep its place on the screen nor stay above other windows'
+uncovered='other windows can cover it'
 
 e2e_begin_weston
 e2e_program_directory "$voctool" "$words" "$readme"
@@ -30,8 +31,18 @@ read -r _ _ width height < <(e2e_client_geometry "$strip")
 [ "$width $height" = "332 29" ] || e2e_fail "client size ${width}x${height} on Xwayland, not 332x29"
 xprop -id "$strip" WM_NORMAL_HINTS | grep -q 'maximum size: 332 by 29' ||
   e2e_fail "no fixed size on Xwayland"
-! grep -q -F "$lost" "$log" || e2e_fail "vocblink on Xwayland warns: $(cat "$log")"
-stop
+above_warning() {
+  grep -q -F "$uncovered" "$log" && return 0
+  echo "the log: $(cat "$log")"
+  return 1
+}
+e2e_wait_for 30 "vocblink to warn that it cannot stay on top" above_warning >/dev/null
+kill "$E2E_PID"
+wait "$E2E_PID" 2>/dev/null || true
+# The whole run's log, once the strip has ended: the one warning, and no native Wayland one.
+[ "$(grep -c -F "$uncovered" "$log")" -eq 1 ] || e2e_fail "not one warning on Xwayland: $(cat "$log")"
+! grep -q -F "$lost" "$log" || e2e_fail "vocblink on Xwayland warns as on Wayland: $(cat "$log")"
+rm "$log"
 e2e_start "$run" "$vocedit"
 e2e_window 'Vocedit -- обучающая база' 30 >/dev/null
 kill "$E2E_PID"
@@ -49,6 +60,7 @@ wayland_window() {
   [ -z "${DISPLAY:-}" ] || [ "$(e2e_window_count Vocblink)" -eq 0 ] ||
     e2e_fail "$1: vocblink came up on the X server"
   [ "$(grep -c -F "$lost" "$log")" -eq 1 ] || e2e_fail "$1: not one warning: $(grep -v '^\[' "$log")"
+  ! grep -q -F "$uncovered" "$log" || e2e_fail "$1: the X11 warning on native Wayland"
   kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$1: vocblink ended"
 }
 
