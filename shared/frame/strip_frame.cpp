@@ -90,9 +90,9 @@ void StripFrame::checkAboveState()
     m_aboveCheck = new AboveStateCheck(*this, kAbovePatience);
     connect(m_aboveCheck, &AboveStateCheck::lost, this, [] {
         std::fprintf(stderr,
-                     "%s: the window manager has no \"above\" state for the strip, so other "
-                     "windows can cover it; a desktop whose window manager keeps windows above "
-                     "(GNOME, KDE, openbox) keeps the strip on top\n",
+                     "%s: the window manager does not keep the strip above other windows (it has "
+                     "no \"above\" state, or did not grant it), so other windows can cover it; "
+                     "GNOME, KDE and openbox keep it on top\n",
                      qPrintable(QCoreApplication::applicationName()));
     });
 }
