@@ -24,8 +24,12 @@ stop() {
   rm "$log"
 }
 
-# On X11 through Xwayland: a window of the X server, of the designed client size.
-e2e_start "$run" "$vocblink"
+# On X11 through Xwayland: a window of the X server, of the designed client size. It remembers
+# a delay of 1 s, so that the ticks that follow its warning come soon.
+config=$E2E_WORK/config
+mkdir -p "$config/vocab"
+printf '[strips]\nremember=true\n[vocblink]\ninterval=1000\n' >"$config/vocab/vocab.ini"
+XDG_CONFIG_HOME=$config e2e_start "$run" "$vocblink"
 strip=$(e2e_window Vocblink 30)
 read -r _ _ width height < <(e2e_client_geometry "$strip")
 [ "$width $height" = "332 29" ] || e2e_fail "client size ${width}x${height} on Xwayland, not 332x29"
@@ -37,9 +41,24 @@ above_warning() {
   return 1
 }
 e2e_wait_for 30 "vocblink to warn that it cannot stay on top" above_warning >/dev/null
+# Three changes of the strip's picture after the warning: ticks, whatever the first one was.
+shot=$E2E_WORK/strip.png
+strip_sum() {
+  import -window "$strip" "$shot" && identify -format '%#' "$shot"
+}
+changed_from() {
+  local now
+  now=$(strip_sum)
+  [ "$now" != "$1" ] && echo "$now"
+}
+sum=$(strip_sum)
+for tick in 1 2 3; do
+  sum=$(e2e_wait_for 15 "change $tick of the strip's words" changed_from "$sum")
+done
 kill "$E2E_PID"
 wait "$E2E_PID" 2>/dev/null || true
-# The whole run's log, once the strip has ended: the one warning, and no native Wayland one.
+# The whole run's log, once the strip has ended: one warning, not one a tick, and no native
+# Wayland one.
 [ "$(grep -c -F "$uncovered" "$log")" -eq 1 ] || e2e_fail "not one warning on Xwayland: $(cat "$log")"
 ! grep -q -F "$lost" "$log" || e2e_fail "vocblink on Xwayland warns as on Wayland: $(cat "$log")"
 rm "$log"
