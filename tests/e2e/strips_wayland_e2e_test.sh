@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end test of the programs in a Wayland session (weston with Xwayland, harness.sh):
 # vocblink started with WAYLAND_DISPLAY and DISPLAY set comes up on X11 through Xwayland, at its
-# designed client size, and says once on standard error that weston's window manager, which has
-# no "above" state, cannot keep it on top; the editor comes up there too, for one look. QT_QPA_PLATFORM=wayland set by the user is kept, and a session without Xwayland (or with
-# a DISPLAY that does not answer) starts all the same: the strip then comes up as a native
+# designed client size, and says once on standard error (not at every tick) that weston's window
+# manager, which has no "above" state, cannot keep it on top; the editor comes up there too, for
+# one look. QT_QPA_PLATFORM=wayland set by the user is kept, and a session without Xwayland (or
+# with a DISPLAY that does not answer) starts all the same: the strip then comes up as a native
 # Wayland window and says once, on standard error, what will not hold there.
 # Usage: strips_wayland_e2e_test.sh VOCBLINK VOCEDIT VOCTOOL WORDS.TSV READ.ME
 source "$(dirname "$0")/harness.sh"
