@@ -8,9 +8,9 @@ class Table;
 
 namespace vocab::vocedit {
 
-// Copies the open TABLE's word table into the rolling copies' folder unless today's copy is
-// there already, keeping the last seven; nothing for a server base. A failure is the store's,
-// with its message.
+// Copies the open TABLE's word table into the rolling copies' folder unless today's copy of
+// that base is there already, keeping the base's last seven; nothing for a server base. A
+// failure is the store's, with its message.
 void keepDailyCopy(const vocab::store::Table &table);
 
 } // namespace vocab::vocedit

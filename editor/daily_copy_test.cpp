@@ -23,12 +23,12 @@ TEST(DailyCopyTest, TheFirstInputModeOfADayCopiesTheBaseAndTheNextOnesDoNot)
     EXPECT_TRUE(folder.entryList(QDir::Files).isEmpty()) << "a copy before input mode";
 
     rig.click(rig.form().Button1);
-    const QStringList copies = folder.entryList({QStringLiteral("enru-*.db")}, QDir::Files);
+    const QStringList copies = folder.entryList({QStringLiteral("*.db")}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
 
     rig.click(rig.form().Button2);
     rig.click(rig.form().Button1);
-    EXPECT_EQ(folder.entryList({QStringLiteral("enru-*.db")}, QDir::Files), copies);
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.db")}, QDir::Files), copies);
 }
 
 } // namespace

@@ -5,13 +5,9 @@
 // The X11 side is built where Qt has its X11 platform and libxcb is there to talk to it.
 #if defined(VOCAB_HAVE_XCB) && QT_CONFIG(xcb)
 #define VOCAB_WATCH_X11 1
+#include "shared/frame/xcb_reply.h"
+
 #include <QWindow>
-
-#include <xcb/xcb.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #endif
 
 namespace vocab::frame {
@@ -20,21 +16,8 @@ namespace vocab::frame {
 
 namespace {
 
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-ReplyPtr<Reply> own(Reply *reply)
-{
-    return ReplyPtr<Reply>(reply, &std::free);
-}
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const auto reply = own(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using xcb::internAtom;
+using xcb::own;
 
 // Whether WINDOW is one of this program's own: Qt already hears of its property changes, and
 // its event mask is Qt's to set.
@@ -88,17 +71,7 @@ struct FullscreenWatcher::X11 {
 
     bool isFullscreen(xcb_window_t window) const
     {
-        if (window == XCB_WINDOW_NONE)
-            return false;
-        // A window that has gone answers with an error, which the null error pointer frees.
-        const auto reply = own(xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 64),
-            nullptr));
-        if (!reply || reply->format != 32)
-            return false;
-        const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        const int count = xcb_get_property_value_length(reply.get()) / 4;
-        return std::find(states, states + count, fullscreenAtom) != states + count;
+        return xcb::atomListHolds(connection, window, stateAtom, fullscreenAtom);
     }
 
     // Hears the property changes of WINDOW instead of those of the window heard so far.

@@ -1,5 +1,6 @@
 #include "shared/frame/strip_frame.h"
 
+#include "shared/frame/above_state_check.h"
 #include "shared/frame/fullscreen_watcher.h"
 #include "shared/frame/platform_choice.h"
 #include "shared/frame/strip_place.h"
@@ -18,6 +19,14 @@
 #endif
 
 namespace vocab::frame {
+
+namespace {
+
+// Time a window manager that has the "above" state gets to grant it to a shown strip: it
+// usually does so as it maps the window; a busy desktop can take a moment longer.
+constexpr std::chrono::seconds kAbovePatience{5};
+
+} // namespace
 
 StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
     : MainWindow(parent)
@@ -56,6 +65,36 @@ void StripFrame::stepAside(bool aside)
     overrideWindowFlags(flags);
     if (QWindow *window = windowHandle())
         window->setFlags(flags);
+    if (aside && m_aboveCheck && m_aboveCheck->pending()) {
+        // Out of the state by its own wish: the manager's answer would tell nothing now.
+        delete m_aboveCheck;
+        m_aboveChecked = false;
+    }
+    if (!aside && isVisible())
+        checkAboveState();
+}
+
+void StripFrame::showEvent(QShowEvent *event)
+{
+    MainWindow::showEvent(event);
+    // Stepped aside at its first showing, the strip asks for the state when it steps back.
+    if (!steppedAside())
+        checkAboveState();
+}
+
+void StripFrame::checkAboveState()
+{
+    if (m_aboveChecked || onNativeWayland())
+        return; // native Wayland has said so already, at start
+    m_aboveChecked = true;
+    m_aboveCheck = new AboveStateCheck(*this, kAbovePatience);
+    connect(m_aboveCheck, &AboveStateCheck::lost, this, [] {
+        std::fprintf(stderr,
+                     "%s: the window manager does not keep the strip above other windows (it has "
+                     "no \"above\" state, or did not grant it), so other windows can cover it; "
+                     "GNOME, KDE and openbox keep it on top\n",
+                     qPrintable(QCoreApplication::applicationName()));
+    });
 }
 
 std::optional<vocab::settings::StripMemory> StripFrame::memory() const

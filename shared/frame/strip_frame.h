@@ -4,11 +4,14 @@
 // border moves it (Windows) and no border resizes it. With the "remember" setting on, it comes up
 // where it was closed last under the same screens (strip_place.h). Where its user has asked for it in the
 // settings file, it steps out of the "above" state while a fullscreen window has the focus.
+// Where the window system cannot keep it above other windows (native Wayland, an X11 window
+// manager without the "above" state), it says so once on standard error.
 
 #include "shared/frame/main_window.h"
 #include "shared/settings/strip_memory.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -20,6 +23,7 @@ class Table;
 
 namespace vocab::frame {
 
+class AboveStateCheck;
 class StripTray;
 class Timer;
 
@@ -59,12 +63,18 @@ protected:
     // strip keeps. Nothing by default.
     virtual void rememberAtClose(vocab::settings::StripMemory &memory) const;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 #endif
 
 private:
+    // Asks the window manager, once a run, whether it keeps the strip above other windows.
+    void checkAboveState();
+
     StripDesign m_design;
+    bool m_aboveChecked = false;
+    QPointer<AboveStateCheck> m_aboveCheck;
     StripTray *m_tray = nullptr;
 };
 

@@ -1,14 +1,23 @@
 #include "shared/store/backup.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/internal/file_permissions.h"
 #include "shared/store/internal/sqlite.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace vocab::store {
 
@@ -20,6 +29,7 @@ namespace {
 constexpr int kAllPages = -1;
 constexpr int kPauseMs = 10;
 constexpr int kBusyDeadlineMs = 20000;
+constexpr qsizetype kLabelLength = 40;
 
 QString wordFile(const QString &directory)
 {
@@ -42,6 +52,56 @@ void copyDatabase(const sql::Database &from, const sql::Database &to, const QStr
         throw Failure(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errstr(result))));
 }
 
+// A copy holds every word of the base: only the base's owner may read the folder it lies in.
+// Every folder made on the way is made so from the start, never open to others for a moment.
+void makePrivateFolder(const QString &folder)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (QFileInfo(path).isDir())
+        return;
+    makePrivateFolder(QFileInfo(path).absolutePath());
+#ifdef Q_OS_WIN
+    const bool made = QDir().mkdir(path);
+#else
+    const bool made = ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST;
+#endif
+    if (!made || !QFileInfo(path).isDir())
+        throw Failure(QStringLiteral("%1: cannot make the folder").arg(path));
+}
+
+QString fileLabel(const QString &name)
+{
+    QString label = name.left(kLabelLength);
+    static const QRegularExpression unsafe(QStringLiteral("[^\\p{L}\\p{N}_.-]"));
+    label.replace(unsafe, QStringLiteral("_"));
+    return label.isEmpty() || label.startsWith(QLatin1Char('.')) ? QStringLiteral("base") + label : label;
+}
+
+QString identityKey(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
+}
+
+const QRegularExpression &backupNamePattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[\\p{L}\\p{N}_.-]+-([0-9a-f]{8})-(\\d{8})-\\d{6}\\.db$"));
+    return pattern;
+}
+
+// The kit's copies of the base KEY in FOLDER, oldest first (the names sort by the time they
+// were made), each with its day.
+QList<QRegularExpressionMatch> copiesOf(const QDir &folder, const QString &key)
+{
+    QList<QRegularExpressionMatch> copies;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = backupNamePattern().match(name);
+        if (match.hasMatch() && match.captured(1) == key)
+            copies << match;
+    }
+    return copies;
+}
+
 } // namespace
 
 void backUpWordTable(const QString &directory, const QString &target)
@@ -53,35 +113,29 @@ void backUpTableFile(const QString &file, const QString &target)
 {
     if (QFileInfo::exists(target))
         throw Failure(QStringLiteral("%1 already exists").arg(target));
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        throw Failure(QStringLiteral("%1: cannot make the folder").arg(QFileInfo(target).absolutePath()));
+    makePrivateFolder(QFileInfo(target).absolutePath());
     const sql::Database source(file, true);
     // Written under a name of its own and renamed when whole, so a copy is never half there.
+    // The new file needs no journal: on any failure it goes whole.
     const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    try {
-        const sql::Database copy = sql::Database::create(part);
-        copyDatabase(source, copy, QStringLiteral("Cannot back up %1").arg(file));
-    } catch (...) {
+    const auto removePart = [&part] {
         QFile::remove(part);
+        QFile::remove(part + QStringLiteral("-journal"));
+    };
+    removePart();
+    try {
+        sql::Database copy = sql::Database::create(part);
+        copy.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+        copyDatabase(source, copy, QStringLiteral("Cannot back up %1").arg(file));
+        keepPermissions(file, part);
+    } catch (...) {
+        removePart();
         throw;
     }
     if (!QFile::rename(part, target)) {
-        QFile::remove(part);
+        removePart();
         throw Failure(QStringLiteral("Cannot write file %1").arg(target));
     }
-}
-
-void restoreWordTable(const QString &source, const QString &directory)
-{
-    if (!QFileInfo(source).isFile())
-        throw Failure(QStringLiteral("Cannot open file %1").arg(source));
-    const sql::Database copy(source, true);
-    sql::Statement table(copy, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'enru'"));
-    if (!table.step() || table.columnInt(0) == 0)
-        throw Failure(QStringLiteral("%1 holds no word table enru: nothing was restored").arg(source));
-    const sql::Database target(wordFile(directory), false);
-    copyDatabase(copy, target, QStringLiteral("Cannot restore %1").arg(wordFile(directory)));
 }
 
 QString rollingBackupFolder()
@@ -89,22 +143,55 @@ QString rollingBackupFolder()
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty())
         state = QDir(QDir::homePath()).filePath(QStringLiteral(".local/state"));
-    return QDir(state).filePath(QStringLiteral("vocab/backups"));
+    const QString kit = QDir(state).filePath(QStringLiteral("vocab"));
+    const QString folder = QDir(kit).filePath(QStringLiteral("backups"));
+    makePrivateFolder(folder);
+    // Earlier versions made both open to everyone; they hold nothing but the kit's copies.
+    for (const QString &own : {kit, folder}) {
+        if (!QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            throw Failure(QStringLiteral("Cannot set the permissions of %1").arg(own));
+    }
+    return folder;
+}
+
+BaseIdentity directoryBaseIdentity(const QString &directory)
+{
+    const QFileInfo info(directory);
+    const QString resolved = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+    return {fileLabel(QFileInfo(resolved).fileName()), identityKey(QStringLiteral("directory:") + resolved)};
+}
+
+BaseIdentity serverBaseIdentity(const QString &alias)
+{
+    return {fileLabel(alias), identityKey(QStringLiteral("server:") + alias.toLower())};
+}
+
+QString backupFileName(const BaseIdentity &identity, const QDateTime &when)
+{
+    return QStringLiteral("%1-%2-%3.db").arg(identity.label, identity.key, when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+std::optional<QString> backedUpBaseKey(const QString &file)
+{
+    const QRegularExpressionMatch match = backupNamePattern().match(QFileInfo(file).fileName());
+    return match.hasMatch() ? std::optional<QString>(match.captured(1)) : std::nullopt;
 }
 
 std::optional<QString> makeDailyBackup(const QString &directory, const QString &folder, const QDateTime &now,
                                        int keep)
 {
     const QDir dir(folder);
-    const QString today = QStringLiteral("enru-%1-").arg(now.toString(QStringLiteral("yyyyMMdd")));
-    if (!dir.entryList({today + QStringLiteral("*.db")}, QDir::Files).isEmpty())
-        return std::nullopt;
-    const QString copy = dir.filePath(today + now.toString(QStringLiteral("HHmmss")) + QStringLiteral(".db"));
+    const BaseIdentity identity = directoryBaseIdentity(directory);
+    const QString today = now.toString(QStringLiteral("yyyyMMdd"));
+    for (const QRegularExpressionMatch &copy : copiesOf(dir, identity.key)) {
+        if (copy.captured(2) == today)
+            return std::nullopt;
+    }
+    const QString copy = dir.filePath(backupFileName(identity, now));
     backUpWordTable(directory, copy);
-    // The names sort by the time they were made.
-    QStringList copies = dir.entryList({QStringLiteral("enru-*.db")}, QDir::Files, QDir::Name | QDir::Reversed);
-    for (qsizetype i = keep; i < copies.size(); ++i)
-        QFile::remove(dir.filePath(copies[i]));
+    const QList<QRegularExpressionMatch> copies = copiesOf(dir, identity.key);
+    for (qsizetype i = 0; i + keep < copies.size(); ++i)
+        QFile::remove(dir.filePath(copies[i].captured(0)));
     return copy;
 }
 

@@ -1,10 +1,14 @@
 #include "shared/store/internal/record_lock.h"
 
 #include "shared/core/failure.h"
+#include "shared/store/table_write_lock.h"
+#include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/word_base.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,24 @@ TEST(RecordLock, EveryRowidHasALockOfItsOwn)
     }
 }
 
+// The lock of every record, as a command replacing the table holds it: taken only while no
+// record is locked, and while held, no record can be locked.
+TEST(TableWriteLock, IsRefusedWhileARecordIsLockedAndKeepsEveryRecordLockedWhileHeld)
+{
+    const WordBase base;
+    {
+        RecordLock editor(base.wordFile());
+        editor.lock(-7);
+        EXPECT_TRUE(vocab::store::testing::failureOf([&] { vocab::store::TableWriteLock whole(base.wordFile()); })
+                        .startsWith(QStringLiteral("A record of %1 is being edited in another program").arg(base.wordFile())));
+    }
+    vocab::store::TableWriteLock whole(base.wordFile());
+    RecordLock editor(base.wordFile());
+    for (const std::int64_t rowid : {std::numeric_limits<std::int64_t>::min(), std::int64_t(-1), std::int64_t(0),
+                                     std::int64_t(1), std::numeric_limits<std::int64_t>::max()})
+        EXPECT_EQ(lockFailure(editor, rowid), "Record locked by another user") << rowid;
+}
+
 #ifndef Q_OS_WIN
 
 namespace {
@@ -102,9 +124,29 @@ TEST(RecordLock, RefusesASymbolicLinkInPlaceOfTheSideFile)
         QFile::remove(side);
         ASSERT_TRUE(QFile::link(target, side));
         RecordLock lock(base.wordFile());
-        EXPECT_EQ(lockFailure(lock, 1), QStringLiteral("Cannot open the lock file %1: it is a symbolic link").arg(side));
+        EXPECT_EQ(lockFailure(lock, 1), QStringLiteral("Cannot open the lock file %1: it is a symbolic link (remove it: the programs make the "
+                                 "lock file again)").arg(side));
         EXPECT_EQ(QFileInfo::exists(target), targetExists) << "the link was followed";
     }
+}
+
+#endif
+
+#ifndef Q_OS_WIN
+
+// Two programs reaching one table file by a symbolic link and by its target lock one record.
+TEST(RecordLock, EveryPathToOneTableFileMeetsTheSameLocks)
+{
+    const WordBase base;
+    const QTemporaryDir elsewhere;
+    const QString link = QDir(elsewhere.path()).filePath(QStringLiteral("enru.db"));
+    ASSERT_TRUE(QFile::link(base.wordFile(), link));
+    RecordLock throughLink(link);
+    throughLink.lock(1);
+    RecordLock direct(base.wordFile());
+    EXPECT_EQ(lockFailure(direct, 1), "Record locked by another user");
+    EXPECT_EQ(RecordLock::sideFilePath(link), RecordLock::sideFilePath(base.wordFile()));
+    EXPECT_FALSE(QFileInfo::exists(link + QStringLiteral("-lock")));
 }
 
 #endif

@@ -1,7 +1,6 @@
 #pragma once
-// A directory base's table files as files: where a table's file is, where its lock side file
-// is, and what the file declares. For the tools that check and mend a base; the programs open
-// tables through Table.
+// A directory base's table files as files: where a table's file is and what the file declares.
+// For the tools that check and mend a base; the programs open tables through Table.
 
 #include <QString>
 #include <QStringList>
@@ -13,9 +12,6 @@ namespace vocab::store {
 // The path of table file `tableName` in `directory`: the exact name, else the one entry that
 // matches it without regard to case. Fails with "Table does not exist" when there is none.
 QString findTableFile(const QString &directory, const QString &tableName);
-
-// The side file beside table file TABLEFILEPATH whose byte ranges hold the record locks.
-QString lockSideFilePath(const QString &tableFilePath);
 
 struct DeclaredField {
     QString name;

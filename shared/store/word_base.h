@@ -3,6 +3,7 @@
 // as a whole (making, filling, copying, checking, mending), the same on a directory of table
 // files and on a server database. The programs' record-by-record work goes through Table.
 
+#include "shared/store/backup.h"
 #include "shared/store/schema.h"
 
 #include <QDateTime>
@@ -62,9 +63,13 @@ public:
     // Copies the word table, as it stands, to the new table file TARGET, whole or not at all.
     // Fails when TARGET exists.
     virtual void backUp(const QString &target) const = 0;
-    // Replaces the records of the word table with those of the table file SOURCE (a backup), in
-    // one step that readers and writers wait for, after checking SOURCE as a word table.
-    virtual void restore(const QString &source) = 0;
+    // Replaces the word table with the table file SOURCE (a backup), in one step that readers
+    // and writers wait for, after checking SOURCE as a word table; a directory base's table file
+    // may be damaged or missing (see restoreWordTable). Returns where the old table file was
+    // kept; none when there was none or the base's kind keeps no such file.
+    virtual std::optional<QString> restore(const QString &source) = 0;
+    // Which base this is, as the names of its copies tell it.
+    virtual BaseIdentity identity() const = 0;
     // The rolling copy the editor keeps when it opens the base (see makeDailyBackup): its path,
     // or none when there was nothing to make today or the base's kind keeps no such copies.
     virtual std::optional<QString> keepDailyCopy(const QDateTime &now) const = 0;

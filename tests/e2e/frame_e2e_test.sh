@@ -2,7 +2,7 @@
 # End-to-end test of the program frame in real windows: the probe's strip frame comes up at its
 # designed place and size, is kept above other windows, and no drag or request resizes it; its
 # help button opens one help window at 192, 114 with read.me in it; closing the help window
-# hides it, closing the strip ends the program; an end requested at show time ends the program
+# hides it, closing the strip ends the program, which never warned that it could not stay on top; an end requested at show time ends the program
 # right after its window appeared.
 # Usage: frame_e2e_test.sh FRAME_PROBE [SCREENSHOT_DIR]
 probe=$1
@@ -109,6 +109,9 @@ e2e_wait_for 10 "the title drag to take the strip to $fx,$((fy + 400))" strip_at
 e2e_key "$strip" alt+F4
 e2e_wait_end "$probe_pid"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the probe ended with status $E2E_STATUS"
+# openbox keeps the strip above other windows, so the strip has not warned that it cannot.
+! grep -q -F 'other windows can cover it' "$E2E_WORK/frame_probe.log" ||
+  e2e_fail "the strip warns under openbox: $(cat "$E2E_WORK/frame_probe.log")"
 
 # An end requested by the show handler: the window is mapped on the screen, then the program
 # ends. The map events below the root window, watched meanwhile, tell that it was there. A mark

@@ -7,6 +7,7 @@
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -167,6 +168,30 @@ TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
     EXPECT_EQ(renamed.out, QStringLiteral("added 0, changed 1, left 0 unchanged in %1\n").arg(server));
     EXPECT_EQ(voctool({QStringLiteral("export"), server}).out,
               QStringLiteral("1\tOx\tвол\t[ɒks]\n2\tcat\tкошка\t\n3\tdog\tсобака\t\n"));
+}
+
+// A server base's rolling copy is named after its alias, for its user alone, and is another
+// base's copy to a directory base.
+TEST_F(VoctoolServer, BacksUpByItsAliasIntoTheRollingCopiesAndNamesTheBaseInTheCopy)
+{
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    const QString server = defineAlias(database().uri());
+    const WordBase directory(WordBase::numbered(3));
+    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
+    ASSERT_EQ(voctool({QStringLiteral("backup"), server}).exitCode, 0);
+    const QDir backups(QDir(state.path()).filePath(QStringLiteral("vocab/backups")));
+    const QStringList copies = backups.entryList(QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies.first().startsWith(server + QLatin1Char('-'))) << copies.first().toStdString();
+    EXPECT_EQ(QFile::permissions(backups.filePath(copies.first())) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    const ToolRun refused = voctool({QStringLiteral("restore"), directory.directory(), backups.filePath(copies.first())});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("is a copy of another word base"))) << refused.err.toStdString();
+    const ToolRun own = voctool({QStringLiteral("restore"), server, backups.filePath(copies.first())});
+    EXPECT_EQ(own.exitCode, 0) << own.err.toStdString();
 }
 
 TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)

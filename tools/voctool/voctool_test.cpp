@@ -528,27 +528,28 @@ TEST_F(Voctool, OnAFullDiskImportChangesNothingAndNamesTheCause)
     EXPECT_EQ(exported(base), "1\tcat\tкот\t\n");
 }
 
-// The copy is checked in the temporary folder first: a full one is named, with what to do.
-TEST_F(Voctool, RestoreOnAFullTemporaryFolderSaysTheDiskIsFull)
+// The copy is made and checked beside the base, not in the temporary folder: a full disk there
+// is named, with what to do, and leaves nothing behind.
+TEST_F(Voctool, RestoreOnAFullDiskSaysTheDiskIsFull)
 {
     SmallDisk disk;
     if (!disk.mounted())
         GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
-    const WordBase base(WordBase::numbered(3000));
-    const QString before = exported(base.directory());
+    const QString base = disk.path("base");
+    ASSERT_EQ(voctool({"create", base}).exitCode, 0);
+    ASSERT_EQ(voctool({"import", base, "-"}, "1\tcat\tкот\t\n").exitCode, 0);
+    const QString before = exported(base);
     const WordBase copy(WordBase::numbered(3000));
     disk.fill(16 * 1024);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", disk.path(""));
-    const ToolRun run = vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH),
-                                                        {"restore", base.directory(), copy.wordFile()},
-                                                        {.environment = environment});
+    const ToolRun run = voctool({"restore", base, copy.wordFile()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot copy %1 into the temporary folder").arg(copy.wordFile())))
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot copy %1 into %2/enru.db.restoring-").arg(copy.wordFile(), base)))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("the disk is full")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("set TMPDIR to a folder on a disk with room; nothing was restored")) << run.err.toStdString();
-    EXPECT_EQ(exported(base.directory()), before);
+    EXPECT_TRUE(run.err.contains("Free some space on that disk; nothing was restored")) << run.err.toStdString();
+    EXPECT_EQ(exported(base), before);
+    EXPECT_TRUE(QDir(base).entryList({"enru.db.*"}, QDir::AllEntries | QDir::Hidden).isEmpty())
+        << QDir(base).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString();
 }
 
 TEST_F(Voctool, OnAFullDiskCreateLeavesNothingInTheWayOfARetry)
@@ -638,9 +639,32 @@ TEST_F(Voctool, RestoreRefusesAFileThatIsNoWordTable)
     writeFile(path("junk.db"), QByteArray(4096, 'x'));
     const ToolRun run = voctool({"restore", base.directory(), path("junk.db")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("is not a sound word table (enru.db: file is not a database): nothing was restored"))
+    EXPECT_TRUE(run.err.contains("is not a word table copy (it is no SQLite database): nothing was restored"))
         << run.err.toStdString();
     EXPECT_EQ(exported(base.directory()), before);
+}
+
+// A damaged or missing word table is what a restore is for: only the directory must be there.
+TEST_F(Voctool, RestoreBringsBackADamagedOrMissingWordTable)
+{
+    const WordBase original(WordBase::numbered(4));
+    ASSERT_EQ(voctool({"backup", original.directory(), path("copy.db")}).exitCode, 0);
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "damaged");
+        const WordBase base(WordBase::numbered(2));
+        if (missing)
+            ASSERT_TRUE(QFile::remove(base.wordFile()));
+        else
+            writeFile(base.wordFile(), QByteArray(4096, 'x'));
+        const ToolRun run = voctool({"restore", base.directory(), path("copy.db")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.contains("; the table as it was is in "), !missing) << run.out.toStdString();
+        EXPECT_EQ(exported(base.directory()), exported(original.directory()));
+        EXPECT_EQ(voctool({"check", base.directory()}).exitCode, 0);
+    }
+    const ToolRun nowhere = voctool({"restore", path("nowhere"), path("copy.db")});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_TRUE(nowhere.err.contains(QStringLiteral("%1: no such directory").arg(path("nowhere")))) << nowhere.err.toStdString();
 }
 
 TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
@@ -656,7 +680,7 @@ TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
 
     const ToolRun refused = voctool({"repair", base.directory()});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains("enru.db-lock is not a file: remove it")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("enru.db-lock: it is not a regular file (remove it")) << refused.err.toStdString();
     ASSERT_TRUE(QDir().rmdir(base.wordFile() + "-lock"));
 
     const ToolRun run = voctool({"repair", base.directory()});
@@ -667,6 +691,79 @@ TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
     EXPECT_TRUE(QFileInfo(base.wordFile() + "-lock").isFile());
     EXPECT_EQ(QDir(base.directory()).entryList({"enru-before-repair-*.db"}, QDir::Files).size(), 1)
         << "one copy, by the run that changed something";
+}
+
+// A link planted where a lock side file goes: repair neither empties what it points to nor
+// makes anything there, and the side files it makes let the table's group lock records.
+TEST_F(Voctool, RepairNeverWritesThroughAPlantedLinkAndMakesSideFilesForTheTablesReaders)
+{
+    const WordBase base(WordBase::numbered(3));
+    writeFile(path("precious.txt"), "keep me");
+    ASSERT_TRUE(QFile::link(path("precious.txt"), base.wordFile() + "-lock"));
+    const ToolRun refused = voctool({"repair", base.directory()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("enru.db-lock: it is a symbolic link (remove it")) << refused.err.toStdString();
+    EXPECT_EQ(readFile(path("precious.txt")), "keep me");
+    EXPECT_TRUE(QDir(base.directory()).entryList({"enru-before-repair-*"}).isEmpty());
+
+    ASSERT_TRUE(QFile::remove(base.wordFile() + "-lock"));
+    for (const QString &table : {base.wordFile(), base.optionFile()})
+        ASSERT_TRUE(QFile::setPermissions(table, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                     QFile::WriteGroup | QFile::ReadOther));
+    const mode_t saved = ::umask(077);
+    const ToolRun run = voctool({"repair", base.directory()});
+    ::umask(saved);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const QString &side : {base.wordFile() + "-lock", base.wordFile() + "-lock-negative", base.optionFile() + "-lock"}) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(side).constData(), &info), 0) << side.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0664u) << side.toStdString();
+    }
+}
+
+// A rolling copy names its base: restoring it into another base is refused unless forced.
+TEST_F(Voctool, RestoreOfAnotherBasesCopyIsRefusedWithoutForce)
+{
+    const WordBase first(WordBase::numbered(7));
+    const WordBase second(WordBase::numbered(2));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_STATE_HOME", path("state"));
+    const auto run = [&environment](const QStringList &arguments) {
+        return vocab::test_support::runProcess(VOCTOOL_PATH, arguments, {.environment = environment});
+    };
+    ASSERT_EQ(run({"backup", first.directory()}).exitCode, 0);
+    const QStringList copies = QDir(path("state/vocab/backups")).entryList(QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies.first().startsWith(QFileInfo(first.directory()).fileName() + "-")) << copies.first().toStdString();
+    const QString copy = QDir(path("state/vocab/backups")).filePath(copies.first());
+
+    const vocab::test_support::ProcessRun refused = run({"restore", second.directory(), copy});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("is a copy of another word base, not of")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
+    EXPECT_EQ(recordCount(second.directory()), 2);
+
+    const vocab::test_support::ProcessRun own = run({"restore", first.directory(), copy});
+    EXPECT_EQ(own.exitCode, 0) << own.err.toStdString();
+    EXPECT_FALSE(own.err.contains("warning")) << own.err.toStdString();
+    const vocab::test_support::ProcessRun forced = run({"restore", "--force", second.directory(), copy});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_TRUE(forced.err.contains("warning: ")) << forced.err.toStdString();
+    EXPECT_EQ(recordCount(second.directory()), 7);
+}
+
+TEST_F(Voctool, OnAFullDiskBackupLeavesNoPartOfTheCopy)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
+    const WordBase base(WordBase::numbered(3000));
+    disk.fill(8 * 1024);
+    const ToolRun run = voctool({"backup", base.directory(), disk.path("copies/copy.db")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("full")) << run.err.toStdString();
+    EXPECT_TRUE(QDir(disk.path("copies")).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(disk.path("copies")).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 // A base as the kit wrote it before letters outside Windows-1251 sorted with their base letter.

@@ -3,6 +3,7 @@
 #include "shared/core/failure.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -28,6 +29,11 @@ struct LockByte {
 LockByte lockByte(std::int64_t rowid)
 {
     return rowid < 0 ? LockByte{true, ~rowid} : LockByte{false, rowid};
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 #ifdef Q_OS_WIN
@@ -58,12 +64,23 @@ bool setLock(std::intptr_t handle, std::int64_t offset, bool take)
     return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
 }
 
-#else
-
-QString systemError(int error)
+bool setWholeLock(std::intptr_t handle, bool take)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    OVERLAPPED at {};
+    const auto h = reinterpret_cast<HANDLE>(handle);
+    if (!take)
+        return UnlockFileEx(h, 0, MAXDWORD, MAXDWORD, &at) != 0;
+    return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at) != 0;
 }
+
+bool empty(std::intptr_t handle)
+{
+    const auto h = reinterpret_cast<HANDLE>(handle);
+    LARGE_INTEGER start {};
+    return SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && SetEndOfFile(h);
+}
+
+#else
 
 // Makes the side file that is not there yet with the permissions of the table file, so that
 // everyone who may change the table may lock its records; fchmod is not cut by the umask.
@@ -85,7 +102,7 @@ std::intptr_t openHandle(const QString &path, const QString &tableFile)
     bool creating = false;
     for (int attempt = 0; fd < 0 && attempt < 3; ++attempt) {
         creating = false;
-        fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
             creating = true;
             fd = createSideFile(name, tableFile);
@@ -94,14 +111,18 @@ std::intptr_t openHandle(const QString &path, const QString &tableFile)
             break;
     }
     if (fd < 0 && errno == ELOOP)
-        throw Failure(QStringLiteral("Cannot open the lock file %1: it is a symbolic link").arg(path));
-    if (fd < 0)
+        throw Failure(QStringLiteral("Cannot open the lock file %1: it is a symbolic link (remove it: the programs "
+                                     "make the lock file again)").arg(path));
+    const bool aFolder = fd < 0 && errno == EISDIR;
+    if (fd < 0 && !aFolder)
         throw Failure(QStringLiteral("Cannot %1 the lock file %2: %3")
                           .arg(creating ? QStringLiteral("create") : QStringLiteral("open"), path, systemError(errno)));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw Failure(QStringLiteral("Cannot open the lock file %1: it is not a regular file").arg(path));
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        throw Failure(QStringLiteral("Cannot open the lock file %1: it is not a regular file (remove it: the "
+                                     "programs make the lock file again)").arg(path));
     }
     return fd;
 }
@@ -119,6 +140,22 @@ bool setLock(std::intptr_t handle, std::int64_t offset, bool take)
     range.l_start = offset;
     range.l_len = 1;
     return ::fcntl(int(handle), F_OFD_SETLK, &range) == 0;
+}
+
+// Length 0 reaches to the end of every offset there can be: the range of all records.
+bool setWholeLock(std::intptr_t handle, bool take)
+{
+    struct flock range {};
+    range.l_type = take ? F_WRLCK : F_UNLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = 0;
+    return ::fcntl(int(handle), F_OFD_SETLK, &range) == 0;
+}
+
+bool empty(std::intptr_t handle)
+{
+    return ::ftruncate(int(handle), 0) == 0;
 }
 
 #endif
@@ -143,7 +180,11 @@ RecordLock::~RecordLock()
 
 QString RecordLock::sideFilePath(const QString &tableFilePath, bool belowZero)
 {
-    return tableFilePath + (belowZero ? QStringLiteral("-lock-negative") : QStringLiteral("-lock"));
+    // Named after the file itself, not the path it was reached by: a program that opened the
+    // table through a symbolic link must meet the locks of one that opened its target.
+    const QString resolved = QFileInfo(tableFilePath).canonicalFilePath();
+    const QString &table = resolved.isEmpty() ? tableFilePath : resolved;
+    return table + (belowZero ? QStringLiteral("-lock-negative") : QStringLiteral("-lock"));
 }
 
 RecordLock::SideFile &RecordLock::openSideFile(bool belowZero)
@@ -163,8 +204,36 @@ void RecordLock::lock(std::int64_t rowid)
     m_rowid = rowid;
 }
 
+bool RecordLock::lockEveryRecord()
+{
+    release();
+    for (const bool belowZero : {false, true}) {
+        if (!setWholeLock(openSideFile(belowZero).handle, true)) {
+            if (belowZero)
+                setWholeLock(m_sideFiles[0].handle, false);
+            return false;
+        }
+    }
+    m_everyRecord = true;
+    return true;
+}
+
+void RecordLock::emptySideFiles()
+{
+    for (const bool belowZero : {false, true}) {
+        const SideFile &file = openSideFile(belowZero);
+        if (!empty(file.handle))
+            throw Failure(QStringLiteral("Cannot write file %1: %2").arg(file.path, systemError(errno)));
+    }
+}
+
 void RecordLock::release()
 {
+    if (m_everyRecord) {
+        for (const SideFile &file : m_sideFiles)
+            setWholeLock(file.handle, false);
+        m_everyRecord = false;
+    }
     if (!m_rowid)
         return;
     const LockByte byte = lockByte(*m_rowid);

@@ -2,18 +2,19 @@
 #include "shared/store/internal/sqlite_word_base.h"
 
 #include "shared/core/failure.h"
-#include "shared/core/regular_file.h"
 #include "shared/store/backup.h"
 #include "shared/store/internal/whole_directory.h"
 #include "shared/store/table_files.h"
+#include "shared/store/table_write_lock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStorageInfo>
-#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 namespace vocab::store {
 
@@ -22,34 +23,32 @@ namespace {
 const QString kWordTable = QStringLiteral("enru.db");
 const QString kOptionTable = QStringLiteral("blum.db");
 
-QStringList sideFiles(const QString &directory)
+// The write lock of every table file of DIRECTORY, which keeps the programs off the records
+// while the table is rebuilt and is the one way the lock side files are opened and made.
+std::vector<std::unique_ptr<TableWriteLock>> lockTables(const QString &directory)
 {
-    QStringList files;
+    std::vector<std::unique_ptr<TableWriteLock>> locks;
     for (const QString &table : {kWordTable, kOptionTable}) {
         const QString file = QDir(directory).filePath(table);
         if (QFileInfo::exists(file))
-            files << lockSideFilePath(file);
+            locks.push_back(std::make_unique<TableWriteLock>(file));
     }
-    return files;
+    return locks;
 }
 
-// Something other than a file where a lock side file belongs is not ours to remove.
-void refuseWhatIsNoSideFile(const QStringList &sides)
+// Fails, saying nothing was restored, unless the copy of SOURCE in COPYDIRECTORY is a sound
+// word table. A backup an earlier version of the kit made is sound: only its indexes need the
+// order now in force, and the copy is the kit's own to rebuild.
+void requireSoundCopy(const QString &source, const QString &copyDirectory)
 {
-    for (const QString &side : sides) {
-        const QFileInfo info(side);
-        if (info.exists() && !info.isFile())
-            throw Failure(QStringLiteral("%1 is not a file: remove it, and run repair again; nothing was changed").arg(side));
+    QStringList problems = checkTableFiles(copyDirectory).filter(kWordTable);
+    if (problems.size() == 1 && isEarlierOrderProblem(problems.front())) {
+        rebuildWordIndexes(copyDirectory);
+        problems = checkTableFiles(copyDirectory).filter(kWordTable);
     }
-}
-
-// A lock side file is an empty regular file: a missing one is made, one with content emptied
-// (the locks are byte ranges, not content, so holders keep theirs).
-void rebuildSideFile(const QString &side)
-{
-    QFile file(side);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || (file.size() > 0 && !file.resize(0)))
-        throw Failure(QStringLiteral("Cannot write file %1: %2").arg(side, file.errorString()));
+    if (!problems.isEmpty())
+        throw Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")
+                          .arg(source, problems.join(QStringLiteral("; "))));
 }
 
 // Removes the triggers, views and virtual tables of each table file of DIRECTORY, after keeping
@@ -81,42 +80,6 @@ QStringList removePlantedSql(const QString &directory, const QDateTime &when)
     return removed;
 }
 
-// What to do when the scratch folder has no room: it is the system's temporary folder, which the
-// user may not think of as the disk restore writes to.
-QString noRoom(const QString &source, const QString &scratch, const QString &why)
-{
-    return QStringLiteral("Cannot copy %1 into the temporary folder %2 to check it: %3. Free some space there, or set "
-                          "TMPDIR to a folder on a disk with room; nothing was restored")
-        .arg(source, scratch, why);
-}
-
-// SOURCE copied to TARGET in the scratch folder, where it is checked before anything is replaced.
-// SOURCE must be a regular file: a named pipe that nobody writes would keep the copy waiting.
-void copyForCheck(const QString &source, const QString &target)
-{
-    QFile in;
-    if (!openRegularFile(in, source))
-        throw Failure(QStringLiteral("Cannot open file %1").arg(source));
-    const QString scratch = QFileInfo(target).absolutePath();
-    const qint64 room = QStorageInfo(scratch).bytesAvailable();
-    if (room >= 0 && room < in.size())
-        throw Failure(noRoom(source, scratch,
-                             QStringLiteral("the disk is full (%1 bytes free, %2 needed)").arg(room).arg(in.size())));
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        throw Failure(noRoom(source, scratch, out.errorString()));
-    constexpr qint64 kChunk = 1024 * 1024;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kChunk);
-        if (in.error() != QFileDevice::NoError)
-            throw Failure(QStringLiteral("Cannot read file %1: %2").arg(source, in.errorString()));
-        if (out.write(chunk) != chunk.size())
-            throw Failure(noRoom(source, scratch, out.errorString()));
-    }
-    if (!out.flush())
-        throw Failure(noRoom(source, scratch, out.errorString()));
-}
-
 class DirectoryBase : public WordBase {
 public:
     DirectoryBase(const QString &name, const QString &directory)
@@ -129,8 +92,7 @@ public:
 
     void requireWordTable() const override
     {
-        if (!QFileInfo(m_directory).isDir())
-            throw Failure(QStringLiteral("%1: no such directory").arg(m_directory));
+        requireDirectory();
         if (!QFileInfo(QDir(m_directory).filePath(kWordTable)).isFile())
             throw Failure(QStringLiteral("%1: no word table enru.db here (voctool create makes one)").arg(m_directory));
     }
@@ -173,17 +135,15 @@ public:
 
     void backUp(const QString &target) const override { backUpWordTable(m_directory, target); }
 
-    void restore(const QString &source) override
+    // A damaged or missing table file is what a restore is for: only the directory must be there.
+    std::optional<QString> restore(const QString &source) override
     {
-        requireWordTable();
-        // The copy is checked as a base of its own before it replaces anything.
-        const QTemporaryDir scratch;
-        if (!scratch.isValid())
-            throw Failure(QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
-        copySoundWordTable(source, scratch.path());
-        // From the checked copy: SOURCE itself may have changed since it was read.
-        restoreWordTable(QDir(scratch.path()).filePath(kWordTable), m_directory);
+        requireDirectory();
+        return restoreWordTable(source, m_directory,
+                                [&source](const QString &copyDirectory) { requireSoundCopy(source, copyDirectory); });
     }
+
+    BaseIdentity identity() const override { return directoryBaseIdentity(m_directory); }
 
     std::optional<QString> keepDailyCopy(const QDateTime &now) const override
     {
@@ -197,19 +157,26 @@ public:
         requireWordTable();
         refuseUnmendable(checkTableFiles(m_directory).filter(QRegularExpression(QStringLiteral("^enru\\.db: "))),
                          QDir(m_directory).filePath(kWordTable));
-        const QStringList sides = sideFiles(m_directory);
-        refuseWhatIsNoSideFile(sides);
+        const auto locks = lockTables(m_directory);
         const QDateTime now = QDateTime::currentDateTime();
         const QString copy = QDir(m_directory).filePath(beforeRepairName(QStringLiteral("enru"), now));
         backUpWordTable(m_directory, copy);
         const QStringList removed = removePlantedSql(m_directory, now);
         rebuildWordIndexes(m_directory);
-        for (const QString &side : sides)
-            rebuildSideFile(side);
+        // A side file is an empty regular file: the locks are byte ranges, not content, so
+        // holders (none while the write lock is held) would keep theirs.
+        for (const auto &lock : locks)
+            lock->emptySideFiles();
         return {copy, removed};
     }
 
 private:
+    void requireDirectory() const
+    {
+        if (!QFileInfo(m_directory).isDir())
+            throw Failure(QStringLiteral("%1: no such directory").arg(m_directory));
+    }
+
     void refuseExistingTables(const QString &outcome) const
     {
         for (const QString &table : {kWordTable, kOptionTable}) {
@@ -231,17 +198,11 @@ std::unique_ptr<WordBase> openDirectoryBase(const QString &name, const QString &
 
 void copySoundWordTable(const QString &source, const QString &scratch)
 {
-    copyForCheck(source, QDir(scratch).filePath(kWordTable));
-    QStringList problems = checkTableFiles(scratch).filter(kWordTable);
-    // A backup an earlier version of the kit made is sound: only its indexes need the order now
-    // in force, and the copy is the kit's own to rebuild.
-    if (problems.size() == 1 && isEarlierOrderProblem(problems.front())) {
-        rebuildWordIndexes(scratch);
-        problems = checkTableFiles(scratch).filter(kWordTable);
-    }
-    if (!problems.isEmpty())
-        throw Failure(QStringLiteral("%1 is not a sound word table (%2): nothing was restored")
-                          .arg(source, problems.join(QStringLiteral("; "))));
+    // The scratch folder is the system's temporary one, which the user may not think of as the
+    // disk restore writes to.
+    copyBackedUpTable(source, QDir(scratch).filePath(kWordTable),
+                      QStringLiteral("Free some space there, or set TMPDIR to a folder on a disk with room"));
+    requireSoundCopy(source, scratch);
 }
 
 QString beforeRepairName(const QString &prefix, const QDateTime &when)

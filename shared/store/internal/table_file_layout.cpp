@@ -1,6 +1,5 @@
 #include "shared/store/table_files.h"
 
-#include "shared/store/internal/record_lock.h"
 #include "shared/store/internal/sqlite.h"
 #include "shared/store/internal/table_file.h"
 
@@ -84,11 +83,6 @@ QString dropStatement(const PlantedObject &object)
 }
 
 } // namespace
-
-QString lockSideFilePath(const QString &tableFilePath)
-{
-    return RecordLock::sideFilePath(tableFilePath);
-}
 
 TableFileLayout readTableFileLayout(const QString &path, const QString &tableName)
 {

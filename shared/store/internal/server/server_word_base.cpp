@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace vocab::store::pg {
@@ -119,11 +120,16 @@ public:
     {
         const Scratch scratch;
         createWordTable(scratch.path());
+        // A server base has no table file whose permission bits a copy could keep: the copy is
+        // for the user who made it alone, whatever the umask.
+        const QString table = QDir(scratch.path()).filePath(QStringLiteral("enru.db"));
+        if (!QFile::setPermissions(table, QFile::ReadOwner | QFile::WriteOwner))
+            throw Failure(QStringLiteral("Cannot set the permissions of %1").arg(table));
         vocab::store::insertWords(scratch.path(), records(words()));
         backUpWordTable(scratch.path(), target);
     }
 
-    void restore(const QString &source) override
+    std::optional<QString> restore(const QString &source) override
     {
         requireWordTable();
         const Scratch scratch;
@@ -137,7 +143,10 @@ public:
             connection.exec(what, QStringLiteral("DELETE FROM enru"));
             writeServerWords(connection, {}, copied, {});
         });
+        return std::nullopt;
     }
+
+    BaseIdentity identity() const override { return serverBaseIdentity(name()); }
 
     // A server database is kept by its server's own backups, which its administrator runs.
     std::optional<QString> keepDailyCopy(const QDateTime &) const override { return std::nullopt; }
