@@ -134,3 +134,28 @@ TEST_F(ServerLock, AMissingTableAndAnIdOutOfRangeAreNamed)
               QStringLiteral("Cannot lock record 1099511627776 of enru: the id is out of range"));
     EXPECT_EQ(failureOf([&] { lock.lock(-1); }), QStringLiteral("(no failure)"));
 }
+
+// A command that rewrites the table holds its gate for its transaction: no record of that table
+// is locked meanwhile, a record of another table is, and the command refuses a held lock.
+TEST_F(ServerLock, NoRecordOfATableIsLockedWhileACommandRewritesIt)
+{
+    const Connection command(database().connectionString());
+    const Connection editing(database().connectionString());
+    ServerRecordLock editor(editing, QStringLiteral("enru"));
+    ServerRecordLock option(editing, QStringLiteral("blum"));
+    command.exec(QStringLiteral("begin"), QStringLiteral("BEGIN"));
+    vocab::store::pg::keepRecordLocksOff(command, QStringLiteral("enru"), QStringLiteral("enru on here"));
+    EXPECT_EQ(failureOf([&] { editor.lock(1); }),
+              QStringLiteral("enru is being rewritten as a whole by another program (voctool): try again when it is done"));
+    EXPECT_EQ(failureOf([&] { option.lock(1); }), QStringLiteral("(no failure)"));
+    command.exec(QStringLiteral("commit"), QStringLiteral("COMMIT"));
+    EXPECT_EQ(failureOf([&] { editor.lock(1); }), QStringLiteral("(no failure)")) << "free once it is done";
+
+    command.exec(QStringLiteral("begin"), QStringLiteral("BEGIN"));
+    EXPECT_EQ(failureOf([&] {
+                  vocab::store::pg::keepRecordLocksOff(command, QStringLiteral("enru"), QStringLiteral("enru on here"));
+              }),
+              QStringLiteral("A record of enru on here is being edited in another program (vocedit in input mode): end "
+                             "input there first, then try again; nothing was changed"));
+    command.exec(QStringLiteral("rollback"), QStringLiteral("ROLLBACK"));
+}
