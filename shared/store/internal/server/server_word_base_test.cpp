@@ -4,10 +4,9 @@
 #include "shared/store/backup.h"
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/failure_of.h"
+#include "shared/store/testing/pg_lock_holder_process.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,39 +15,6 @@
 
 namespace vocab::store::testing {
 namespace {
-
-// Another program on the base that holds the lock of one record until its input ends.
-class LockHolder {
-public:
-    LockHolder(const QString &connection, const QString &table, std::int64_t id)
-    {
-        m_process.start(qEnvironmentVariable("VOCAB_PG_LOCK_HOLDER"), {connection, table, QString::number(id)});
-        if (!m_process.waitForStarted(10000))
-            ADD_FAILURE() << "the lock holder did not start: " << m_process.errorString().toStdString();
-        QByteArray said;
-        for (const QDeadlineTimer deadline(10000); !said.contains("locked") && !deadline.hasExpired();) {
-            m_process.waitForReadyRead(100);
-            said += m_process.readAllStandardOutput();
-        }
-        if (!said.contains("locked"))
-            ADD_FAILURE() << "the holder said: " << said.toStdString() << " / "
-                          << m_process.readAllStandardError().toStdString();
-    }
-    ~LockHolder() { release(); }
-
-    // Ends its input: it releases the lock and exits, and the lock is gone once it has.
-    void release()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000))
-            ADD_FAILURE() << "the lock holder did not end";
-    }
-
-private:
-    QProcess m_process;
-};
 
 std::vector<WordRecord> recordsOf(const std::vector<StoredWord> &words)
 {
@@ -92,7 +58,7 @@ TEST_F(ServerWholeTable, RestoreRepairAndUpdateWaitForTheEditorsRecordLocks)
         made.add({{9, "ox", "бык", ""}});
         ASSERT_EQ(recordsOf(base->words()), before);
         second = base->words()[1].rowid;
-        LockHolder editor(made.connectionString(), QStringLiteral("enru"), second);
+        LockHolderProcess editor(made.connectionString(), QStringLiteral("enru"), second);
         EXPECT_EQ(failureOf(c.run), refused);
         EXPECT_EQ(recordsOf(base->words()), before) << "nothing changed";
         EXPECT_TRUE(QDir(rollingBackupFolder()).isEmpty()) << "no copy before a refused repair";
@@ -111,12 +77,12 @@ TEST_F(ServerWholeTable, ALockOfAnotherTableOrAPlainAdditionDoesNotStopIt)
     const auto base = pg::openServerBase(made.databaseName());
     base->backUp(copy);
     {
-        const LockHolder option(made.connectionString(), QStringLiteral("blum"), 1);
+        const LockHolderProcess option(made.connectionString(), QStringLiteral("blum"), 1);
         made.add({{9, "ox", "бык", ""}});
         base->restore(copy);
         EXPECT_EQ(recordsOf(base->words()), WordBase::numbered(2));
     }
-    const LockHolder editor(made.connectionString(), QStringLiteral("enru"), base->words()[0].rowid);
+    const LockHolderProcess editor(made.connectionString(), QStringLiteral("enru"), base->words()[0].rowid);
     base->insertWords({{7, "owl", "сова", ""}});
     EXPECT_EQ(base->words().size(), 3u) << "an addition touches no record an editor holds";
 }
