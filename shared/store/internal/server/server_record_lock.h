@@ -29,9 +29,10 @@ public:
     ServerRecordLock &operator=(const ServerRecordLock &) = delete;
 
     // Takes the lock of a record, or fails with "Record locked by another user" when another
-    // holder has it, and with "<table> is being rewritten ..." while a command rewrites the table. One record at a time: a held lock is released first. Record ids are the
-    // tables' integer ids; one outside that range fails. A lost connection fails with the
-    // server's message.
+    // holder has it, and with "<table> is being rewritten ..." while a command rewrites the
+    // table. One record at a time: a held lock is released first. Record ids are the tables'
+    // integer ids; one outside that range fails. A lost connection fails with the server's
+    // message.
     void lock(std::int64_t id);
     // Releases the held lock, if any. On a lost connection there is nothing left to release:
     // the server ended the session and its locks with it.
