@@ -4,6 +4,7 @@
 #include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/pg_lock_holder_process.h"
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using vocab::store::pg::Connection;
 using vocab::store::testing::defineAlias;
+using vocab::store::testing::LockHolderProcess;
 using vocab::store::testing::ServerDatabase;
 using vocab::store::testing::ServerTest;
 using vocab::store::testing::WordBase;
@@ -217,6 +219,49 @@ TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)
     ASSERT_EQ(repaired.exitCode, 0) << repaired.err.toStdString();
     EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 0);
     EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, before);
+}
+
+// Another program editing a record (as vocedit in input mode does) keeps the commands that
+// rewrite the word table off until its change is done.
+TEST_F(VoctoolServer, RestoreRepairAndUpdateWaitForAnEditorsPendingChange)
+{
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    const QString server = defineAlias(database().uri());
+    const WordBase directory(WordBase::numbered(3));
+    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
+    const QTemporaryDir saved;
+    const QString copy = saved.filePath(QStringLiteral("copy.db"));
+    ASSERT_EQ(voctool({QStringLiteral("backup"), server, copy}).exitCode, 0);
+    const QString list = saved.filePath(QStringLiteral("list.tsv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("2\tword2\tслово\n");
+    file.close();
+    const QString before = voctool({QStringLiteral("export"), server}).out;
+    const QList<QStringList> commands{{QStringLiteral("restore"), server, copy},
+                                      {QStringLiteral("repair"), server},
+                                      {QStringLiteral("import"), QStringLiteral("--update"), server, list}};
+
+    const std::int64_t edited =
+        Connection(database().connectionString()).exec(QStringLiteral("read"), QStringLiteral("SELECT min(id) FROM enru")).integer(0, 0);
+    LockHolderProcess editor(database().connectionString(), QStringLiteral("enru"), edited);
+    for (const QStringList &command : commands) {
+        const ToolRun refused = voctool(command);
+        EXPECT_EQ(refused.exitCode, 1) << command.join(u' ').toStdString();
+        EXPECT_TRUE(refused.err.contains(
+            QStringLiteral("A record of enru on %1 is being edited in another program (vocedit in input mode): end input "
+                           "there first, then try again; nothing was changed").arg(server)))
+            << refused.err.toStdString();
+    }
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, before) << "nothing changed";
+    editor.release();
+    for (const QStringList &command : commands) {
+        const ToolRun done = voctool(command);
+        EXPECT_EQ(done.exitCode, 0) << command.join(u' ').toStdString() << ": " << done.err.toStdString();
+    }
+    EXPECT_EQ(voctool({QStringLiteral("export"), server}).out,
+              QString(before).replace(QStringLiteral("\tслово2\t"), QStringLiteral("\tслово\t")));
 }
 
 } // namespace

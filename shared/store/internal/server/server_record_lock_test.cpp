@@ -3,10 +3,10 @@
 #include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/internal/server/server_schema.h"
 #include "shared/store/testing/failure_of.h"
+#include "shared/store/testing/pg_lock_holder_process.h"
 #include "shared/store/testing/pg_test_server.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 using vocab::store::pg::Connection;
 using vocab::store::pg::ServerRecordLock;
 using vocab::store::testing::failureOf;
+using vocab::store::testing::LockHolderProcess;
 using vocab::store::testing::ServerTest;
 
 namespace {
@@ -104,23 +105,12 @@ TEST_F(ServerLock, TheServerReleasesTheLocksOfAnEndedSession)
 
 TEST_F(ServerLock, TheServerReleasesTheLocksOfAKilledProgram)
 {
-    QProcess program;
-    program.start(qEnvironmentVariable("VOCAB_PG_LOCK_HOLDER"),
-                  {database().connectionString(), QStringLiteral("enru"), QStringLiteral("9")});
-    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
-    QByteArray said;
-    for (const QDeadlineTimer deadline(10000); !said.contains("locked") && !deadline.hasExpired();) {
-        program.waitForReadyRead(100);
-        said += program.readAllStandardOutput();
-    }
-    ASSERT_TRUE(said.contains("locked")) << "the holder said: " << said.toStdString() << " / "
-                                         << program.readAllStandardError().toStdString();
+    LockHolderProcess program(database().connectionString(), QStringLiteral("enru"), 9);
 
     const Connection connection(database().connectionString());
     ServerRecordLock editor(connection, QStringLiteral("enru"));
     EXPECT_EQ(failureOf([&] { editor.lock(9); }), locked);
     program.kill();
-    ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(lockWithin10s(editor, 9), QStringLiteral("(no failure)")) << "the lock of the killed program is gone";
 }
 
@@ -133,4 +123,29 @@ TEST_F(ServerLock, AMissingTableAndAnIdOutOfRangeAreNamed)
     EXPECT_EQ(failureOf([&] { lock.lock(std::int64_t(1) << 40); }),
               QStringLiteral("Cannot lock record 1099511627776 of enru: the id is out of range"));
     EXPECT_EQ(failureOf([&] { lock.lock(-1); }), QStringLiteral("(no failure)"));
+}
+
+// A command that rewrites the table holds its gate for its transaction: no record of that table
+// is locked meanwhile, a record of another table is, and the command refuses a held lock.
+TEST_F(ServerLock, NoRecordOfATableIsLockedWhileACommandRewritesIt)
+{
+    const Connection command(database().connectionString());
+    const Connection editing(database().connectionString());
+    ServerRecordLock editor(editing, QStringLiteral("enru"));
+    ServerRecordLock option(editing, QStringLiteral("blum"));
+    command.exec(QStringLiteral("begin"), QStringLiteral("BEGIN"));
+    vocab::store::pg::keepRecordLocksOff(command, QStringLiteral("enru"), QStringLiteral("enru on here"));
+    EXPECT_EQ(failureOf([&] { editor.lock(1); }),
+              QStringLiteral("enru is being rewritten as a whole by another program (voctool): try again when it is done"));
+    EXPECT_EQ(failureOf([&] { option.lock(1); }), QStringLiteral("(no failure)"));
+    command.exec(QStringLiteral("commit"), QStringLiteral("COMMIT"));
+    EXPECT_EQ(failureOf([&] { editor.lock(1); }), QStringLiteral("(no failure)")) << "free once it is done";
+
+    command.exec(QStringLiteral("begin"), QStringLiteral("BEGIN"));
+    EXPECT_EQ(failureOf([&] {
+                  vocab::store::pg::keepRecordLocksOff(command, QStringLiteral("enru"), QStringLiteral("enru on here"));
+              }),
+              QStringLiteral("A record of enru on here is being edited in another program (vocedit in input mode): end "
+                             "input there first, then try again; nothing was changed"));
+    command.exec(QStringLiteral("rollback"), QStringLiteral("ROLLBACK"));
 }

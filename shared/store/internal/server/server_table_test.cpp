@@ -6,11 +6,11 @@
 #include "shared/store/table.h"
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/failure_of.h"
+#include "shared/store/testing/pg_lock_holder_process.h"
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/test_support/qt_print.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ using vocab::store::testing::AnyBase;
 using vocab::store::testing::BaseKind;
 using vocab::store::testing::defineAlias;
 using vocab::store::testing::failureOf;
+using vocab::store::testing::LockHolderProcess;
 using vocab::store::testing::OwnServer;
 using vocab::store::testing::testServerSkipReason;
 using vocab::store::testing::WordBase;
@@ -156,23 +157,13 @@ TEST_F(ServerTable, ProgramsOnTwoConnectionsLockEachOthersRecords)
 TEST_F(ServerTable, TheLockOfAKilledProgramIsGone)
 {
     const AnyBase base(BaseKind::Server, WordBase::numbered(1));
-    QProcess holder;
-    holder.start(qEnvironmentVariable("VOCAB_PG_LOCK_HOLDER"),
-                 {base.connectionString(), QStringLiteral("enru"), QStringLiteral("1")});
-    ASSERT_TRUE(holder.waitForStarted(10000)) << holder.errorString().toStdString();
-    QByteArray said;
-    for (const QDeadlineTimer deadline(10000); !said.contains("locked") && !deadline.hasExpired();) {
-        holder.waitForReadyRead(100);
-        said += holder.readAllStandardOutput();
-    }
-    ASSERT_TRUE(said.contains("locked")) << "the holder said: " << said.toStdString();
+    LockHolderProcess holder(base.connectionString(), QStringLiteral("enru"), 1);
 
     Table table(QStringLiteral("Table1"));
     bind(table, base.databaseName());
     table.open();
     EXPECT_EQ(failureOf([&] { table.edit(); }), kLocked);
     holder.kill();
-    ASSERT_TRUE(holder.waitForFinished(10000));
     EXPECT_EQ(editWithin10s(table), kNoFailure) << "the server dropped the killed program's lock";
 }
 

@@ -2,6 +2,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/backup.h"
+#include "shared/store/internal/server/server_record_lock.h"
 #include "shared/store/internal/server/server_schema.h"
 #include "shared/store/internal/session.h"
 #include "shared/store/internal/sqlite_word_base.h"
@@ -89,8 +90,13 @@ public:
                      const WordProgress &progress) override
     {
         const Connection &connection = link();
-        inServerTransaction(connection, QStringLiteral("Cannot write the server's word table"),
-                            [&] { writeServerWords(connection, changes, additions, progress); });
+        inServerTransaction(connection, QStringLiteral("Cannot write the server's word table"), [&] {
+            // A change made here under an editor's pending one would be lost to it, or it to ours;
+            // additions touch no record an editor holds.
+            if (!changes.empty())
+                keepEditorsOff(connection);
+            writeServerWords(connection, changes, additions, progress);
+        });
     }
 
     std::optional<std::int32_t> highestNumber() const override
@@ -99,35 +105,9 @@ public:
         return highest.isNull(0, 0) ? std::nullopt : std::optional<std::int32_t>(std::int32_t(highest.integer(0, 0)));
     }
 
-    std::vector<StoredWord> words() const override
-    {
-        const Result rows = link().exec(
-            kReadWords,
-            QStringLiteral("SELECT id, \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru ORDER BY \"Npp\" NULLS FIRST, id"));
-        std::vector<StoredWord> words;
-        words.reserve(size_t(rows.rowCount()));
-        for (int r = 0; r < rows.rowCount(); ++r) {
-            const std::optional<std::int32_t> npp =
-                rows.isNull(r, 1) ? std::nullopt : std::optional<std::int32_t>(std::int32_t(rows.integer(r, 1)));
-            words.push_back({rows.integer(r, 0), {npp, rows.text(r, 2), rows.text(r, 3), rows.text(r, 4)}});
-        }
-        return words;
-    }
+    std::vector<StoredWord> words() const override { return wordsThrough(link()); }
 
-    // Its words as they stand, into a table file made in a scratch folder, which is then copied
-    // to TARGET as a directory base's table is.
-    void backUp(const QString &target) const override
-    {
-        const Scratch scratch;
-        createWordTable(scratch.path());
-        // A server base has no table file whose permission bits a copy could keep: the copy is
-        // for the user who made it alone, whatever the umask.
-        const QString table = QDir(scratch.path()).filePath(QStringLiteral("enru.db"));
-        if (!QFile::setPermissions(table, QFile::ReadOwner | QFile::WriteOwner))
-            throw Failure(QStringLiteral("Cannot set the permissions of %1").arg(table));
-        vocab::store::insertWords(scratch.path(), records(words()));
-        backUpWordTable(scratch.path(), target);
-    }
+    void backUp(const QString &target) const override { backUpThrough(link(), target); }
 
     std::optional<QString> restore(const QString &source) override
     {
@@ -138,6 +118,7 @@ public:
         const Connection &connection = link();
         const QString what = QStringLiteral("Cannot restore the word table on the server");
         inServerTransaction(connection, what, [&] {
+            keepEditorsOff(connection);
             // Readers see the old records or the restored ones, never a mix; writers wait.
             connection.exec(what, QStringLiteral("LOCK TABLE enru IN EXCLUSIVE MODE"));
             connection.exec(what, QStringLiteral("DELETE FROM enru"));
@@ -166,10 +147,12 @@ public:
         requireWordTable();
         refuseUnmendable(wordTableProblems(), QStringLiteral("enru on %1").arg(name()));
         const QString copy = QDir(rollingBackupFolder()).filePath(beforeRepairName(name(), QDateTime::currentDateTime()));
-        backUp(copy);
         const Connection &connection = link();
         const QString what = QStringLiteral("Cannot rebuild the indexes of the word table on the server");
         inServerTransaction(connection, what, [&] {
+            // Refused before the copy is made, and the copy holds what is repaired.
+            keepEditorsOff(connection);
+            backUpThrough(connection, copy);
             connection.exec(what, QStringLiteral("DROP INDEX IF EXISTS numpp, er, re, transcr"));
             for (const QString &statement : serverWordIndexStatements())
                 connection.exec(what, statement);
@@ -183,6 +166,42 @@ private:
     {
         m_connection = connectedServer(name())->connection();
         return m_connection->link;
+    }
+
+    // Refuses while an editor holds a record lock, and keeps new ones off for the transaction.
+    void keepEditorsOff(const Connection &connection) const
+    {
+        keepRecordLocksOff(connection, QStringLiteral("enru"), QStringLiteral("enru on %1").arg(name()));
+    }
+
+    static std::vector<StoredWord> wordsThrough(const Connection &connection)
+    {
+        const Result rows = connection.exec(
+            kReadWords,
+            QStringLiteral("SELECT id, \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru ORDER BY \"Npp\" NULLS FIRST, id"));
+        std::vector<StoredWord> words;
+        words.reserve(size_t(rows.rowCount()));
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            const std::optional<std::int32_t> npp =
+                rows.isNull(r, 1) ? std::nullopt : std::optional<std::int32_t>(std::int32_t(rows.integer(r, 1)));
+            words.push_back({rows.integer(r, 0), {npp, rows.text(r, 2), rows.text(r, 3), rows.text(r, 4)}});
+        }
+        return words;
+    }
+
+    // Its words as they stand, into a table file made in a scratch folder, which is then copied
+    // to TARGET as a directory base's table is.
+    static void backUpThrough(const Connection &connection, const QString &target)
+    {
+        const Scratch scratch;
+        createWordTable(scratch.path());
+        // A server base has no table file whose permission bits a copy could keep: the copy is
+        // for the user who made it alone, whatever the umask.
+        const QString table = QDir(scratch.path()).filePath(QStringLiteral("enru.db"));
+        if (!QFile::setPermissions(table, QFile::ReadOwner | QFile::WriteOwner))
+            throw Failure(QStringLiteral("Cannot set the permissions of %1").arg(table));
+        vocab::store::insertWords(scratch.path(), records(wordsThrough(connection)));
+        backUpWordTable(scratch.path(), target);
     }
 
     QStringList wordTableProblems() const
