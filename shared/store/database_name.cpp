@@ -117,10 +117,12 @@ QString withPasswordsMasked(const QString &text)
 {
     // The user part of a URI ends at the last "@" before the host; the password follows the
     // first ":" in it. A keyword's value runs to a blank or, in a URI, to the next parameter,
-    // or it is quoted as libpq quotes (backslash escapes).
+    // or it is quoted as libpq quotes (backslash escapes). A quote that a blank or the end does
+    // not follow closes nothing libpq would take, so the value runs on over it: masking too much
+    // shows no secret, masking too little may.
     static const QRegularExpression userPart(QStringLiteral("(://[^:/?#@\\s]*:)[^/?#\\s]*@"));
     static const QRegularExpression keyword(
-        QStringLiteral("(password\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'?|[^\\s&]*)"),
+        QStringLiteral("(password\\s*=\\s*)('(?:[^'\\\\]|\\\\.|'(?![\\s&]|$))*'?|[^\\s&]*)"),
         QRegularExpression::CaseInsensitiveOption);
     QString masked = text;
     masked.replace(userPart, QStringLiteral("\\1***@"));

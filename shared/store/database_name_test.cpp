@@ -119,6 +119,8 @@ TEST(DatabaseName, MasksPasswords)
         {"host=localhost dbname=x password=S3cret", "host=localhost dbname=x password=***"},
         {"host=localhost Password = 'S3 \\'cret' dbname=x", "host=localhost Password = *** dbname=x"},
         {"password='S3cret", "password=***"},
+        // A quote with more text after it closes nothing: what follows may be the password.
+        {"x?password='a\\'b password='S3cret", "x?password=***"},
         {"/srv/words", "/srv/words"},
     };
     for (const auto &c : cases)
