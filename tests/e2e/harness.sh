@@ -6,6 +6,7 @@
 #   source harness.sh
 #   e2e_begin                       # display and window manager; $E2E_WORK is a scratch dir
 #   e2e_start "$dir" prog args...   # $E2E_PID is the program's process id
+#   e2e_start_strips "$dir" "$vocstrip" "$vocblink"   # both strips and their windows
 #   win=$(e2e_window 'Vocstrip')    # a visible window whose title is exactly that
 #   read -r x y w h < <(e2e_client_geometry "$win")
 #   e2e_click "$win" 20 10; e2e_type "$win" '5'; e2e_key "$win" Return
@@ -187,6 +188,18 @@ e2e_start() {
   (cd "$dir" && exec "$program" "$@") >"$E2E_WORK/$(basename "$program").log" 2>&1 &
   E2E_PID=$!
   E2E_PIDS+=("$E2E_PID")
+}
+
+# e2e_start_strips DIR VOCSTRIP VOCBLINK: starts both strips in DIR, vocstrip first, and waits for
+# their windows: $E2E_PICTURE_PID and $E2E_FLASH_PID are their process ids, $E2E_PICTURE and
+# $E2E_FLASH their windows (vocstrip's and vocblink's).
+e2e_start_strips() {
+  e2e_start "$1" "$2"
+  E2E_PICTURE_PID=$E2E_PID
+  e2e_start "$1" "$3"
+  E2E_FLASH_PID=$E2E_PID
+  E2E_PICTURE=$(e2e_window Vocstrip)
+  E2E_FLASH=$(e2e_window Vocblink)
 }
 
 # e2e_window TITLE [SECONDS]: the id of a visible window titled exactly TITLE, waiting for it

@@ -50,12 +50,8 @@ film() {
 fullscreen() { wmctrl -i -r "$film" -b "$1",fullscreen; }
 
 export XDG_CONFIG_HOME=$E2E_WORK/on
-e2e_start "$run" "$vocstrip"
-picture_pid=$E2E_PID
-e2e_start "$run" "$vocblink"
-flash_pid=$E2E_PID
-picture=$(e2e_window Vocstrip)
-flash=$(e2e_window Vocblink)
+e2e_start_strips "$run" "$vocstrip" "$vocblink"
+picture_pid=$E2E_PICTURE_PID flash_pid=$E2E_FLASH_PID picture=$E2E_PICTURE flash=$E2E_FLASH
 above_within "$picture" "$flash" -- YES "both strips above at start"
 
 film

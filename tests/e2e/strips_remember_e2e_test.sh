@@ -23,12 +23,8 @@ overlap() {
 }
 editor="224 172 544 374"
 
-e2e_start "$run" "$vocstrip"
-picture_pid=$E2E_PID
-e2e_start "$run" "$vocblink"
-flash_pid=$E2E_PID
-picture=$(e2e_window Vocstrip)
-flash=$(e2e_window Vocblink)
+e2e_start_strips "$run" "$vocstrip" "$vocblink"
+picture_pid=$E2E_PICTURE_PID flash_pid=$E2E_FLASH_PID picture=$E2E_PICTURE flash=$E2E_FLASH
 e2e_sync_wm "$picture"
 e2e_sync_wm "$flash"
 picture_frame=$(e2e_frame_geometry "$picture")

@@ -31,12 +31,8 @@ watcher_up() {
 }
 e2e_wait_for 20 "the tray host on the bus" watcher_up
 
-e2e_start "$run" "$vocstrip"
-picture_pid=$E2E_PID
-e2e_start "$run" "$vocblink"
-flash_pid=$E2E_PID
-picture=$(e2e_window Vocstrip)
-flash=$(e2e_window Vocblink)
+e2e_start_strips "$run" "$vocstrip" "$vocblink"
+picture_pid=$E2E_PICTURE_PID flash_pid=$E2E_FLASH_PID picture=$E2E_PICTURE flash=$E2E_FLASH
 
 # item_of PID: "SERVICE PATH" of the tray item that process registered.
 item_of() {

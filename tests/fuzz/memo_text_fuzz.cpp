@@ -4,9 +4,7 @@
 
 #include "shared/core/memo_text.h"
 #include "tests/fuzz/fuzz_check.h"
-
-#include <QDir>
-#include <QTemporaryFile>
+#include "tests/fuzz/scratch_file.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,7 +13,7 @@
 
 namespace {
 
-std::unique_ptr<QTemporaryFile> scratch;
+std::unique_ptr<vocab::fuzz::ScratchFile> scratch;
 
 // How long the text of CONTENT must be: one character per byte up to the first zero byte, and
 // two for each CR or LF that stands alone, since it becomes CR LF.
@@ -61,10 +59,7 @@ void checkLoad(QByteArrayView read, qsizetype byteLimit)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const QString folder = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                     : QDir::tempPath();
-    scratch = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/vocab_memo_fuzz_XXXXXX"));
-    vocab::fuzz::require(scratch->open(), "a scratch file can be made");
+    scratch = std::make_unique<vocab::fuzz::ScratchFile>(QStringLiteral("vocab_memo_fuzz_XXXXXX"));
     return 0;
 }
 
@@ -72,9 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     using vocab::fuzz::require;
     const QByteArrayView content(data, static_cast<qsizetype>(size));
-    require(scratch->resize(0) && scratch->seek(0), "the scratch file can be emptied");
-    require(scratch->write(content.data(), content.size()) == content.size() && scratch->flush(),
-            "the scratch file can be written");
+    scratch->rewrite(content);
 
     checkLoad(content, -1);
     if (!content.isEmpty()) { // the first byte doubles as a byte limit

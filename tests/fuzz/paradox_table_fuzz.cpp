@@ -5,11 +5,9 @@
 #include "tools/voctool/paradox_header.h"
 #include "tools/voctool/paradox_reader.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/scratch_file.h"
 
 #include "shared/core/failure.h"
-
-#include <QDir>
-#include <QTemporaryFile>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,16 +15,13 @@
 
 namespace {
 
-std::unique_ptr<QTemporaryFile> scratch;
+std::unique_ptr<vocab::fuzz::ScratchFile> scratch;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const QString folder = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                     : QDir::tempPath();
-    scratch = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/vocab_paradox_fuzz_XXXXXX.db"));
-    vocab::fuzz::require(scratch->open(), "a scratch file can be made");
+    scratch = std::make_unique<vocab::fuzz::ScratchFile>(QStringLiteral("vocab_paradox_fuzz_XXXXXX.db"));
     return 0;
 }
 
@@ -34,9 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     using vocab::fuzz::require;
     const QByteArrayView content(data, static_cast<qsizetype>(size));
-    require(scratch->resize(0) && scratch->seek(0), "the scratch file can be emptied");
-    require(scratch->write(content.data(), content.size()) == content.size() && scratch->flush(),
-            "the scratch file can be written");
+    scratch->rewrite(content);
 
     qint64 counted = -1;
     try {
