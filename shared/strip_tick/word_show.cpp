@@ -1,0 +1,87 @@
+#include "shared/strip_tick/word_show.h"
+
+#include "shared/settings/kit_settings.h"
+
+#include <QLabel>
+
+namespace vocab::strip_tick {
+
+namespace {
+
+constexpr int kTranscriptionGap = 6; // pixels between the English word and its transcription
+
+void showWord(QLabel &label, const QString &word)
+{
+    label.setText(word);
+    label.adjustSize(); // the labels grow or shrink to their text
+}
+
+} // namespace
+
+WordShowOptions WordShowOptions::fromSettings()
+{
+    return {vocab::settings::answerAfterSeconds() * 1000, vocab::settings::russianFirst(),
+            vocab::settings::stripTranscription()};
+}
+
+WordShow::WordShow(WordShowOptions options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+{
+    m_answerTimer.setSingleShot(true);
+    connect(&m_answerTimer, &QTimer::timeout, this, &WordShow::revealAnswer);
+}
+
+void WordShow::setTranscriptionLabel(QLabel *label)
+{
+    m_transcription = label;
+    if (m_transcription)
+        m_transcription->hide();
+}
+
+void WordShow::tickBegins()
+{
+    m_answerTimer.stop();
+}
+
+void WordShow::show(QLabel &label1, QLabel &label2, const QString &english, const QString &russian,
+                    const QString &transcription)
+{
+    m_answerTimer.stop();
+    QLabel &englishLabel = m_options.russianFirst ? label2 : label1;
+    QLabel &russianLabel = m_options.russianFirst ? label1 : label2;
+    showWord(englishLabel, english);
+    showWord(russianLabel, russian);
+    m_english = &englishLabel;
+    if (m_transcription) {
+        showWord(*m_transcription, wantsTranscription() ? transcription : QString());
+        placeTranscription(label1);
+    }
+    m_answer = m_options.russianFirst ? &englishLabel : &russianLabel;
+    if (m_options.answerAfterMs <= 0)
+        return; // nothing was hidden, so nothing to show
+    m_answer->hide();
+    if (m_transcription && m_answer == m_english)
+        m_transcription->hide(); // it would give the hidden English word away
+    m_answerTimer.start(m_options.answerAfterMs);
+}
+
+void WordShow::placeTranscription(QLabel &label1)
+{
+    // Beside the English word, level with its top (the strips show only the top of their words'
+    // boxes), and under both word labels in z-order: where a long pair meets it, the words stay
+    // readable.
+    const QRect word = m_english->geometry();
+    m_transcription->move(word.right() + 1 + kTranscriptionGap, word.top());
+    m_transcription->stackUnder(&label1);
+    m_transcription->setVisible(!m_transcription->text().isEmpty());
+}
+
+void WordShow::revealAnswer()
+{
+    m_answer->show();
+    if (m_transcription && m_answer == m_english)
+        m_transcription->setVisible(!m_transcription->text().isEmpty());
+}
+
+} // namespace vocab::strip_tick
