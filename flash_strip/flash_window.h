@@ -80,6 +80,9 @@ public:
     vocab::store::Table Table1{QStringLiteral("Table1")};
     vocab::store::Table Table2{QStringLiteral("Table2")};
 
+    // How the strip shows its pairs (the kit's settings of the answer and the transcription).
+    const vocab::strip_tick::WordShow &wordShow() const { return m_show; }
+
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 

@@ -77,6 +77,9 @@ public:
     const PictureCache &keptPictures() const { return m_pictures; }
     bool isWarmingUp() const { return m_warmUp.isRunning(); }
 
+    // How the strip shows its pairs (the kit's settings of the answer and the transcription).
+    const vocab::strip_tick::WordShow &wordShow() const { return m_show; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
