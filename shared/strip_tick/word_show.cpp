@@ -2,6 +2,7 @@
 
 #include "shared/settings/kit_settings.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace vocab::strip_tick {
@@ -52,36 +53,45 @@ void WordShow::show(QLabel &label1, QLabel &label2, const QString &english, cons
     QLabel &russianLabel = m_options.russianFirst ? label1 : label2;
     showWord(englishLabel, english);
     showWord(russianLabel, russian);
+    m_label1 = &label1;
     m_english = &englishLabel;
+    m_answer = m_options.russianFirst ? &englishLabel : &russianLabel;
+    const bool answerWaits = m_options.answerAfterMs > 0;
+    if (answerWaits)
+        m_answer->hide(); // as designed nothing is hidden, so nothing is touched
     if (m_transcription) {
         showWord(*m_transcription, wantsTranscription() ? transcription : QString());
-        placeTranscription(label1);
+        englishLabel.installEventFilter(this); // once: a filter installed again replaces itself
+        placeTranscription();
     }
-    m_answer = m_options.russianFirst ? &englishLabel : &russianLabel;
-    if (m_options.answerAfterMs <= 0)
-        return; // nothing was hidden, so nothing to show
-    m_answer->hide();
-    if (m_transcription && m_answer == m_english)
-        m_transcription->hide(); // it would give the hidden English word away
-    m_answerTimer.start(m_options.answerAfterMs);
+    if (answerWaits)
+        m_answerTimer.start(m_options.answerAfterMs);
 }
 
-void WordShow::placeTranscription(QLabel &label1)
+bool WordShow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_english && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeTranscription();
+    return QObject::eventFilter(watched, event);
+}
+
+void WordShow::placeTranscription()
 {
     // Beside the English word, level with its top (the strips show only the top of their words'
     // boxes), and under both word labels in z-order: where a long pair meets it, the words stay
     // readable.
     const QRect word = m_english->geometry();
     m_transcription->move(word.right() + 1 + kTranscriptionGap, word.top());
-    m_transcription->stackUnder(&label1);
-    m_transcription->setVisible(!m_transcription->text().isEmpty());
+    m_transcription->stackUnder(m_label1);
+    // Hidden with a hidden English word, which it would give away.
+    m_transcription->setVisible(!m_transcription->text().isEmpty() && !m_english->isHidden());
 }
 
 void WordShow::revealAnswer()
 {
     m_answer->show();
-    if (m_transcription && m_answer == m_english)
-        m_transcription->setVisible(!m_transcription->text().isEmpty());
+    if (m_transcription)
+        placeTranscription();
 }
 
 } // namespace vocab::strip_tick

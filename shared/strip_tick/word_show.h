@@ -45,12 +45,17 @@ public:
     // Whether a hidden answer is waiting for its time (for tests).
     bool isAnswerPending() const { return m_answerTimer.isActive(); }
 
+protected:
+    // Keeps the transcription beside the English word wherever a layout moves or sizes it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void placeTranscription(QLabel &label1);
+    void placeTranscription();
     void revealAnswer();
 
     WordShowOptions m_options;
     QLabel *m_transcription = nullptr;
+    QLabel *m_label1 = nullptr;
     QLabel *m_english = nullptr;  // the label of the English word shown last
     QLabel *m_answer = nullptr;   // the label waiting to show
     QTimer m_answerTimer;
