@@ -201,6 +201,7 @@ void TForm1::FormShow()
 
 void TForm1::Timer1Timer()
 {
+    m_show.tickBegins(); // before the picture, which may fail: the last answer waits no longer
     loadRandomPicture();
     vocab::strip_tick::tick(m_words);
 }

@@ -17,7 +17,7 @@ const std::vector<Setting> &kitSettings()
         {kRememberStrips,
          QStringLiteral("Strips remember their place, interval and divider"), false},
         {kAnswerAfterSeconds,
-         QStringLiteral("Strips show the second word this many seconds after the first (0: at once)"),
+         QStringLiteral("Strips show the second word of a pair these seconds after the first"),
          false, 3600},
         {kRussianFirst,
          QStringLiteral("Strips show the Russian word first, in the English word's place"), false},
