@@ -55,10 +55,8 @@ void showPair(StripWords &w)
 {
     const QString english = w.table.fieldText(QStringLiteral("Eword"));
     const bool designed = w.show.options().answerAfterMs <= 0 && !w.show.options().russianFirst;
-    if (designed) {
-        w.Label1.setText(english);
-        w.Label1.adjustSize();
-    }
+    if (designed)
+        showWord(w.Label1, english);
     const QString russian = w.table.fieldText(QStringLiteral("Rword"));
     // Read from the record the draw has just read, as its words are: no further look-up.
     const QString transcription = w.show.wantsTranscription() ? transcriptionOf(w.table) : QString();

@@ -11,13 +11,13 @@ namespace {
 
 constexpr int kTranscriptionGap = 6; // pixels between the English word and its transcription
 
+} // namespace
+
 void showWord(QLabel &label, const QString &word)
 {
     label.setText(word);
     label.adjustSize(); // the labels grow or shrink to their text
 }
-
-} // namespace
 
 WordShowOptions WordShowOptions::fromSettings()
 {

@@ -13,6 +13,9 @@ class QLabel;
 
 namespace vocab::strip_tick {
 
+// Shows WORD in LABEL, which grows or shrinks to it.
+void showWord(QLabel &label, const QString &word);
+
 struct WordShowOptions {
     int answerAfterMs = 0; // 0: both words at once
     bool russianFirst = false;
