@@ -753,10 +753,9 @@ TEST_P(TranscriptionCases, ShowsBesideTheEnglishWordInsideThePictureAreaWithoutG
     EXPECT_EQ(form->Transcription->text(), QStringLiteral("ˈhedʒhɒɡ"));
     EXPECT_FALSE(form->Transcription->isHidden());
     EXPECT_GT(form->Transcription->x(), english->geometry().right());
-    EXPECT_EQ(form->Transcription->y(), english->y());
-    // Its letters, not only its box, are within what the picture area shows.
-    EXPECT_LE(form->Transcription->y() + form->Transcription->fontMetrics().ascent(),
-              form->Panel1->contentsRect().bottom());
+    EXPECT_LE(form->Transcription->y(), english->y() + english->height() / 2);
+    // All of it, down to its letters' tails, is within what the picture area shows.
+    EXPECT_TRUE(form->Panel1->contentsRect().contains(form->Transcription->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

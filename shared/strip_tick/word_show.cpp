@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace vocab::strip_tick {
 
 namespace {
@@ -77,11 +79,13 @@ bool WordShow::eventFilter(QObject *watched, QEvent *event)
 
 void WordShow::placeTranscription()
 {
-    // Beside the English word, level with its top (the strips show only the top of their words'
-    // boxes), and under both word labels in z-order: where a long pair meets it, the words stay
-    // readable.
+    // Beside the English word, level with its top but whole within the area it is shown in (the
+    // strips' areas show only the top of their words' boxes), and under both word labels in
+    // z-order: where a long pair meets it, the words stay readable.
     const QRect word = m_english->geometry();
-    m_transcription->move(word.right() + 1 + kTranscriptionGap, word.top());
+    const int areaBottom = m_transcription->parentWidget()->contentsRect().bottom();
+    const int top = std::max(0, std::min(word.top(), areaBottom + 1 - m_transcription->height()));
+    m_transcription->move(word.right() + 1 + kTranscriptionGap, top);
     m_transcription->stackUnder(m_label1);
     // Hidden with a hidden English word, which it would give away.
     m_transcription->setVisible(!m_transcription->text().isEmpty() && !m_english->isHidden());
