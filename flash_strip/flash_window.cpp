@@ -5,6 +5,7 @@
 #include "flash_strip/placed_layout.h"
 
 #include "shared/frame/binding.h"
+#include "shared/settings/kit_settings.h"
 #include "shared/frame/design_font.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
@@ -25,20 +26,28 @@
 namespace vocab::vocblink {
 namespace {
 
-// A word label: lime letters, 16 pixels high, on an opaque background. Its background colour is
+// A word label: COLOUR letters PIXELS high, on an opaque background. Its background colour is
 // left unset, so it is the window's own and follows every change of it.
-QLabel *makeWordLabel(QWidget *form, const QString &designText)
+QLabel *makeWordLabel(QWidget *form, const QString &designText, const QColor &colour = clLime,
+                      int pixels = 16)
 {
     auto *label = new QLabel(designText, form);
-    label->setFont(vocab::frame::designFont(16));
+    label->setFont(vocab::frame::designFont(pixels));
     QPalette palette;
-    palette.setColor(QPalette::WindowText, clLime);
+    palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setAutoFillBackground(true);
     // Presses and releases over a label reach the window, which tells by the release point
     // whether a label covers it: only where the release happens matters, not the press.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+// With the setting on, the transcription's label, in its own colour and in smaller letters than
+// the words', beside the English word within the strip's design height.
+QLabel *makeTranscriptionLabel(QWidget *form)
+{
+    return vocab::settings::stripTranscription() ? makeWordLabel(form, QString(), clAqua, 13) : nullptr;
 }
 
 template <class Widget>
@@ -56,6 +65,7 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     : StripFrame(vocab::frame::vocblinkDesign())
     , Label1(makeWordLabel(this, QStringLiteral("Label1")))
     , Label2(makeWordLabel(this, QStringLiteral("Label2")))
+    , Transcription(makeTranscriptionLabel(this))
     , Memo1(makeHidden<vocab::frame::Memo>(this, QRect(8, 64, 57, 25)))
     , EDPrev(makeHidden<QLineEdit>(this, QRect(72, 64, 57, 21)))
     , PopupMenu1(new QMenu(this))
@@ -66,8 +76,9 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     , Timer1(new vocab::frame::Timer(this))
     , Timer2(new vocab::frame::Timer(this))
     , m_random(std::move(clock))
-    , m_words{Table1, *EDPrev, *Label1, *Label2, *Timer1, *this, m_random}
+    , m_words{Table1, *EDPrev, *Label1, *Label2, *Timer1, *this, m_random, m_show}
 {
+    m_show.setTranscriptionLabel(Transcription); // placed by it, beside the word, not by the layout
     auto *labels = new PlacedLayout(this);
     labels->addWidgetAt(Label1, QPoint(8, 2));
     labels->addWidgetAt(Label2, QPoint(152, 1)); // added last, so painted over Label1

@@ -11,6 +11,7 @@
 #include "shared/strip_tick/random_source.h"
 #include "shared/strip_tick/tick_guard.h"
 #include "shared/strip_tick/word_draw.h"
+#include "shared/strip_tick/word_show.h"
 
 #include <QColor>
 #include <QString>
@@ -27,6 +28,8 @@ namespace vocab::vocblink {
 inline const QColor clBlack{0, 0, 0};
 inline const QColor clGreen{0, 128, 0};
 inline const QColor clLime{0, 255, 0};
+// The transcription's own colour, apart from the words' lime.
+inline const QColor clAqua{0, 255, 255};
 
 class TForm1 : public vocab::frame::StripFrame {
     Q_OBJECT
@@ -62,6 +65,8 @@ public:
     // The design's controls and components, in the order of the form.
     QLabel *const Label1;
     QLabel *const Label2;
+    // The transcription beside the English word, with the setting on; else nullptr.
+    QLabel *const Transcription;
     vocab::frame::Memo *const Memo1;
     QLineEdit *const EDPrev;
     QMenu *const PopupMenu1;
@@ -75,6 +80,9 @@ public:
     vocab::store::Table Table1{QStringLiteral("Table1")};
     vocab::store::Table Table2{QStringLiteral("Table2")};
 
+    // How the strip shows its pairs (the kit's settings of the answer and the transcription).
+    const vocab::strip_tick::WordShow &wordShow() const { return m_show; }
+
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -83,6 +91,7 @@ private:
     void connectHandlers();
 
     vocab::strip_tick::RandomSource m_random;
+    vocab::strip_tick::WordShow m_show{vocab::strip_tick::WordShowOptions::fromSettings()};
     vocab::strip_tick::StripWords m_words;
     vocab::strip_tick::TickGuard m_tickGuard;
 };

@@ -8,6 +8,7 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
+#include "shared/frame/strip_place.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/config_home.h"
@@ -488,6 +489,70 @@ TEST_F(FlashWindow, HelpShowsTheHelpWindowAndCloseEndsTheProgram)
     EXPECT_FALSE(vocab::frame::endRequested());
     form->N3->trigger();
     EXPECT_TRUE(vocab::frame::endRequested());
+}
+
+// A flash strip over one record with a transcription, under the answer and transcription
+// settings each case writes before the window is built.
+class AnswerSettingsWindow : public FlashWindow {
+protected:
+    AnswerSettingsWindow()
+        : FlashWindow({{1, QStringLiteral("hedgehog"), QStringLiteral("ёж"), QStringLiteral("ˈhedʒhɒɡ")}})
+    {
+    }
+
+    void startWith(const QByteArray &settings)
+    {
+        home.writeSettings("[strips]\n" + settings);
+        start();
+    }
+
+    // Whether the strip shows a pixel of COLOUR inside AREA.
+    bool showsColourIn(const QColor &colour, const QRect &area) const
+    {
+        const QImage strip = form->grab().toImage();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (strip.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    vocab::frame::testing::ConfigHome home;
+};
+
+TEST_F(AnswerSettingsWindow, AsDesignedShowsBothWordsAtOnceAndNoTranscription)
+{
+    startWith("");
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("hedgehog"));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("ёж"));
+    EXPECT_TRUE(form->Label2->isVisible());
+    EXPECT_FALSE(form->wordShow().isAnswerPending());
+    EXPECT_EQ(form->Transcription, nullptr);
+}
+
+TEST_F(AnswerSettingsWindow, RussianFirstTakesTheEnglishPlaceAndTheEnglishWordComesLater)
+{
+    startWith("russianFirst=true\nrussianAfterSeconds=1\n");
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("ёж"));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("hedgehog"));
+    EXPECT_FALSE(form->Label2->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Label2->isVisible(); }, 5000));
+}
+
+TEST_F(AnswerSettingsWindow, TheTranscriptionShowsInItsOwnColourBesideTheEnglishWordWithinTheStrip)
+{
+    startWith("transcription=true\n");
+    ASSERT_NE(form->Transcription, nullptr);
+    EXPECT_EQ(form->Transcription->text(), QStringLiteral("ˈhedʒhɒɡ"));
+    EXPECT_TRUE(form->Transcription->isVisible());
+    EXPECT_EQ(form->size(), vocab::frame::vocblinkDesign().clientSize);
+    const QRect shown = form->Transcription->geometry();
+    EXPECT_GT(shown.left(), form->Label1->geometry().right());
+    EXPECT_TRUE(form->rect().contains(QRect(shown.topLeft(), QSize(1, form->Transcription->fontMetrics().height()))));
+    EXPECT_TRUE(showsColourIn(clAqua, shown.intersected(form->rect())));
+    EXPECT_FALSE(showsColourIn(clAqua, form->Label1->geometry()));
 }
 
 } // namespace

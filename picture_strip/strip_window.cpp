@@ -5,6 +5,7 @@
 #include "picture_strip/picture_file.h"
 
 #include "shared/frame/binding.h"
+#include "shared/settings/kit_settings.h"
 #include "shared/frame/design_font.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
@@ -78,6 +79,22 @@ QLabel *makeWordLabel(QWidget *parent, const QString &designText, QPoint topLeft
     return label;
 }
 
+// With the setting on, the transcription's label: the English word's colour on white, in letters
+// half its height, so that it fits beside the word in the picture area's design height.
+QLabel *makeTranscriptionLabel(QWidget *parent)
+{
+    if (!vocab::settings::stripTranscription())
+        return nullptr;
+    auto *label = new QLabel(parent);
+    label->setFont(designFont(16, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
 QLabel *makeImage(QWidget *parent)
 {
     auto *image = place(new QLabel(parent), QRect(1, 1, 498, 40));
@@ -105,11 +122,13 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock)
     , Image1(makeImage(Panel1))
     , Label1(makeWordLabel(Panel1, QStringLiteral("Label1"), QPoint(8, 16), QColor(0, 0, 128)))
     , Label2(makeWordLabel(Panel1, QStringLiteral("Label2"), QPoint(248, 16), QColor(128, 0, 0)))
+    , Transcription(makeTranscriptionLabel(Panel1))
     , EDPrev(makeHidden<QLineEdit>(Panel1, QRect(448, 8, 49, 21)))
     , Timer1(new vocab::frame::Timer(this))
     , m_random(std::move(clock))
-    , m_words{Table1, *EDPrev, *Label1, *Label2, *Timer1, *this, m_random}
+    , m_words{Table1, *EDPrev, *Label1, *Label2, *Timer1, *this, m_random, m_show}
 {
+    m_show.setTranscriptionLabel(Transcription);
     // The style keeps its drawings of the buttons in Qt's pixmap cache, which then wakes the
     // program every 30 s to age its entries. Drawn anew at each paint instead, the few buttons
     // cost next to nothing, and the strip sleeps between its ticks.
@@ -182,6 +201,7 @@ void TForm1::FormShow()
 
 void TForm1::Timer1Timer()
 {
+    m_show.tickBegins(); // before the picture, which may fail: the last answer waits no longer
     loadRandomPicture();
     vocab::strip_tick::tick(m_words);
 }

@@ -14,6 +14,7 @@
 #include "shared/strip_tick/random_source.h"
 #include "shared/strip_tick/tick_guard.h"
 #include "shared/strip_tick/word_draw.h"
+#include "shared/strip_tick/word_show.h"
 
 #include <QString>
 
@@ -64,6 +65,8 @@ public:
     QLabel *const Image1;
     QLabel *const Label1;
     QLabel *const Label2;
+    // The transcription beside the English word, with the setting on; else nullptr.
+    QLabel *const Transcription;
     QLineEdit *const EDPrev;
     vocab::store::Table Table1{QStringLiteral("Table1")};
     QString OpenDialog1FileName = QStringLiteral("alias.dat");
@@ -73,6 +76,9 @@ public:
     // its ticks.
     const PictureCache &keptPictures() const { return m_pictures; }
     bool isWarmingUp() const { return m_warmUp.isRunning(); }
+
+    // How the strip shows its pairs (the kit's settings of the answer and the transcription).
+    const vocab::strip_tick::WordShow &wordShow() const { return m_show; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -94,6 +100,7 @@ private:
     // tick that shows a file changed since): a tick's picture costs a look at its file.
     PictureCache m_pictures{kKeptCorners, kKeptCornerBytes};
     PictureWarmUp m_warmUp{m_pictures};
+    vocab::strip_tick::WordShow m_show{vocab::strip_tick::WordShowOptions::fromSettings()};
     vocab::strip_tick::StripWords m_words;
     vocab::strip_tick::TickGuard m_tickGuard;
     int m_barHeight = 27;

@@ -5,6 +5,7 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
+#include "shared/frame/strip_place.h"
 #include "shared/frame/strip_tray.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
@@ -47,6 +48,11 @@ QSize pictureSize(int number)
 // `advances`); while readings stay below 32, picture draws give the reading itself.
 class StripWindowTest : public vocab::frame::testing::WithApplication, public ::testing::Test {
 protected:
+    explicit StripWindowTest(const std::vector<vocab::store::WordRecord> &records = {})
+        : base(records)
+    {
+    }
+
     void SetUp() override
     {
         vocab::frame::clearEndRequest();
@@ -655,6 +661,118 @@ TEST_F(DividerDragTest, EscapeEndsTheDragWhereItIs)
     moveBy(20);
     release(20);
     EXPECT_EQ(barHeight(), 33);
+}
+
+// A strip over one record with a transcription, under the answer and transcription settings
+// each case writes before the window is built.
+class AnswerSettingsTest : public StripWindowTest {
+protected:
+    AnswerSettingsTest()
+        : StripWindowTest({{1, QStringLiteral("hedgehog"), QStringLiteral("ёж"), QStringLiteral("ˈhedʒhɒɡ")}})
+    {
+    }
+
+    void createWith(const QByteArray &settings)
+    {
+        home.writeSettings("[strips]\n" + settings);
+        writePictures();
+        create();
+    }
+
+    vocab::frame::testing::ConfigHome home;
+};
+
+struct AnswerCase {
+    const char *name;
+    QByteArray settings;
+    const char *label1;
+    const char *label2;
+    bool label2Waits; // hidden at first, shown after the setting's seconds
+};
+
+class AnswerCases : public AnswerSettingsTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerCases, ShowTheWordsInTheirPlacesAndTheSecondOneWhenItsTimeHasCome)
+{
+    const AnswerCase &c = GetParam();
+    createWith(c.settings);
+    EXPECT_EQ(form->Label1->text(), QString::fromUtf8(c.label1));
+    EXPECT_EQ(form->Label2->text(), QString::fromUtf8(c.label2));
+    EXPECT_FALSE(form->Label1->isHidden());
+    EXPECT_EQ(form->Label2->isHidden(), c.label2Waits);
+    EXPECT_EQ(form->wordShow().isAnswerPending(), c.label2Waits);
+    EXPECT_EQ(form->Transcription, nullptr);
+    if (c.label2Waits) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Label2->isHidden(); }, 5000));
+        EXPECT_FALSE(form->wordShow().isAnswerPending());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnswerCases,
+    ::testing::Values(
+        AnswerCase{"AsDesigned", "", "hedgehog", "ёж", false},
+        AnswerCase{"RussianLater", "russianAfterSeconds=1\n", "hedgehog", "ёж", true},
+        AnswerCase{"RussianFirst", "russianFirst=true\n", "ёж", "hedgehog", false},
+        AnswerCase{"RussianFirstEnglishLater", "russianFirst=true\nrussianAfterSeconds=1\n", "ёж", "hedgehog", true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AnswerSettingsTest, AWaitingAnswerNeverShowsOnceTheNextTickHasBegun)
+{
+    createWith("russianAfterSeconds=60\n");
+    ASSERT_TRUE(form->wordShow().isAnswerPending());
+    base.removeAll(); // the next tick ends on the empty store, before it shows any pair
+    tick();
+    EXPECT_FALSE(form->wordShow().isAnswerPending());
+    EXPECT_TRUE(form->Label2->isHidden());
+}
+
+struct TranscriptionCase {
+    const char *name;
+    QByteArray settings;
+    bool recordHasOne;
+};
+
+class TranscriptionCases : public AnswerSettingsTest, public ::testing::WithParamInterface<TranscriptionCase> {};
+
+TEST_P(TranscriptionCases, ShowsBesideTheEnglishWordInsideThePictureAreaWithoutGrowingTheWindow)
+{
+    const TranscriptionCase &c = GetParam();
+    if (!c.recordHasOne) {
+        base.removeAll();
+        base.add(QStringLiteral("hedgehog"), QStringLiteral("ёж"));
+    }
+    createWith("transcription=true\n" + c.settings);
+    ASSERT_NE(form->Transcription, nullptr);
+    QLabel *english = form->Label1->text() == QStringLiteral("hedgehog") ? form->Label1 : form->Label2;
+    EXPECT_EQ(form->size(), vocab::frame::vocstripDesign().clientSize);
+    if (!c.recordHasOne) {
+        EXPECT_TRUE(form->Transcription->isHidden());
+        return;
+    }
+    EXPECT_EQ(form->Transcription->text(), QStringLiteral("ˈhedʒhɒɡ"));
+    EXPECT_FALSE(form->Transcription->isHidden());
+    EXPECT_GT(form->Transcription->x(), english->geometry().right());
+    EXPECT_LE(form->Transcription->y(), english->y() + english->height() / 2);
+    // All of it, down to its letters' tails, is within what the picture area shows.
+    EXPECT_TRUE(form->Panel1->contentsRect().contains(form->Transcription->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TranscriptionCases,
+    ::testing::Values(
+        TranscriptionCase{"EnglishFirst", "", true},
+        TranscriptionCase{"RussianFirst", "russianFirst=true\n", true},
+        TranscriptionCase{"RecordWithoutOne", "", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AnswerSettingsTest, TheTranscriptionWaitsWithTheEnglishWordItWouldGiveAway)
+{
+    createWith("transcription=true\nrussianFirst=true\nrussianAfterSeconds=1\n");
+    EXPECT_TRUE(form->Label2->isHidden());
+    EXPECT_TRUE(form->Transcription->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Label2->isHidden(); }, 5000));
+    EXPECT_FALSE(form->Transcription->isHidden());
 }
 
 } // namespace

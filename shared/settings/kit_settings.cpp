@@ -16,6 +16,13 @@ const std::vector<Setting> &kitSettings()
          QStringLiteral("Strips step aside while a window is fullscreen"), false},
         {kRememberStrips,
          QStringLiteral("Strips remember their place, interval and divider"), false},
+        {kAnswerAfterSeconds,
+         QStringLiteral("Strips show the second word of a pair these seconds after the first"),
+         false, 3600},
+        {kRussianFirst,
+         QStringLiteral("Strips show the Russian word first, in the English word's place"), false},
+        {kStripTranscription,
+         QStringLiteral("Strips show the transcription beside the English word"), false},
     };
     return settings;
 }
@@ -41,13 +48,39 @@ bool isOn(const QString &key)
     return file.value(key, setting && setting->defaultValue).toBool();
 }
 
-void setOn(const QString &key, bool value)
+namespace {
+
+void write(const QString &key, const QVariant &value)
 {
     QSettings file(settingsFilePath(), QSettings::IniFormat);
     file.setValue(key, value);
     file.sync();
     if (file.status() != QSettings::NoError)
         throw vocab::Failure(QStringLiteral("Cannot write file %1").arg(settingsFilePath()));
+}
+
+} // namespace
+
+void setOn(const QString &key, bool value)
+{
+    write(key, value);
+}
+
+int seconds(const QString &key)
+{
+    const Setting *setting = findSetting(key);
+    const QSettings file(settingsFilePath(), QSettings::IniFormat);
+    bool whole = false;
+    const int value = file.value(key).toString().trimmed().toInt(&whole);
+    // A value typed wrong by hand is the default: a strip still starts, as designed.
+    if (!whole || value < 0)
+        return 0;
+    return std::min(value, setting ? setting->maximumSeconds : 0);
+}
+
+void setSeconds(const QString &key, int seconds)
+{
+    write(key, seconds);
 }
 
 } // namespace vocab::settings

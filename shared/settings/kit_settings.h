@@ -10,11 +10,15 @@
 
 namespace vocab::settings {
 
-// One of the kit's switches. Every setting is on or off, and off unless stated otherwise.
+// One of the kit's settings: a switch, on or off and off unless stated otherwise, or a number of
+// seconds from 0 (off) to its maximum, 0 unless stated otherwise.
 struct Setting {
     QString key;         // as the INI file names it: "section/name"
     QString label;       // what the settings window shows beside its box
     bool defaultValue = false;
+    int maximumSeconds = 0; // above 0: a number of seconds up to this; 0: a switch
+
+    bool isSeconds() const { return maximumSeconds > 0; }
 };
 
 // [strips] stepAsideForFullscreen: a strip leaves the "above" state while the active window is in
@@ -23,6 +27,15 @@ inline const QString kStepAsideForFullscreen = QStringLiteral("strips/stepAsideF
 // [strips] remember: each strip keeps its place, its interval or delay and (vocstrip) its divider
 // between runs, and a first start puts it out of the editor's and the other strip's way.
 inline const QString kRememberStrips = QStringLiteral("strips/remember");
+
+// [strips] russianAfterSeconds: a tick shows the English word (or, with russianFirst, the Russian
+// one) and the other word this many seconds later; 0 shows both at once.
+inline const QString kAnswerAfterSeconds = QStringLiteral("strips/russianAfterSeconds");
+// [strips] russianFirst: the reverse direction, the Russian word first and in the English word's
+// place, the English one in the Russian word's place.
+inline const QString kRussianFirst = QStringLiteral("strips/russianFirst");
+// [strips] transcription: the strips show a record's transcription beside its English word.
+inline const QString kStripTranscription = QStringLiteral("strips/transcription");
 
 // Every setting the kit has, in the order the settings window lists them.
 const std::vector<Setting> &kitSettings();
@@ -36,6 +49,14 @@ QString settingsFilePath();
 // missing; a value is off when it reads "false", "0" or nothing, as QVariant reads it.
 // REQUIRES: findSetting(KEY)
 bool isOn(const QString &key);
+// The number of seconds of the setting KEY in the file now: its default (0) where the file or the
+// key is missing or holds no whole number, and at most the setting's maximum.
+// REQUIRES: findSetting(KEY) and it is a number of seconds
+int seconds(const QString &key);
+// Writes SECONDS for KEY into the file at once, keeping every other key of it.
+// REQUIRES: findSetting(KEY) is a number of seconds and 0 <= SECONDS <= its maximum
+// Throws vocab::Failure naming the file when it cannot be written.
+void setSeconds(const QString &key, int seconds);
 // Writes VALUE for KEY into the file at once, keeping every other key of it.
 // REQUIRES: findSetting(KEY)
 // Throws vocab::Failure naming the file when it cannot be written.
@@ -44,5 +65,8 @@ void setOn(const QString &key, bool value);
 // Short forms the programs call.
 inline bool stepAsideForFullscreen() { return isOn(kStepAsideForFullscreen); }
 inline bool rememberStrips() { return isOn(kRememberStrips); }
+inline int answerAfterSeconds() { return seconds(kAnswerAfterSeconds); }
+inline bool russianFirst() { return isOn(kRussianFirst); }
+inline bool stripTranscription() { return isOn(kStripTranscription); }
 
 } // namespace vocab::settings

@@ -75,6 +75,30 @@ TEST(KitSettingsTest, WritingOneSettingKeepsTheRestOfTheFile)
     EXPECT_FALSE(vocab::settings::rememberStrips());
 }
 
+struct SecondsCase {
+    QByteArray file;
+    int seconds;
+};
+
+class SecondsSettingTest : public testing::TestWithParam<SecondsCase> {};
+
+// A value typed wrong by hand must not stop a strip from starting: it reads as off.
+TEST_P(SecondsSettingTest, ReadsAWholeNumberWithinItsRangeAndOffOtherwise)
+{
+    const ConfigHome home;
+    home.writeSettings(GetParam().file);
+    EXPECT_EQ(vocab::settings::answerAfterSeconds(), GetParam().seconds) << GetParam().file.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondsSettingTest, testing::Values(
+    SecondsCase{"", 0},
+    SecondsCase{"[strips]\nrussianAfterSeconds=3\n", 3},
+    SecondsCase{"[strips]\nrussianAfterSeconds = 7 \n", 7},
+    SecondsCase{"[strips]\nrussianAfterSeconds=-2\n", 0},
+    SecondsCase{"[strips]\nrussianAfterSeconds=soon\n", 0},
+    SecondsCase{"[strips]\nrussianAfterSeconds=2.5\n", 0},
+    SecondsCase{"[strips]\nrussianAfterSeconds=99999999\n", 3600}));
+
 TEST(KitSettingsTest, AFileThatCannotBeWrittenIsAFailureNamingIt)
 {
     const ConfigHome home;

@@ -5,8 +5,10 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace vocab::settings {
@@ -24,8 +26,23 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     for (const Setting &setting : kitSettings()) {
         auto *box = new QCheckBox(setting.label, this);
         box->setObjectName(setting.key);
-        layout->addWidget(box);
         m_boxes.push_back(box);
+        if (!setting.isSeconds()) {
+            layout->addWidget(box);
+            continue;
+        }
+        // The box says whether the setting is on; the seconds, which only an "on" needs, beside.
+        auto *seconds = new QSpinBox(this);
+        seconds->setObjectName(setting.key);
+        seconds->setRange(1, setting.maximumSeconds);
+        seconds->setSuffix(QStringLiteral(" s"));
+        seconds->setEnabled(false);
+        connect(box, &QCheckBox::toggled, seconds, &QWidget::setEnabled);
+        m_secondsBoxes.push_back(seconds);
+        auto *row = new QHBoxLayout;
+        row->addWidget(box, 1);
+        row->addWidget(seconds);
+        layout->addLayout(row);
     }
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -49,18 +66,40 @@ QCheckBox *SettingsWindow::box(const QString &key) const
     return nullptr;
 }
 
+QSpinBox *SettingsWindow::secondsBox(const QString &key) const
+{
+    for (QSpinBox *seconds : m_secondsBoxes) {
+        if (seconds->objectName() == key)
+            return seconds;
+    }
+    return nullptr;
+}
+
 void SettingsWindow::load()
 {
-    for (QCheckBox *box : m_boxes)
-        box->setChecked(isOn(box->objectName()));
+    for (QCheckBox *box : m_boxes) {
+        QSpinBox *secondsBeside = secondsBox(box->objectName());
+        if (!secondsBeside) {
+            box->setChecked(isOn(box->objectName()));
+            continue;
+        }
+        const int value = seconds(box->objectName());
+        box->setChecked(value > 0);
+        if (value > 0)
+            secondsBeside->setValue(value);
+    }
     m_problem->hide();
 }
 
 bool SettingsWindow::save()
 {
     try {
-        for (QCheckBox *box : m_boxes)
-            setOn(box->objectName(), box->isChecked());
+        for (QCheckBox *box : m_boxes) {
+            if (QSpinBox *secondsBeside = secondsBox(box->objectName()))
+                setSeconds(box->objectName(), box->isChecked() ? secondsBeside->value() : 0);
+            else
+                setOn(box->objectName(), box->isChecked());
+        }
     } catch (const vocab::Failure &failure) {
         m_problem->setText(failure.message()
                            + QStringLiteral(": check that the folder exists and is yours to write."));

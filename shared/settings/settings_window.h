@@ -1,5 +1,6 @@
 #pragma once
-// SettingsWindow: a window of its own that shows every setting of the kit as a check box and
+// SettingsWindow: a window of its own that shows every setting of the kit as a check box (a number
+// of seconds as a check box with its seconds beside it) and
 // writes the settings file when the user saves. It reads the file when it is shown, so what
 // another program or an editor wrote meanwhile is what the user sees.
 
@@ -10,6 +11,7 @@
 class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
+class QSpinBox;
 
 namespace vocab::settings {
 
@@ -20,6 +22,8 @@ public:
 
     // The check box of the setting KEY (for tests and the window's own use), nullptr if none.
     QCheckBox *box(const QString &key) const;
+    // The seconds beside the check box of the number-of-seconds setting KEY, nullptr if none.
+    QSpinBox *secondsBox(const QString &key) const;
     // Sets the boxes from the file.
     void load();
     // Writes every box into the file; a file that cannot be written is said in the window and
@@ -31,6 +35,7 @@ protected:
 
 private:
     std::vector<QCheckBox *> m_boxes;
+    std::vector<QSpinBox *> m_secondsBoxes; // named by their settings' keys
     QLabel *m_problem;
     QDialogButtonBox *m_buttons;
 };

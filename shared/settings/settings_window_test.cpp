@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,6 +58,27 @@ TEST_F(SettingsWindowTest, SaveWritesTheFileThatASecondProgramReads)
     EXPECT_TRUE(run.out.contains(QStringLiteral("strips/stepAsideForFullscreen=off"))) << run.out.toStdString();
 }
 
+TEST_F(SettingsWindowTest, ASecondsSettingIsItsBoxAndItsSecondsWhichOnlyAnOnBoxKeeps)
+{
+    using vocab::settings::kAnswerAfterSeconds;
+    home.writeSettings("[strips]\nrussianAfterSeconds=4\n");
+    window.show();
+    QSpinBox *seconds = window.secondsBox(kAnswerAfterSeconds);
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_EQ(window.secondsBox(kRememberStrips), nullptr);
+    EXPECT_TRUE(window.box(kAnswerAfterSeconds)->isChecked());
+    EXPECT_TRUE(seconds->isEnabled());
+    EXPECT_EQ(seconds->value(), 4);
+
+    seconds->setValue(9);
+    ASSERT_TRUE(window.save());
+    EXPECT_EQ(vocab::settings::answerAfterSeconds(), 9);
+    window.box(kAnswerAfterSeconds)->setChecked(false);
+    EXPECT_FALSE(seconds->isEnabled());
+    ASSERT_TRUE(window.save());
+    EXPECT_EQ(vocab::settings::answerAfterSeconds(), 0);
+}
+
 TEST_F(SettingsWindowTest, CloseWritesNothing)
 {
     window.show();
@@ -98,6 +120,24 @@ TEST(VoctoolSettingsTest, SwitchesASettingThatTheProgramsThenRead)
         EXPECT_FALSE(run.err.isEmpty());
     }
     EXPECT_TRUE(vocab::settings::rememberStrips());
+}
+
+TEST(VoctoolSettingsTest, SetsTheSecondsOfASecondsSetting)
+{
+    const ConfigHome home;
+    const QString voctool = QStringLiteral(VOCTOOL_PATH);
+    const QString key = vocab::settings::kAnswerAfterSeconds;
+    auto run = vocab::test_support::runProcess(voctool, {QStringLiteral("settings"), key, QStringLiteral("5")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("strips/russianAfterSeconds=5"))) << run.out.toStdString();
+    EXPECT_EQ(vocab::settings::answerAfterSeconds(), 5);
+
+    for (const QString &wrong : {QStringLiteral("on"), QStringLiteral("-1"), QStringLiteral("3601")}) {
+        run = vocab::test_support::runProcess(voctool, {QStringLiteral("settings"), key, wrong});
+        EXPECT_EQ(run.exitCode, 2) << wrong.toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+    EXPECT_EQ(vocab::settings::answerAfterSeconds(), 5);
 }
 
 } // namespace

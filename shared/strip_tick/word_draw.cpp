@@ -7,6 +7,7 @@
 #include "shared/store/read_mode.h"
 #include "shared/store/table.h"
 #include "shared/strip_tick/random_source.h"
+#include "shared/strip_tick/word_show.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,17 +43,24 @@ void walkTo(vocab::store::Table &table, std::int64_t position)
         table.moveTo(position);
 }
 
-void showWord(QLabel &label, const QString &word)
+// The transcription of the current record; a word table made before it had one has none.
+QString transcriptionOf(const vocab::store::Table &table)
 {
-    label.setText(word);
-    label.adjustSize(); // the labels grow or shrink to their text
+    const QString field = QStringLiteral("Trans");
+    return table.fieldNames().contains(field) ? table.fieldText(field) : QString();
 }
 
-// Label1 first: when Rword cannot be read, the English word is already shown.
+// As designed, Label1 first: when Rword cannot be read, the English word is already shown.
 void showPair(StripWords &w)
 {
-    showWord(w.Label1, w.table.fieldText(QStringLiteral("Eword")));
-    showWord(w.Label2, w.table.fieldText(QStringLiteral("Rword")));
+    const QString english = w.table.fieldText(QStringLiteral("Eword"));
+    const bool designed = w.show.options().answerAfterMs <= 0 && !w.show.options().russianFirst;
+    if (designed)
+        showWord(w.Label1, english);
+    const QString russian = w.table.fieldText(QStringLiteral("Rword"));
+    // Read from the record the draw has just read, as its words are: no further look-up.
+    const QString transcription = w.show.wantsTranscription() ? transcriptionOf(w.table) : QString();
+    w.show.show(w.Label1, w.Label2, english, russian, transcription);
 }
 
 } // namespace
@@ -101,6 +109,7 @@ std::int64_t noRepeatDraw(StripWords &w, std::int64_t count)
 
 void tick(StripWords &w)
 {
+    w.show.tickBegins();
     w.table.open(); // does nothing when a failed tick or the reconnect left it open
     if (w.table.eof()) {
         frame::showPlainMessage(kEmptyStoreMessage);

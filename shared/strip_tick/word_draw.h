@@ -25,6 +25,7 @@ class Timer;
 namespace vocab::strip_tick {
 
 class RandomSource;
+class WordShow;
 
 // The message shown when the word table holds no record (three lines, one line feed each).
 inline const QString kEmptyStoreMessage =
@@ -39,6 +40,7 @@ struct StripWords {
     vocab::frame::Timer &Timer1;
     QWidget &form1;
     RandomSource &random;
+    WordShow &show;
 };
 
 // The records a walk from the first record to the end flag visits; leaves the table where such
@@ -54,7 +56,7 @@ void startupDraw(StripWords &w);
 // stored into EDPrev. Draws again at once while it repeats. REQUIRES: count >= 2.
 std::int64_t noRepeatDraw(StripWords &w, std::int64_t count);
 
-// The tick: open (nothing when open already); empty: the empty-store message, then closes the
+// The tick: ends the wait of the last pair's hidden answer; open (nothing when open already); empty: the empty-store message, then closes the
 // main window; else count, draw with no repeat (not with one record), show the record. Closes
 // the table in both cases.
 void tick(StripWords &w);

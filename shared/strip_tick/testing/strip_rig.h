@@ -10,6 +10,7 @@
 #include "shared/store/testing/word_base.h"
 #include "shared/strip_tick/random_source.h"
 #include "shared/strip_tick/word_draw.h"
+#include "shared/strip_tick/word_show.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,8 @@ struct StripRig : vocab::frame::testing::WithApplication {
         return clockAdvances ? clockReading++ : clockReading;
     }};
 
-    StripWords words{Table1, EDPrev, Label1, Label2, Timer1, form1, random};
+    WordShow show;
+    StripWords words{Table1, EDPrev, Label1, Label2, Timer1, form1, random, show};
 };
 
 } // namespace vocab::strip_tick::testing

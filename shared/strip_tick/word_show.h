@@ -1,0 +1,67 @@
+#pragma once
+// WordShow: how a strip shows the pair a draw has read. As designed the English word goes to
+// Label1 and the Russian one to Label2, both at once. The kit's settings may hide the answer (the
+// second word appears some seconds after the first, and never once the next tick has begun),
+// reverse the direction (the Russian word first, in Label1's place) and add the record's
+// transcription beside the English word.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QLabel;
+
+namespace vocab::strip_tick {
+
+// Shows WORD in LABEL, which grows or shrinks to it.
+void showWord(QLabel &label, const QString &word);
+
+struct WordShowOptions {
+    int answerAfterMs = 0; // 0: both words at once
+    bool russianFirst = false;
+    bool transcription = false;
+
+    // The options the kit's settings file holds now.
+    static WordShowOptions fromSettings();
+};
+
+class WordShow : public QObject {
+    Q_OBJECT
+public:
+    explicit WordShow(WordShowOptions options = {}, QObject *parent = nullptr);
+
+    // The label the transcription goes into, placed beside the English word's label (the strip
+    // makes it; without one no transcription shows). Hidden until a pair with one shows.
+    void setTranscriptionLabel(QLabel *label);
+
+    const WordShowOptions &options() const { return m_options; }
+    // Whether a draw reads the record's transcription for show().
+    bool wantsTranscription() const { return m_options.transcription && m_transcription; }
+
+    // A tick begins: the answer of the pair shown before it never shows from now on.
+    void tickBegins();
+    // Shows ENGLISH, RUSSIAN and TRANSCRIPTION (empty: the record has none) in LABEL1 and LABEL2
+    // as the options say.
+    void show(QLabel &label1, QLabel &label2, const QString &english, const QString &russian,
+              const QString &transcription);
+
+    // Whether a hidden answer is waiting for its time (for tests).
+    bool isAnswerPending() const { return m_answerTimer.isActive(); }
+
+protected:
+    // Keeps the transcription beside the English word wherever a layout moves or sizes it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeTranscription();
+    void revealAnswer();
+
+    WordShowOptions m_options;
+    QLabel *m_transcription = nullptr;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_english = nullptr;  // the label of the English word shown last
+    QLabel *m_answer = nullptr;   // the label waiting to show
+    QTimer m_answerTimer;
+};
+
+} // namespace vocab::strip_tick
