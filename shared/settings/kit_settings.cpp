@@ -16,6 +16,8 @@ const std::vector<Setting> &kitSettings()
          QStringLiteral("Strips step aside while a window is fullscreen"), false},
         {kRememberStrips,
          QStringLiteral("Strips remember their place, interval and divider"), false},
+        {kNewRecordHelp,
+         QStringLiteral("Editor: a new record gets the next free number, a word already there is pointed out"), false},
     };
     return settings;
 }

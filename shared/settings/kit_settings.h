@@ -23,6 +23,9 @@ inline const QString kStepAsideForFullscreen = QStringLiteral("strips/stepAsideF
 // [strips] remember: each strip keeps its place, its interval or delay and (vocstrip) its divider
 // between runs, and a first start puts it out of the editor's and the other strip's way.
 inline const QString kRememberStrips = QStringLiteral("strips/remember");
+// [editor] newRecordHelp: a new record of the editor is offered the next free number, and an
+// English word the base already holds is pointed out beside the grid.
+inline const QString kNewRecordHelp = QStringLiteral("editor/newRecordHelp");
 
 // Every setting the kit has, in the order the settings window lists them.
 const std::vector<Setting> &kitSettings();
@@ -44,5 +47,6 @@ void setOn(const QString &key, bool value);
 // Short forms the programs call.
 inline bool stepAsideForFullscreen() { return isOn(kStepAsideForFullscreen); }
 inline bool rememberStrips() { return isOn(kRememberStrips); }
+inline bool newRecordHelp() { return isOn(kNewRecordHelp); }
 
 } // namespace vocab::settings
