@@ -146,6 +146,8 @@ private:
     int windowCount(const Shape &shape, int start) const;
     void findFields();
     void pinShownRecord();
+    // The offer is there to show in COLUMN of the pending new record: its field is blank.
+    bool offerShows(int column) const;
 
     vocab::store::Table &m_table;
     std::unique_ptr<Link> m_link;
@@ -160,7 +162,6 @@ private:
         int column = -1;
         QString text;
     } m_offer;
-    bool offerShows(int column) const;
     RowCache<Row> m_cache;
 };
 

@@ -150,13 +150,12 @@ TEST_F(HelpOn, AWordAlreadyThereIsPointedOutWithoutABoxAndTypingGoesOn)
     ASSERT_NE(notice(), nullptr);
     EXPECT_EQ(notice()->text(), QStringLiteral("«Hedgehog» is in the base already: № П/п 3"));
     EXPECT_TRUE(rig.user().seen().isEmpty());
-    // The user goes on in the Russian cell; the record is theirs to keep.
+    // The user goes on in the Russian cell with the line in view; the record is theirs to keep.
     rig.type(QStringLiteral("ёжик"));
+    EXPECT_NE(notice(), nullptr);
     rig.press(Qt::Key_Down);
     EXPECT_TRUE(rig.user().seen().isEmpty());
     EXPECT_EQ(rig.storedWords(), QStringList({"mother", "Hedgehog", "tree", "forest", "HEDGEHOG"}));
-    // The next new record starts without the old word's line.
-    rig.press(Qt::Key_Down);
     EXPECT_EQ(notice(), nullptr);
 }
 

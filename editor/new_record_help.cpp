@@ -66,9 +66,13 @@ NewRecordHelp::NewRecordHelp(DataGrid &grid, DataSource &source)
 void NewRecordHelp::newRecordBegun()
 {
     const Table &table = m_source.table();
-    if (!table.isOpen() && m_notice)
-        m_notice->hide(); // another order or mode: the word pointed out is no longer in view
-    if (table.state() != Table::State::Insert || table.modified())
+    if (table.state() != Table::State::Insert) {
+        // The record the line spoke of is saved or dropped: the line has said its piece.
+        if (m_notice)
+            m_notice->hide();
+        return;
+    }
+    if (table.modified())
         return;
     m_on = vocab::settings::newRecordHelp();
     if (!m_on)
