@@ -6,7 +6,9 @@
 // fields (the key alone, and up to the found record), each beside raw SQLite doing the least the same step needs; and the peak
 // memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
 // grid painted. And the first screen on a PostgreSQL server base of the same records, beside
-// libpq sending the same SQL as the raw first screen to that server.
+// libpq sending the same SQL as the raw first screen to that server. And a new record with the
+// help for new records off and on: Insert, the record painted (on: with the next number), and
+// an English word the base holds typed into it, its cell left, painted (on: with the line).
 
 #include "bench/bench_bases.h"
 #include "bench/bench_server.h"
@@ -25,8 +27,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -155,6 +160,74 @@ void editorPost(benchmark::State &state)
         state.ResumeTiming();
         QTest::mouseClick(post, Qt::LeftButton);
         paintGrid(*form);
+    }
+    state.counters["peak_MiB"] = peakMiB();
+}
+
+// The kit's settings file of the run, holding the help for new records ON or off; the user's
+// own settings come back when it goes.
+class NewRecordSettings {
+public:
+    explicit NewRecordSettings(bool on)
+        : m_before(qgetenv("XDG_CONFIG_HOME"))
+        , m_wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+        QDir().mkpath(m_dir.path() + QStringLiteral("/vocab"));
+        QFile file(m_dir.path() + QStringLiteral("/vocab/vocab.ini"));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(on ? "[editor]\nnewRecordHelp=true\n" : "") < 0)
+            throw std::runtime_error("cannot write the settings file of the run");
+    }
+    ~NewRecordSettings()
+    {
+        if (m_wasSet)
+            qputenv("XDG_CONFIG_HOME", m_before);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_before;
+    bool m_wasSet;
+};
+
+// Arg 0: off or on; Arg 1: 0 for Insert painted, 1 for the English word typed and its cell left.
+void editorNewRecord(benchmark::State &state)
+{
+    const bool on = state.range(0) != 0;
+    const bool word = state.range(1) != 0;
+    const NewRecordSettings settings(on);
+    std::unique_ptr<vocab::vocedit::TForm1> form = startedEditor();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    keyToGrid(*form, Qt::Key_PageDown); // a record in the middle of the first screens
+    keyToGrid(*form, Qt::Key_Right);    // the English cell
+    for (auto _ : state) {
+        if (word) {
+            state.PauseTiming();
+            keyToGrid(*form, Qt::Key_Insert);
+            state.ResumeTiming();
+            QTest::keyClick(form->DBGrid1, Qt::Key_W); // opens the cell
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ord500000"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            paintGrid(*form);
+            state.PauseTiming();
+            const auto *line = form->DBGrid1->findChild<QLabel *>(QStringLiteral("newRecordNotice"));
+            if ((line && line->isVisible()) != on)
+                throw std::runtime_error("the stored word was not pointed out as it should be");
+            keyToGrid(*form, Qt::Key_Escape); // drops the new record
+            keyToGrid(*form, Qt::Key_Left); // back from the Russian cell, where Tab went
+            state.ResumeTiming();
+        } else {
+            keyToGrid(*form, Qt::Key_Insert);
+            state.PauseTiming();
+            if (form->DataSource1.index(form->DataSource1.currentRow() - form->DataSource1.windowStart(), 0)
+                    .data().toString() != (on ? QStringLiteral("1000001") : QString()))
+                throw std::runtime_error("the new record does not show the number it should");
+            keyToGrid(*form, Qt::Key_Escape);
+            state.ResumeTiming();
+        }
     }
     state.counters["peak_MiB"] = peakMiB();
 }
@@ -427,6 +500,9 @@ int main(int argc, char **argv)
                                  [](benchmark::State &state) { editorFindOtherField(state, false); })
         ->Unit(ms);
     benchmark::RegisterBenchmark("raw_find_contains", rawFindContains)->Unit(ms);
+    benchmark::RegisterBenchmark("editor_new_record", editorNewRecord)
+        ->ArgsProduct({{0, 1}, {0, 1}})
+        ->Unit(ms);
     std::optional<vocab::bench::BenchServer> server;
     try {
         server.emplace(kRecords);

@@ -39,8 +39,10 @@ public:
         if (m_source.m_pendingInput)
             m_source.m_pendingInput();
     }
-    void stateChanged(Table &) override
+    void stateChanged(Table &table) override
     {
+        if (table.state() != Table::State::Insert)
+            m_source.m_offer = {};
         m_source.takeShape(false);
         Q_EMIT m_source.recordStateChanged();
         Q_EMIT m_source.tableChanged();
@@ -250,6 +252,8 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
     const bool pending = row == m_shape.insertRow || (m_shape.editing && row == m_shape.current);
     if (pending) {
         const QString field = m_fieldName[column];
+        if (row == m_shape.insertRow && offerShows(column))
+            return m_offer.text;
         return field.isEmpty() ? QString() : textOf(m_table.fieldValue(field));
     }
     const Row *cached = m_cache.find(positionOfRow(row));
@@ -385,11 +389,36 @@ bool DataSource::setData(const QModelIndex &cell, const QVariant &value, int rol
 {
     if (!cell.isValid() || role != Qt::EditRole)
         return false;
-    m_table.setFieldText(m_fieldName[cell.column()], value.toString());
+    const int column = cell.column();
+    const bool takeOffer = m_offer.column != column && offerShows(m_offer.column);
+    m_table.setFieldText(m_fieldName[column], value.toString());
+    if (takeOffer)
+        m_table.setFieldText(m_fieldName[m_offer.column], m_offer.text);
+    if (m_offer.column == column || takeOffer)
+        m_offer = {};
     const int row = currentRow() - m_windowStart;
     if (row >= 0 && row < rowCount())
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    Q_EMIT fieldEntered(column);
     return true;
+}
+
+void DataSource::offerText(int column, const QString &text)
+{
+    m_offer = text.isEmpty() || column < 0 || column >= columnCount() ? Offer{} : Offer{column, text};
+    if (m_shape.insertRow >= 0) {
+        const int row = int(m_shape.insertRow) - m_windowStart;
+        if (row >= 0 && row < rowCount())
+            Q_EMIT dataChanged(index(row, column), index(row, column));
+    }
+}
+
+bool DataSource::offerShows(int column) const
+{
+    if (column < 0 || column != m_offer.column || m_table.state() != Table::State::Insert
+        || m_fieldName[column].isEmpty())
+        return false;
+    return textOf(m_table.fieldValue(m_fieldName[column])).isEmpty();
 }
 
 void DataSource::dropUntouchedNewRecord()

@@ -99,6 +99,12 @@ public:
     // Drops a pending new record that nothing was typed into.
     void dropUntouchedNewRecord();
 
+    // A text the pending new record is offered in COLUMN: shown there while its field is blank,
+    // and put into the record when the user enters another field of it, so that a record nobody
+    // typed into stays untouched. The user's own text in COLUMN replaces the offer; an empty
+    // TEXT withdraws it, and it goes when the new record is saved or dropped.
+    void offerText(int column, const QString &text);
+
     // Where text typed but not yet handed to the record lives (the grid's open cell): COMMIT
     // puts it into the record; the table calls it before every write.
     void setPendingInput(std::function<void()> commit);
@@ -110,6 +116,8 @@ Q_SIGNALS:
     void currentRecordChanged();
     // After every notice of the table, the two above included.
     void tableChanged();
+    // The user's text of COLUMN went into the pending record.
+    void fieldEntered(int column);
 
 private:
     class Link;
@@ -138,6 +146,8 @@ private:
     int windowCount(const Shape &shape, int start) const;
     void findFields();
     void pinShownRecord();
+    // The offer is there to show in COLUMN of the pending new record: its field is blank.
+    bool offerShows(int column) const;
 
     vocab::store::Table &m_table;
     std::unique_ptr<Link> m_link;
@@ -148,6 +158,10 @@ private:
     int m_windowStart = 0;
     std::array<int, 4> m_fieldIndex{};    // in the table's rows; -1 when the table lacks it
     std::array<QString, 4> m_fieldName;
+    struct Offer {
+        int column = -1;
+        QString text;
+    } m_offer;
     RowCache<Row> m_cache;
 };
 

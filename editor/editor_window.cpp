@@ -5,6 +5,7 @@
 #include "editor/docked_layout.h"
 #include "editor/find_controller.h"
 #include "editor/navigator_bar.h"
+#include "editor/new_record_help.h"
 #include "editor/one_button_per_key.h"
 #include "editor/splitter_rule.h"
 
@@ -138,6 +139,7 @@ void TForm1::buildGridPanel()
     Panel1 = raisedPanel(this);
     DBGrid1 = new DataGrid(DataSource1, Panel1);
     new FindController(*DBGrid1, DataSource1); // lives as long as the grid
+    new NewRecordHelp(*DBGrid1, DataSource1);   // the same
     auto *layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0); // inside the panel's one-pixel border
     layout->addWidget(DBGrid1);

@@ -27,6 +27,9 @@ inline const QString kStepAsideForFullscreen = QStringLiteral("strips/stepAsideF
 // [strips] remember: each strip keeps its place, its interval or delay and (vocstrip) its divider
 // between runs, and a first start puts it out of the editor's and the other strip's way.
 inline const QString kRememberStrips = QStringLiteral("strips/remember");
+// [editor] newRecordHelp: a new record of the editor is offered the next free number, and an
+// English word the base already holds is pointed out beside the grid.
+inline const QString kNewRecordHelp = QStringLiteral("editor/newRecordHelp");
 
 // [strips] russianAfterSeconds: a tick shows the English word (or, with russianFirst, the Russian
 // one) and the other word this many seconds later; 0 shows both at once.
@@ -68,5 +71,6 @@ inline bool rememberStrips() { return isOn(kRememberStrips); }
 inline int answerAfterSeconds() { return seconds(kAnswerAfterSeconds); }
 inline bool russianFirst() { return isOn(kRussianFirst); }
 inline bool stripTranscription() { return isOn(kStripTranscription); }
+inline bool newRecordHelp() { return isOn(kNewRecordHelp); }
 
 } // namespace vocab::settings

@@ -599,6 +599,24 @@ std::int64_t Table::findContaining(const QString &text, const QStringList &field
     return -1;
 }
 
+std::optional<std::vector<QVariant>> Table::lastIn(const QString &indexName) const
+{
+    d->requireOpen();
+    std::optional<Row> row = d->file->order(indexName)->last();
+    if (!row)
+        return std::nullopt;
+    return std::move(row->values);
+}
+
+std::optional<std::vector<QVariant>> Table::firstWithPrefixIn(const QString &indexName, const QString &prefix) const
+{
+    d->requireOpen();
+    std::optional<Row> row = d->file->order(indexName)->firstRowWithPrefix(prefix);
+    if (!row)
+        return std::nullopt;
+    return std::move(row->values);
+}
+
 void Table::addObserver(TableObserver *observer)
 {
     d->observers.push_back(observer);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vocab::store {
@@ -140,6 +141,15 @@ public:
     // beginning. Fields the table lacks are passed over. REQUIRES: isOpen().
     std::int64_t findContaining(const QString &text, const QStringList &fields, std::int64_t from, int count,
                                 bool forward) const;
+
+    // Looking into another order than the current one, for a control that offers the next
+    // number or points out a word the table already holds. Neither moves the current record nor
+    // counts positions: each is one seek on the index INDEX_NAME. Both give the record's values
+    // in the order of fieldNames(), or nothing. REQUIRES: isOpen().
+    // The last record in the order of INDEX_NAME.
+    std::optional<std::vector<QVariant>> lastIn(const QString &indexName) const;
+    // The first record in the order of INDEX_NAME whose key begins with PREFIX, as findPrefix().
+    std::optional<std::vector<QVariant>> firstWithPrefixIn(const QString &indexName, const QString &prefix) const;
 
     void addObserver(TableObserver *observer);
     void removeObserver(TableObserver *observer);

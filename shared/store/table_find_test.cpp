@@ -1,12 +1,15 @@
 // Finding records: the prefix seek on the current index in each of the four orders, and the
-// contains-search over a run of records in either direction.
+// contains-search over a run of records in either direction, and the look into another order.
 
 #include "shared/store/table.h"
+
+#include "shared/core/failure.h"
 #include "shared/store/testing/any_base.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using vocab::store::Table;
 using vocab::store::WordRecord;
@@ -145,6 +148,28 @@ TEST_P(TableFind, ContainsSearchLooksInEveryGivenFieldInEitherDirectionWithinThe
     EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 6, 10, true), -1);  // past the end
     EXPECT_EQ(table.findContaining(QStringLiteral("an"), {"Nope", "Rword"}, 0, 10, true), -1);
     EXPECT_EQ(table.findContaining(QStringLiteral("АН"), {"Nope", "Rword"}, 0, 10, true), 4);
+}
+
+TEST_P(TableFind, AnotherOrderGivesItsLastRecordAndAKeyWithoutMovingTheCurrentOne)
+{
+    table.setIndexName(QStringLiteral("re"));
+    table.open();
+    table.moveTo(2);
+    const QString current = table.fieldText(QStringLiteral("Eword"));
+    const QStringList fields = table.fieldNames();
+    const auto english = [&](const std::optional<std::vector<QVariant>> &values) {
+        return values ? values->at(size_t(fields.indexOf(QStringLiteral("Eword")))).toString() : QStringLiteral("-");
+    };
+    const auto last = table.lastIn(QStringLiteral("numpp"));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->at(size_t(fields.indexOf(QStringLiteral("Npp")))).toLongLong(), 1200);
+    EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("er"), QStringLiteral("BAN"))), QStringLiteral("Banana"));
+    EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("er"), QStringLiteral("bank"))), QStringLiteral("bank"));
+    EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("er"), QStringLiteral("cherry"))), QStringLiteral("-"));
+    EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("numpp"), QStringLiteral("12"))), QStringLiteral("Banana"));
+    EXPECT_EQ(table.position(), 2);
+    EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), current);
+    EXPECT_THROW(table.lastIn(QStringLiteral("nope")), vocab::Failure);
 }
 
 } // namespace

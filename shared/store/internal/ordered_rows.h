@@ -25,6 +25,7 @@ public:
     std::optional<Row> byRowid(std::int64_t rowid) const override;
     // Counting the rows in front of the row found for its position is what takes time.
     std::optional<std::int64_t> firstWithPrefix(const QString &prefix) const override;
+    std::optional<Row> firstRowWithPrefix(const QString &prefix) const override;
     std::int64_t positionOf(const Row &row) const override;
     void forget() const override;
 
@@ -45,7 +46,6 @@ private:
     };
     StoreVersion storeVersion() const;
     Row readRow(const sql::Statement &statement) const;
-    std::optional<Row> firstRowWithPrefix(const QString &prefix) const;
     // Every kMilestoneStep-th key of the order, read in one walk of the index the first time a
     // position is counted this way: a position is then counted from the milestone in front of
     // it, within one step, instead of from the beginning of the table.

@@ -33,6 +33,10 @@ public:
     // compares (case-blind, Ё after Е), a number key by its decimal digits. Nothing when no row
     // does, or when the order has no key. A seek on the index, not a scan.
     virtual std::optional<std::int64_t> firstWithPrefix(const QString &prefix) const = 0;
+    // The same row itself, without counting its position: one seek on the index.
+    virtual std::optional<Row> firstRowWithPrefix(const QString &prefix) const = 0;
+    // The last row in this order, without counting: one seek to the index's end.
+    std::optional<Row> last() const { return fromEnd(0, false); }
     // Where a row stands in this order.
     virtual std::int64_t positionOf(const Row &row) const = 0;
     // Forgets rows read and counted before: the store has changed.

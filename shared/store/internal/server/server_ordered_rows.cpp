@@ -138,29 +138,33 @@ std::int64_t ServerOrderedRows::positionOf(const Row &row) const
 
 std::optional<std::int64_t> ServerOrderedRows::firstWithPrefix(const QString &prefix) const
 {
-    if (m_keyField < 0 || prefix.isEmpty())
-        return std::nullopt;
-    const QString ascending = QStringLiteral("%1 NULLS FIRST, id").arg(m_key);
-    std::optional<Row> row;
-    if (!m_schema.fields[size_t(m_keyField)].isInteger) {
-        // Keys that begin with the prefix follow one another from the first key not below it.
-        std::vector<Row> rows = select(QStringLiteral("%1 >= %2").arg(m_key, m_keyParam), ascending, {prefix}, 1);
-        if (!rows.empty() && startsWithWord(rows.front().values[size_t(m_keyField)].toString(), prefix))
-            row = std::move(rows.front());
-    } else {
-        row = firstWithDigits(prefix, [&](std::int64_t low, std::int64_t high) -> std::optional<Row> {
-            std::vector<Row> rows = select(QStringLiteral("%1 >= $1 AND %1 < $2").arg(m_key), ascending,
-                                           {qlonglong(low), qlonglong(high)}, 1);
-            if (rows.empty())
-                return std::nullopt;
-            return std::move(rows.front());
-        });
-    }
+    const std::optional<Row> row = firstRowWithPrefix(prefix);
     if (!row)
         return std::nullopt;
     const std::int64_t position = positionOf(*row);
     remember(position, *row);
     return position;
+}
+
+std::optional<Row> ServerOrderedRows::firstRowWithPrefix(const QString &prefix) const
+{
+    if (m_keyField < 0 || prefix.isEmpty())
+        return std::nullopt;
+    const QString ascending = QStringLiteral("%1 NULLS FIRST, id").arg(m_key);
+    if (!m_schema.fields[size_t(m_keyField)].isInteger) {
+        // Keys that begin with the prefix follow one another from the first key not below it.
+        std::vector<Row> rows = select(QStringLiteral("%1 >= %2").arg(m_key, m_keyParam), ascending, {prefix}, 1);
+        if (!rows.empty() && startsWithWord(rows.front().values[size_t(m_keyField)].toString(), prefix))
+            return std::move(rows.front());
+        return std::nullopt;
+    }
+    return firstWithDigits(prefix, [&](std::int64_t low, std::int64_t high) -> std::optional<Row> {
+        std::vector<Row> rows = select(QStringLiteral("%1 >= $1 AND %1 < $2").arg(m_key), ascending,
+                                       {qlonglong(low), qlonglong(high)}, 1);
+        if (rows.empty())
+            return std::nullopt;
+        return std::move(rows.front());
+    });
 }
 
 } // namespace vocab::store::pg

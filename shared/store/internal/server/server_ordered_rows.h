@@ -19,6 +19,7 @@ public:
     std::int64_t count() const override;
     std::optional<Row> byRowid(std::int64_t rowid) const override;
     std::optional<std::int64_t> firstWithPrefix(const QString &prefix) const override;
+    std::optional<Row> firstRowWithPrefix(const QString &prefix) const override;
     std::int64_t positionOf(const Row &row) const override;
 
 protected:
