@@ -32,7 +32,7 @@ WordBase::WordBase(const std::vector<WordRecord> &records)
         return;
     insertWords(m_dir.path(), records);
     for (const WordRecord &record : records)
-        m_nextNumber = std::max(m_nextNumber, record.npp.value_or(0) + 1);
+        m_nextNumber = std::max(m_nextNumber, std::int64_t(record.npp.value_or(0)) + 1);
 }
 
 std::vector<WordRecord> WordBase::numbered(int count)
@@ -79,7 +79,7 @@ void WordBase::add(const std::optional<QString> &eword, const std::optional<QStr
 void WordBase::addNumbered(int count)
 {
     for (int i = 0; i < count; ++i)
-        add(englishWord(m_nextNumber), russianWord(m_nextNumber));
+        add(englishWord(int(m_nextNumber)), russianWord(int(m_nextNumber)));
 }
 
 void WordBase::removeAll()

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    int m_nextNumber = 1;
+    // Wider than an Npp: a base may hold the largest one, after which there is no next.
+    std::int64_t m_nextNumber = 1;
 };
 
 // Dates FILE an hour back, as the file of a base in use would be, so that a file put at its
