@@ -7,6 +7,7 @@
 #include "shared/store/testing/pg_lock_holder_process.h"
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/test_support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,23 +114,16 @@ TEST_F(VoctoolServer, ImportsAListIntoAServerBaseAndChecksIt)
     ASSERT_EQ(voctool({QStringLiteral("create"), server}).exitCode, 0);
     const QTemporaryDir scratch;
     const QString list = scratch.filePath(QStringLiteral("list.tsv"));
-    QFile file(list);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("7\tox\tбык\t[ɒks]\n");
-    file.close();
+    vocab::test_support::writeFile(list, "7\tox\tбык\t[ɒks]\n");
     const ToolRun first = voctool({QStringLiteral("import"), server, list});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, QStringLiteral("imported 1 records into %1\n").arg(server));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("cat\tкот\n");
-    file.close();
+    vocab::test_support::writeFile(list, "cat\tкот\n");
     ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
     EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, QStringLiteral("7\tox\tбык\t[ɒks]\n8\tcat\tкот\t\n"));
 
     EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 0);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("9\tdog\t\n");
-    file.close();
+    vocab::test_support::writeFile(list, "9\tdog\t\n");
     ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
     const ToolRun blank = voctool({QStringLiteral("check"), server});
     EXPECT_EQ(blank.exitCode, 3);
@@ -147,14 +141,9 @@ TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
     ASSERT_EQ(voctool({QStringLiteral("create"), server}).exitCode, 0);
     const QTemporaryDir scratch;
     const QString list = scratch.filePath(QStringLiteral("list.tsv"));
-    QFile file(list);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1\tox\tбык\t[ɒks]\n2\tcat\tкот\t\n");
-    file.close();
+    vocab::test_support::writeFile(list, "1\tox\tбык\t[ɒks]\n2\tcat\tкот\t\n");
     ASSERT_EQ(voctool({QStringLiteral("import"), server, list}).exitCode, 0);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("cat\tкошка\ndog\tсобака\n");
-    file.close();
+    vocab::test_support::writeFile(list, "cat\tкошка\ndog\tсобака\n");
     const ToolRun update = voctool({QStringLiteral("import"), QStringLiteral("--update"), server, list});
     ASSERT_EQ(update.exitCode, 0) << update.err.toStdString();
     EXPECT_EQ(update.out, QStringLiteral("added 1, changed 1, left 0 unchanged in %1\n").arg(server));
@@ -162,9 +151,7 @@ TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
               QStringLiteral("1\tox\tбык\t[ɒks]\n2\tcat\tкошка\t\n3\tdog\tсобака\t\n"));
 
     // Matched by its Npp, a record takes the list's English word on the server too.
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1\tOx\tвол\t[ɒks]\n");
-    file.close();
+    vocab::test_support::writeFile(list, "1\tOx\tвол\t[ɒks]\n");
     const ToolRun renamed = voctool({QStringLiteral("import"), QStringLiteral("--update"), server, list});
     ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
     EXPECT_EQ(renamed.out, QStringLiteral("added 0, changed 1, left 0 unchanged in %1\n").arg(server));
@@ -234,10 +221,7 @@ TEST_F(VoctoolServer, RestoreRepairAndUpdateWaitForAnEditorsPendingChange)
     const QString copy = saved.filePath(QStringLiteral("copy.db"));
     ASSERT_EQ(voctool({QStringLiteral("backup"), server, copy}).exitCode, 0);
     const QString list = saved.filePath(QStringLiteral("list.tsv"));
-    QFile file(list);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("2\tword2\tслово\n");
-    file.close();
+    vocab::test_support::writeFile(list, "2\tword2\tслово\n");
     const QString before = voctool({QStringLiteral("export"), server}).out;
     const QList<QStringList> commands{{QStringLiteral("restore"), server, copy},
                                       {QStringLiteral("repair"), server},
