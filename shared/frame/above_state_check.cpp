@@ -62,12 +62,9 @@ AboveStateCheck::AboveStateCheck(QWidget &window, std::chrono::milliseconds pati
 
 bool AboveStateCheck::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (!m_x11 || eventType != QByteArrayLiteral("xcb_generic_event_t"))
+    const xcb_property_notify_event_t *change = m_x11 ? xcb::propertyChange(eventType, message) : nullptr;
+    if (!change)
         return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
     if (change->window == m_x11->window && change->atom == m_x11->stateAtom)
         judge(false);
     return false; // Qt goes on handling the event as its own

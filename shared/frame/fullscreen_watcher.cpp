@@ -116,12 +116,9 @@ FullscreenWatcher::FullscreenWatcher(QObject *parent)
 
 bool FullscreenWatcher::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (!m_x11 || eventType != QByteArrayLiteral("xcb_generic_event_t"))
+    const xcb_property_notify_event_t *change = m_x11 ? xcb::propertyChange(eventType, message) : nullptr;
+    if (!change)
         return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
     if (change->window == m_x11->root && change->atom == m_x11->activeWindowAtom)
         update(m_x11->followActiveWindow());
     else if (change->window == m_x11->active && change->atom == m_x11->stateAtom)

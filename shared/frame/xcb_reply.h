@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers for talking to the X server through libxcb: replies owned by a smart pointer
-// (libxcb hands them out to be freed with free()), and atoms looked up by name.
+// (libxcb hands them out to be freed with free()), atoms looked up by name, and the property
+// changes that native event filters watch for.
+
+#include <QByteArray>
 
 #include <xcb/xcb.h>
 
@@ -46,6 +49,18 @@ inline bool atomListHolds(xcb_connection_t *connection, xcb_window_t window, xcb
             return true;
     }
     return false;
+}
+
+// The property change that a native event filter's MESSAGE of EVENTTYPE carries; null for any
+// other event, or for events of another platform than xcb.
+inline const xcb_property_notify_event_t *propertyChange(const QByteArray &eventType, void *message)
+{
+    if (eventType != QByteArrayLiteral("xcb_generic_event_t"))
+        return nullptr;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return nullptr;
+    return reinterpret_cast<const xcb_property_notify_event_t *>(event);
 }
 
 } // namespace vocab::frame::xcb
