@@ -12,6 +12,7 @@
 #include "shared/frame/handler.h"
 #include "shared/frame/memo.h"
 #include "shared/frame/splitter_bar.h"
+#include "shared/frame/strip_place.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -58,7 +59,8 @@ TForm1::TForm1()
     colors.setColor(QPalette::Window, clBtnFace());
     setPalette(colors);
     setAutoFillBackground(true);
-    move(224, 172);
+    // The designed place, the one the strips keep clear of at their first start.
+    move(vocab::frame::kEditorDesignRect.topLeft());
     resize(kClientWidth, kClientHeight);
     setMinimumSize(kClientWidth, kClientHeight);
     setMaximumWidth(kClientWidth);

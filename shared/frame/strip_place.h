@@ -12,7 +12,8 @@
 
 namespace vocab::frame {
 
-// The editor's window as designed (outer rectangle), which the strips keep clear of.
+// The editor's window as designed (outer rectangle): the editor comes up there, and the strips
+// keep clear of it.
 inline constexpr QRect kEditorDesignRect{224, 172, 544, 374};
 
 // The two strips' designed frames, in the order their first starts are placed.
