@@ -8,10 +8,10 @@
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/test_support/files.h"
+#include "shared/test_support/process_run.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,21 +25,12 @@ using vocab::store::testing::ServerDatabase;
 using vocab::store::testing::ServerTest;
 using vocab::store::testing::WordBase;
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using ToolRun = vocab::test_support::ProcessRun;
 
 // The alias file of this process ($VOCAB_ALIASES) goes to voctool with the environment.
 ToolRun voctool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(VOCTOOL_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "voctool did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "voctool crashed";
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH), arguments);
 }
 
 QString flashOption(const QString &databaseName)
