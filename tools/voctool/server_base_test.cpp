@@ -44,6 +44,23 @@ QString flashOption(const QString &databaseName)
 
 class VoctoolServer : public ServerTest {};
 
+// A server base of three records copied from a directory base, with the rolling copies kept in
+// a folder of the test's own.
+class VoctoolServerOfThreeWords : public VoctoolServer {
+protected:
+    void SetUp() override
+    {
+        VoctoolServer::SetUp();
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
+        server = defineAlias(database().uri());
+        ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
+    }
+
+    const QTemporaryDir state;
+    const WordBase directory{WordBase::numbered(3)};
+    QString server;
+};
+
 TEST_F(VoctoolServer, CopiesADirectoryBaseToAServerBaseAndBackWhole)
 {
     std::vector<vocab::store::WordRecord> records = WordBase::numbered(3);
@@ -152,13 +169,8 @@ TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
 
 // A server base's rolling copy is named after its alias, for its user alone, and is another
 // base's copy to a directory base.
-TEST_F(VoctoolServer, BacksUpByItsAliasIntoTheRollingCopiesAndNamesTheBaseInTheCopy)
+TEST_F(VoctoolServerOfThreeWords, BacksUpByItsAliasIntoTheRollingCopiesAndNamesTheBaseInTheCopy)
 {
-    const QTemporaryDir state;
-    qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    const QString server = defineAlias(database().uri());
-    const WordBase directory(WordBase::numbered(3));
-    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
     ASSERT_EQ(voctool({QStringLiteral("backup"), server}).exitCode, 0);
     const QDir backups(QDir(state.path()).filePath(QStringLiteral("vocab/backups")));
     const QStringList copies = backups.entryList(QDir::Files);
@@ -174,13 +186,8 @@ TEST_F(VoctoolServer, BacksUpByItsAliasIntoTheRollingCopiesAndNamesTheBaseInTheC
     EXPECT_EQ(own.exitCode, 0) << own.err.toStdString();
 }
 
-TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)
+TEST_F(VoctoolServerOfThreeWords, RestoresAndRepairsAServerBaseByItsAlias)
 {
-    const QTemporaryDir state;
-    qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    const QString server = defineAlias(database().uri());
-    const WordBase directory(WordBase::numbered(3));
-    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
     const QString before = voctool({QStringLiteral("export"), server}).out;
     const QTemporaryDir saved;
     const QString copy = saved.filePath(QStringLiteral("copy.db"));
@@ -201,13 +208,8 @@ TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)
 
 // Another program editing a record (as vocedit in input mode does) keeps the commands that
 // rewrite the word table off until its change is done.
-TEST_F(VoctoolServer, RestoreRepairAndUpdateWaitForAnEditorsPendingChange)
+TEST_F(VoctoolServerOfThreeWords, RestoreRepairAndUpdateWaitForAnEditorsPendingChange)
 {
-    const QTemporaryDir state;
-    qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    const QString server = defineAlias(database().uri());
-    const WordBase directory(WordBase::numbered(3));
-    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
     const QTemporaryDir saved;
     const QString copy = saved.filePath(QStringLiteral("copy.db"));
     ASSERT_EQ(voctool({QStringLiteral("backup"), server, copy}).exitCode, 0);
