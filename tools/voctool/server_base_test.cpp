@@ -8,10 +8,10 @@
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/test_support/files.h"
+#include "shared/test_support/process_run.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,21 +25,12 @@ using vocab::store::testing::ServerDatabase;
 using vocab::store::testing::ServerTest;
 using vocab::store::testing::WordBase;
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using ToolRun = vocab::test_support::ProcessRun;
 
 // The alias file of this process ($VOCAB_ALIASES) goes to voctool with the environment.
 ToolRun voctool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(VOCTOOL_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "voctool did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "voctool crashed";
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH), arguments);
 }
 
 QString flashOption(const QString &databaseName)
@@ -52,6 +43,23 @@ QString flashOption(const QString &databaseName)
 }
 
 class VoctoolServer : public ServerTest {};
+
+// A server base of three records copied from a directory base, with the rolling copies kept in
+// a folder of the test's own.
+class VoctoolServerOfThreeWords : public VoctoolServer {
+protected:
+    void SetUp() override
+    {
+        VoctoolServer::SetUp();
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
+        server = defineAlias(database().uri());
+        ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
+    }
+
+    const QTemporaryDir state;
+    const WordBase directory{WordBase::numbered(3)};
+    QString server;
+};
 
 TEST_F(VoctoolServer, CopiesADirectoryBaseToAServerBaseAndBackWhole)
 {
@@ -161,13 +169,8 @@ TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
 
 // A server base's rolling copy is named after its alias, for its user alone, and is another
 // base's copy to a directory base.
-TEST_F(VoctoolServer, BacksUpByItsAliasIntoTheRollingCopiesAndNamesTheBaseInTheCopy)
+TEST_F(VoctoolServerOfThreeWords, BacksUpByItsAliasIntoTheRollingCopiesAndNamesTheBaseInTheCopy)
 {
-    const QTemporaryDir state;
-    qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    const QString server = defineAlias(database().uri());
-    const WordBase directory(WordBase::numbered(3));
-    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
     ASSERT_EQ(voctool({QStringLiteral("backup"), server}).exitCode, 0);
     const QDir backups(QDir(state.path()).filePath(QStringLiteral("vocab/backups")));
     const QStringList copies = backups.entryList(QDir::Files);
@@ -183,13 +186,8 @@ TEST_F(VoctoolServer, BacksUpByItsAliasIntoTheRollingCopiesAndNamesTheBaseInTheC
     EXPECT_EQ(own.exitCode, 0) << own.err.toStdString();
 }
 
-TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)
+TEST_F(VoctoolServerOfThreeWords, RestoresAndRepairsAServerBaseByItsAlias)
 {
-    const QTemporaryDir state;
-    qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    const QString server = defineAlias(database().uri());
-    const WordBase directory(WordBase::numbered(3));
-    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
     const QString before = voctool({QStringLiteral("export"), server}).out;
     const QTemporaryDir saved;
     const QString copy = saved.filePath(QStringLiteral("copy.db"));
@@ -210,13 +208,8 @@ TEST_F(VoctoolServer, RestoresAndRepairsAServerBaseByItsAlias)
 
 // Another program editing a record (as vocedit in input mode does) keeps the commands that
 // rewrite the word table off until its change is done.
-TEST_F(VoctoolServer, RestoreRepairAndUpdateWaitForAnEditorsPendingChange)
+TEST_F(VoctoolServerOfThreeWords, RestoreRepairAndUpdateWaitForAnEditorsPendingChange)
 {
-    const QTemporaryDir state;
-    qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    const QString server = defineAlias(database().uri());
-    const WordBase directory(WordBase::numbered(3));
-    ASSERT_EQ(voctool({QStringLiteral("copy"), directory.directory(), server}).exitCode, 0);
     const QTemporaryDir saved;
     const QString copy = saved.filePath(QStringLiteral("copy.db"));
     ASSERT_EQ(voctool({QStringLiteral("backup"), server, copy}).exitCode, 0);

@@ -774,6 +774,12 @@ void indexInTheEarlierOrder(const WordBase &base)
     db.exec("REINDEX vocab_nocase; PRAGMA user_version = 0");
 }
 
+// The earlier order put É after Z; the order of now puts it with E: "dog Éclair eel Zulu".
+std::vector<vocab::store::WordRecord> wordsTheTwoOrdersSortApart()
+{
+    return {{1, "Zulu", "зулу", ""}, {2, "Éclair", "эклер", ""}, {3, "eel", "угорь", ""}, {4, "dog", "собака", ""}};
+}
+
 QString wordsInEnglishOrder(const WordBase &base)
 {
     vocab::store::sql::Database db(base.wordFile(), true);
@@ -790,8 +796,7 @@ TEST_F(Voctool, CheckSendsABaseIndexedInTheEarlierOrderToRepair)
     const ToolRun sound = voctool({"check", plain.directory()});
     EXPECT_EQ(sound.exitCode, 0) << "Windows-1251 text is where it always was: " << sound.err.toStdString();
 
-    const WordBase base({{1, "Zulu", "зулу", ""}, {2, "Éclair", "эклер", ""}, {3, "eel", "угорь", ""},
-                         {4, "dog", "собака", ""}});
+    const WordBase base(wordsTheTwoOrdersSortApart());
     EXPECT_EQ(voctool({"check", base.directory()}).exitCode, 0) << "a base made now is in the order of now";
     indexInTheEarlierOrder(base);
     const QString before = exported(base.directory());
@@ -814,8 +819,7 @@ TEST_F(Voctool, CheckSendsABaseIndexedInTheEarlierOrderToRepair)
 TEST_F(Voctool, RestoresABackupIndexedInTheEarlierOrder)
 {
     const WordBase base(WordBase::numbered(3));
-    const WordBase old({{1, "Zulu", "зулу", ""}, {2, "Éclair", "эклер", ""}, {3, "eel", "угорь", ""},
-                        {4, "dog", "собака", ""}});
+    const WordBase old(wordsTheTwoOrdersSortApart());
     indexInTheEarlierOrder(old);
     const QByteArray backup = readFile(old.wordFile());
     const ToolRun restore = voctool({"restore", base.directory(), old.wordFile()});
