@@ -48,10 +48,10 @@ std::vector<Field> readFields(const sql::Database &db, const QString &sqlName)
 }
 
 // Fails unless the file at PATH is one a table can be opened on; tells whether it may be written.
+// What is not a regular file passes here untouched (nothing below opens it blocking) and is
+// refused by the connection's open, which looks at that for every file it opens.
 bool checkFile(const QString &path, const QString &directory)
 {
-    // Looked at before anything opens it: a named pipe would keep the open waiting for ever.
-    sql::requireRegularFile(path);
     const QFileInfo info(path);
     if (!info.isReadable())
         throw Failure(QStringLiteral("Cannot open table file %1: permission denied").arg(path));
