@@ -106,11 +106,19 @@ QString plainText(QString html)
     return html.simplified();
 }
 
+// What is wrong with TEXT, the WHAT of a record, for its length; none when it fits a word field.
+std::optional<QString> widthFault(const QString &text, const QString &what)
+{
+    if (text.size() <= vocab::store::kWordFieldWidth)
+        return std::nullopt;
+    return QStringLiteral("the %1 has %2 characters, at most %3 fit; shorten it")
+        .arg(what).arg(text.size()).arg(vocab::store::kWordFieldWidth);
+}
+
 QString checkedText(QString text, const QString &what, int lineNumber)
 {
-    if (text.size() > vocab::store::kWordFieldWidth)
-        failAt(lineNumber, QStringLiteral("the %1 has %2 characters, at most %3 fit; shorten it")
-                               .arg(what).arg(text.size()).arg(vocab::store::kWordFieldWidth));
+    if (const std::optional<QString> fault = widthFault(text, what))
+        failAt(lineNumber, *fault);
     text.squeeze();  // a field grows by the character as it is read: keep only what it holds
     return text;
 }
@@ -276,9 +284,8 @@ std::optional<QString> recordFault(const WordRecord &record)
     const std::pair<const QString *, const char *> texts[] = {
         {&record.english, "English word"}, {&record.russian, "Russian word"}, {&record.transcription, "transcription"}};
     for (const auto &[text, what] : texts) {
-        if (text->size() > vocab::store::kWordFieldWidth)
-            return QStringLiteral("the %1 has %2 characters, at most %3 fit; shorten it")
-                .arg(QLatin1String(what)).arg(text->size()).arg(vocab::store::kWordFieldWidth);
+        if (const std::optional<QString> fault = widthFault(*text, QLatin1String(what)))
+            return fault;
         if (const std::optional<QString> fault = textFault(*text))
             return QStringLiteral("the %1 %2").arg(QLatin1String(what), *fault);
     }
