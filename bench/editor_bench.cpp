@@ -50,6 +50,8 @@
 namespace {
 
 using vocab::bench::expectCurrentRow;
+using vocab::bench::farWord;
+using vocab::bench::finder;
 using vocab::bench::keyToGrid;
 using vocab::bench::paintGrid;
 using vocab::bench::startedEditor;
@@ -232,19 +234,6 @@ void editorNewRecord(benchmark::State &state)
     state.counters["peak_MiB"] = peakMiB();
 }
 
-vocab::vocedit::FindController &finder(const vocab::vocedit::TForm1 &form)
-{
-    return *form.DBGrid1->findChild<vocab::vocedit::FindController *>();
-}
-
-// Two words of each order far apart, so that every round crosses the table.
-const char *const kFarWords[4][2] = {
-    {"250000", "750000"},
-    {"word250000", "word750000"},
-    {"слово250000", "слово750000"},
-    {"[wɜːd250000", "[wɜːd750000"},
-};
-
 // The last letter of a word typed into the find box, the found record painted. AFRESH switches
 // to the order before each find, so that the find also walks the index once for the milestones
 // along the new order.
@@ -258,7 +247,7 @@ void editorFindPrefix(benchmark::State &state, bool afresh)
     QLineEdit *box = finder(*form).box()->textBox();
     int round = 0;
     for (auto _ : state) {
-        const QString word = QString::fromUtf8(kFarWords[state.range(0)][round++ % 2]);
+        const QString word = farWord(int(state.range(0)), round++);
         state.PauseTiming();
         if (afresh)
             QTest::mouseClick(order, Qt::LeftButton);
@@ -299,7 +288,7 @@ void editorFindOtherField(benchmark::State &state, bool keyOnly)
     QTest::keyClick(form->DBGrid1, Qt::Key_F, Qt::ControlModifier);
     vocab::vocedit::FindController &find = finder(*form);
     QLineEdit *box = find.box()->textBox();
-    const QString word = QString::fromUtf8(kFarWords[1][1]);
+    const QString word = farWord(1, 1);
     for (auto _ : state) {
         state.PauseTiming();
         QTest::mouseClick(form->Button3, Qt::LeftButton);
@@ -439,10 +428,11 @@ void rawFindPrefix(benchmark::State &state)
         "SELECT Npp, Eword, Rword, Trans FROM enru WHERE Rword >= ?1 ORDER BY Rword LIMIT 14",
         "SELECT Npp, Eword, Rword, Trans FROM enru WHERE Trans >= ?1 ORDER BY Trans LIMIT 14",
     };
+    const QByteArray words[] = {farWord(int(state.range(0)), 0).toUtf8(), farWord(int(state.range(0)), 1).toUtf8()};
     RawTable table;
     int round = 0;
     for (auto _ : state)
-        table.run(seeks[state.range(0)], kFarWords[state.range(0)][round++ % 2]);
+        table.run(seeks[state.range(0)], words[round++ % 2].constData());
 }
 
 // SQLite's own scan of the whole table for a text in any of the four fields.

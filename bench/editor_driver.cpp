@@ -53,4 +53,20 @@ void expectCurrentRow(const vocab::vocedit::TForm1 &form, int row)
         throw std::runtime_error("the grid is not on the expected record");
 }
 
+vocab::vocedit::FindController &finder(const vocab::vocedit::TForm1 &form)
+{
+    return *form.DBGrid1->findChild<vocab::vocedit::FindController *>();
+}
+
+QString farWord(int order, int round)
+{
+    static const char *const words[4][2] = {
+        {"250000", "750000"},
+        {"word250000", "word750000"},
+        {"слово250000", "слово750000"},
+        {"[wɜːd250000", "[wɜːd750000"},
+    };
+    return QString::fromUtf8(words[order][round % 2]);
+}
+
 } // namespace vocab::bench

@@ -4,6 +4,7 @@
 // a working directory of its own.
 
 #include "editor/editor_window.h"
+#include "editor/find_controller.h"
 
 #include <QTemporaryDir>
 
@@ -34,5 +35,11 @@ void paintGrid(vocab::vocedit::TForm1 &form);
 void keyToGrid(vocab::vocedit::TForm1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Stops the run when a step did not reach ROW.
 void expectCurrentRow(const vocab::vocedit::TForm1 &form, int row);
+
+// The find of the editor's grid.
+vocab::vocedit::FindController &finder(const vocab::vocedit::TForm1 &form);
+// Two words of each sort order (the four buttons' order) far apart in the bench bases, so that
+// finding one after the other crosses the table: ROUND picks one.
+QString farWord(int order, int round);
 
 } // namespace vocab::bench

@@ -197,6 +197,11 @@ const ReportRow kRows[] = {
      {}, 5.0, "<= 5 ms", true},
     {"editor_find_prefix/3", {"editor_find_prefix/3"}, "raw_find_prefix/3", {"raw_find_prefix/3"}, "ms",
      {}, 5.0, "<= 5 ms", true},
+    // The same step as the user sees it, on the X server: the key's delivery to the end of the
+    // window's repaint that shows the found record, in the slowest of the four orders, beside a
+    // bare window whose line edit's key repaints a label.
+    {"find as you type under X, editor/*", {"find_as_you_type_x/editor/*"}, "key-to-paint floor",
+     {"find_as_you_type_x/floor"}, "ms", 1.3, {}, "<= 1.3x", true, true},
     {"editor_find_prefix_first/*", {"editor_find_prefix_first/*"}, "raw_find_prefix/*", {"raw_find_prefix/*"},
      "ms", {}, {}, "-", true},
     {"editor_find_contains", {"editor_find_contains"}, "raw_find_contains", {"raw_find_contains"}, "ms", {},

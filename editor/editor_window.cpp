@@ -13,9 +13,9 @@
 #include "shared/frame/memo.h"
 #include "shared/frame/splitter_bar.h"
 #include "shared/frame/strip_place.h"
+#include "shared/frame/window_icon.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,7 +53,7 @@ TForm1::TForm1()
     Table1.setTableName(QStringLiteral("enru.DB"));
     Table1.setIndexName(QStringLiteral("numpp"));
     setWindowTitle(QStringLiteral("Vocedit -- обучающая база"));
-    setWindowIcon(QIcon(QStringLiteral(":/vocedit/window_icon.png")));
+    setWindowIcon(vocab::frame::pngWindowIcon(QStringLiteral(":/vocedit/window_icon.png")));
     setFont(designFont(kWindowFontPixels));
     QPalette colors = palette();
     colors.setColor(QPalette::Window, clBtnFace());

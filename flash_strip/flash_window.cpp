@@ -12,9 +12,9 @@
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
 #include "shared/frame/strip_place.h"
+#include "shared/frame/window_icon.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +87,7 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock, vocab::strip_tick::
     auto *labels = new PlacedLayout(this);
     labels->addWidgetAt(Label1, QPoint(8, 2));
     labels->addWidgetAt(Label2, QPoint(152, 1)); // added last, so painted over Label1
-    setWindowIcon(QIcon(QStringLiteral(":/vocblink/window_icon.png")));
+    setWindowIcon(vocab::frame::pngWindowIcon(QStringLiteral(":/vocblink/window_icon.png")));
     setAutoFillBackground(true);
     setWindowColour(clBlack);
 

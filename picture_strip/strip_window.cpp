@@ -12,9 +12,9 @@
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
 #include "shared/frame/strip_place.h"
+#include "shared/frame/window_icon.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -142,7 +142,7 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock, vocab::strip_tick::
     // program every 30 s to age its entries. Drawn anew at each paint instead, the few buttons
     // cost next to nothing, and the strip sleeps between its ticks.
     QPixmapCache::setCacheLimit(0);
-    setWindowIcon(QIcon(QStringLiteral(":/vocstrip/window_icon.png")));
+    setWindowIcon(vocab::frame::pngWindowIcon(QStringLiteral(":/vocstrip/window_icon.png")));
     setFont(designFont(11));
     Label3->setFont(designFont(11, true));
     Label3->adjustSize(); // a label's size follows its text, whatever face the system has
