@@ -12,7 +12,7 @@
 #include "shared/frame/handler.h"
 #include "shared/frame/memo.h"
 #include "shared/frame/splitter_bar.h"
-#include "shared/frame/strip_place.h"
+#include "shared/strips/strip_place.h"
 
 #include <QFrame>
 #include <QIcon>

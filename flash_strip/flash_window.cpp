@@ -11,7 +11,7 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
-#include "shared/frame/strip_place.h"
+#include "shared/strips/strip_place.h"
 
 #include <QAction>
 #include <QIcon>
