@@ -3,6 +3,7 @@
 // design's place when that is no longer on any screen, and at its first start a place that
 // covers neither the editor's designed window nor the other strip.
 
+#include "shared/frame/editor_place.h"
 #include "shared/strips/strip_frame.h"
 
 #include <QList>
@@ -11,10 +12,6 @@
 #include <QString>
 
 namespace vocab::frame {
-
-// The editor's window as designed (outer rectangle): the editor comes up there, and the strips
-// keep clear of it.
-inline constexpr QRect kEditorDesignRect{224, 172, 544, 374};
 
 // The two strips' designed frames, in the order their first starts are placed.
 const QList<StripDesign> &stripDesigns();
