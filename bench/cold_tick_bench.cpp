@@ -12,7 +12,7 @@
 #include "bench/run_benchmarks.h"
 #include "bench/strip_controls.h"
 
-#include "shared/strip_tick/word_draw.h"
+#include "shared/strips/word_draw.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "bench/strip_controls.h"
 
 #include "shared/learning/learning_draw.h"
-#include "shared/strip_tick/word_draw.h"
+#include "shared/strips/word_draw.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 // benchmarks' base does not change while it ticks.
 
 #include "shared/store/internal/server/pg_connection.h"
-#include "shared/strip_tick/random_source.h"
+#include "shared/strips/random_source.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 // end, then one short step inside the bucket along the numpp index from its nearer end and the
 // one record it lands on.
 
-#include "shared/strip_tick/random_source.h"
+#include "shared/strips/random_source.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/table.h"
-#include "shared/strip_tick/random_source.h"
-#include "shared/strip_tick/word_draw.h"
+#include "shared/strips/random_source.h"
+#include "shared/strips/word_draw.h"
 
 #include <random>
 #include <thread>

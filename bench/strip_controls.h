@@ -3,10 +3,10 @@
 // own tick on a base of their own.
 
 #include "shared/store/table.h"
-#include "shared/strip_tick/random_source.h"
-#include "shared/strip_tick/testing/strip_widgets.h"
-#include "shared/strip_tick/word_draw.h"
-#include "shared/strip_tick/word_show.h"
+#include "shared/strips/random_source.h"
+#include "shared/strips/testing/strip_widgets.h"
+#include "shared/strips/word_draw.h"
+#include "shared/strips/word_show.h"
 
 namespace vocab::bench {
 

@@ -13,7 +13,7 @@
 #include "bench/strip_controls.h"
 #include "bench/tick_positions.h"
 
-#include "shared/strip_tick/word_draw.h"
+#include "shared/strips/word_draw.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // luck of two separate draws. The strips draw their positions from a clock (RandomSource), so
 // the list is played to them as clock readings that draw exactly these positions.
 
-#include "shared/strip_tick/random_source.h"
+#include "shared/strips/random_source.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "bench/tick_positions.h"
 
-#include "shared/strip_tick/random_source.h"
+#include "shared/strips/random_source.h"
 
 #include <gtest/gtest.h>
 

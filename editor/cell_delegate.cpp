@@ -74,15 +74,6 @@ void CellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     Q_EMIT cellOpened(cell);
 }
 
-void CellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
-{
-    auto *cell = static_cast<QLineEdit *>(editor);
-    if (!cell->isModified())
-        return;
-    model->setData(index, cell->text(), Qt::EditRole);
-    cell->setModified(false);
-}
-
 bool CellDelegate::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)

@@ -1,9 +1,9 @@
 #pragma once
 // CellDelegate: the small edit box that opens over a grid cell. It takes no more characters than
-// the cell's text field holds; the keys that act on records go on to the view. Its text reaches
-// the record through the model's setData, when the view hands it over (setModelData); the view
-// decides when that is and whether the box closes, since it stays open when the store refuses
-// the text. The box reports to the view what happens to it through the signals below.
+// the cell's text field holds; the keys that act on records go on to the view. The view hands
+// its text to the record (DataSource::enterText) and decides when that is and whether the box
+// closes, since it stays open when the store refuses the text. The box reports to the view what
+// happens to it through the signals below.
 
 #include <QStyledItemDelegate>
 
@@ -20,9 +20,6 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    // Hands the box's text to MODEL's setData when the user changed it, and then counts it as
-    // unchanged. Throws what setData throws; the text stays changed then.
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 Q_SIGNALS:
     // The box is about to read the record's text of ROW (the view may need to read the row).

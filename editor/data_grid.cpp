@@ -34,6 +34,17 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(&m_source);
+    setUpCells();
+    setUpHeaders();
+    setColor(clBtnFace());
+    setUpScrollBars();
+    followSource();
+    followUserMoves();
+    m_source.setPendingInput([this] { commitOpenCell(); });
+}
+
+void DataGrid::setUpCells()
+{
     auto *cells = new CellDelegate(*this);
     setItemDelegate(cells);
     connect(cells, &CellDelegate::cellOpening, this, [this](int row) {
@@ -53,7 +64,10 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     setTabKeyNavigation(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+}
 
+void DataGrid::setUpHeaders()
+{
     const int rowHeight = fontMetrics().height() + 4;
     QHeaderView *rows = verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -67,9 +81,10 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
     titles->setFixedHeight(rowHeight);
     for (int column = 0; column < int(kGridColumns.size()); ++column)
         titles->resizeSection(column, kGridColumns[column].width);
+}
 
-    setColor(clBtnFace());
-
+void DataGrid::setUpScrollBars()
+{
     m_tableBar = new QScrollBar(Qt::Vertical, this);
     addScrollBarWidget(m_tableBar, Qt::AlignTop);
     verticalScrollBar()->hide();
@@ -85,7 +100,10 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
         updateGeometries();
         updateTableBar();
     });
+}
 
+void DataGrid::followSource()
+{
     connect(&m_source, &DataSource::recordStateChanged, this, [this] {
         if (!m_source.isPending())
             closeCell();
@@ -108,6 +126,10 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
         if (currentIndex().isValid() || !m_barSyncing)
             m_columnBeforeReset = currentIndex().column();
     });
+}
+
+void DataGrid::followUserMoves()
+{
     // Whatever moves the grid's current cell to another row (a click, a drag) moves the table.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &now) {
         if (m_syncing || m_source.isReshaping() || !now.isValid())
@@ -123,7 +145,6 @@ DataGrid::DataGrid(DataSource &source, QWidget *parent)
         if (inGrid(old) && now && !inGrid(now) && now->window() == window())
             vocab::frame::runGuarded([this] { m_source.dropUntouchedNewRecord(); });
     });
-    m_source.setPendingInput([this] { commitOpenCell(); });
 }
 
 DataGrid::~DataGrid()
@@ -178,12 +199,7 @@ void DataGrid::cellTextEdited(QLineEdit *cell)
     const int caret = cell->cursorPosition();
     QPointer<QLineEdit> alive(cell);
     cell->setText(m_cellText);
-    bool started = false;
-    vocab::frame::runGuarded([&] {
-        m_source.beginChange();
-        started = true;
-    });
-    if (started && alive) {
+    if (vocab::frame::runGuarded([this] { m_source.beginChange(); }) && alive) {
         alive->setText(typed);
         alive->setCursorPosition(caret);
         alive->setModified(true);
@@ -192,19 +208,17 @@ void DataGrid::cellTextEdited(QLineEdit *cell)
 
 void DataGrid::commitCell(QLineEdit &cell)
 {
-    itemDelegate()->setModelData(&cell, model(), currentIndex());
+    if (!cell.isModified())
+        return;
+    m_source.enterText(currentIndex(), cell.text());
+    cell.setModified(false);
 }
 
 void DataGrid::leaveCell(QLineEdit *cell)
 {
     if (QApplication::focusWidget() == this)
         return; // a click on another cell of the grid: mousePressEvent hands the text over
-    bool taken = false;
-    vocab::frame::runGuarded([&] {
-        commitCell(*cell);
-        taken = true;
-    });
-    if (taken)
+    if (vocab::frame::runGuarded([&] { commitCell(*cell); }))
         closeCell();
 }
 
@@ -274,7 +288,8 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
         }
         break;
     case Qt::Key_Escape:
-        return vocab::frame::runGuarded([this] { escape(); });
+        vocab::frame::runGuarded([this] { escape(); });
+        return;
     case Qt::Key_Enter:
     case Qt::Key_Return:
         return enter();
@@ -289,14 +304,8 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
 void DataGrid::mousePressEvent(QMouseEvent *event)
 {
     if (QLineEdit *cell = openCell()) {
-        bool taken = false;
-        if (indexAt(event->position().toPoint()) != currentIndex()) {
-            vocab::frame::runGuarded([&] {
-                commitOpenCell();
-                taken = true;
-            });
-        }
-        if (!taken) {
+        const bool elsewhere = indexAt(event->position().toPoint()) != currentIndex();
+        if (!elsewhere || !vocab::frame::runGuarded([this] { commitOpenCell(); })) {
             cell->setFocus(); // the cell stays open, and typing goes on in it
             return;
         }

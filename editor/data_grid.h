@@ -59,12 +59,20 @@ protected:
     void commitData(QWidget *editor) override;
 
 private:
+    // The steps of building the grid: the cells' edit boxes and how they open, the title row's
+    // and the indicator column's sizes, the two scroll bars, what the grid does on the data
+    // source's notices, and how the user's moves of the current cell reach the table.
+    void setUpCells();
+    void setUpHeaders();
+    void setUpScrollBars();
+    void followSource();
+    void followUserMoves();
     // The first change typed into the open cell: the record becomes pending (the store may
     // refuse, e.g. when another program holds it; the text then goes back).
     void cellTextEdited(QLineEdit *cell);
     void cellOpened(QLineEdit *cell);
-    // Puts the text of CELL into the record through the model when it was changed. Throws what
-    // the store throws.
+    // Puts the text of CELL into the record when it was changed. Throws what the store throws;
+    // the text then stays changed.
     void commitCell(QLineEdit &cell);
     // The focus went from CELL to another control: its text goes into the record and it closes;
     // it stays open when the store refuses the text.

@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <exception>
 
 namespace vocab::vocedit {
 
@@ -389,9 +390,21 @@ bool DataSource::setData(const QModelIndex &cell, const QVariant &value, int rol
 {
     if (!cell.isValid() || role != Qt::EditRole)
         return false;
+    try {
+        enterText(cell, value.toString());
+        return true;
+    } catch (const std::exception &) {
+        return false; // a view of Qt's keeps its editor open; the grid asks enterText for the reason
+    }
+}
+
+void DataSource::enterText(const QModelIndex &cell, const QString &text)
+{
+    if (!cell.isValid())
+        return;
     const int column = cell.column();
     const bool takeOffer = m_offer.column != column && offerShows(m_offer.column);
-    m_table.setFieldText(m_fieldName[column], value.toString());
+    m_table.setFieldText(m_fieldName[column], text);
     if (takeOffer)
         m_table.setFieldText(m_fieldName[m_offer.column], m_offer.text);
     if (m_offer.column == column || takeOffer)
@@ -400,7 +413,6 @@ bool DataSource::setData(const QModelIndex &cell, const QVariant &value, int rol
     if (row >= 0 && row < rowCount())
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     Q_EMIT fieldEntered(column);
-    return true;
 }
 
 void DataSource::offerText(int column, const QString &text)

@@ -50,10 +50,14 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // An edit of the grid's cell: puts the text of VALUE (Qt::EditRole) into the field of
-    // INDEX's column of the pending record, beginning a change when none. Throws what the store
-    // throws when it refuses the text, so that the caller can keep the cell open and show why.
+    // Qt's edit of a cell: enterText() with the text of VALUE (Qt::EditRole). False, and the
+    // record as it was, when the store refuses the text; it never throws, as Qt's views expect.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // An edit of the grid's cell: puts TEXT into the field of INDEX's column of the pending
+    // record, beginning a change when none. Throws what the store throws when it refuses the
+    // text, so that the grid can keep the cell open and show why. An index that is no cell of
+    // the model changes nothing.
+    void enterText(const QModelIndex &index, const QString &text);
 
     // The rows of the grid.
     int rows() const { return m_shape.rows(); }

@@ -273,8 +273,9 @@ TEST_F(EditorGridTest, OpenCellsTakeNoMoreThanTheFieldHoldsAndARefusedValueKeeps
 }
 
 // The model takes the grid's edits in setData: the text goes into the pending record, and a
-// value the store refuses comes back as the store's error with the record as it was.
-TEST_F(EditorGridTest, TheModelTakesEditsInSetDataAndARefusedValueThrows)
+// value the store refuses is refused as Qt's views expect it, with no box and the record as it
+// was. The grid's own way in, enterText, throws the store's error so that the grid can show it.
+TEST_F(EditorGridTest, TheModelTakesEditsInSetDataAndARefusedValueThrowsOnlyFromEnterText)
 {
     inputMode();
     DataSource &model = form.DataSource1;
@@ -282,9 +283,13 @@ TEST_F(EditorGridTest, TheModelTakesEditsInSetDataAndARefusedValueThrows)
     EXPECT_EQ(state(), State::Edit);
     EXPECT_EQ(model.index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("mother"));
     EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("father"), Qt::DisplayRole));
-    EXPECT_THROW(model.setData(model.index(0, 0), QStringLiteral("12a"), Qt::EditRole), std::exception);
+    bool refused = false;
+    EXPECT_NO_THROW(refused = !model.setData(model.index(0, 0), QStringLiteral("12a"), Qt::EditRole));
+    EXPECT_TRUE(refused);
+    EXPECT_THROW(model.enterText(model.index(0, 0), QStringLiteral("12a")), std::exception);
     EXPECT_EQ(model.index(0, 0).data(Qt::EditRole).toString(), QStringLiteral("1"));
     EXPECT_EQ(model.index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("mother"));
+    EXPECT_EQ(rig.user().texts(), QStringList());
 }
 
 TEST(EditorGridEmptyTest, TypingInAnEmptyTableStartsTheFirstRecord)

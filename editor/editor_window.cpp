@@ -9,10 +9,10 @@
 #include "editor/one_button_per_key.h"
 #include "editor/splitter_rule.h"
 
+#include "shared/frame/editor_place.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/memo.h"
 #include "shared/frame/splitter_bar.h"
-#include "shared/frame/strip_place.h"
 #include "shared/frame/window_icon.h"
 
 #include <QFrame>

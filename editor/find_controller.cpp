@@ -171,15 +171,13 @@ void FindController::finishNotFound()
 
 void FindController::turn()
 {
-    bool turned = false;
-    vocab::frame::runGuarded([&] {
+    const bool turned = vocab::frame::runGuarded([&] {
         // The first turn reads one chunk on in order, which answers a small table and a near
         // match without more; the next asks for all matches at once; later ones read on in
         // order for as long as a frame.
         const int turn = m_scan.turns++;
         if (turn != 1 || !answerFromFewMatches())
             scanSome(turn == 0);
-        turned = true;
     });
     if (!turned)
         stopScan();

@@ -1,6 +1,6 @@
 #include "flash_strip/delay.h"
 
-#include "shared/frame/timer_seconds.h"
+#include "shared/strips/timer_seconds.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

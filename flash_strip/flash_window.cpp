@@ -11,8 +11,8 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
-#include "shared/frame/strip_place.h"
 #include "shared/frame/window_icon.h"
+#include "shared/strips/strip_place.h"
 
 #include <QAction>
 #include <QKeyEvent>

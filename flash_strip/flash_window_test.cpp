@@ -8,14 +8,14 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
-#include "shared/frame/strip_place.h"
+#include "shared/strips/strip_place.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/config_home.h"
 #include "shared/settings/kit_settings.h"
-#include "shared/settings/strip_memory.h"
+#include "shared/strips/strip_memory.h"
 #include "shared/store/testing/paradox_writer.h"
-#include "shared/strip_tick/testing/voice_log.h"
+#include "shared/strips/testing/voice_log.h"
 #include "shared/test_support/qt_print.h"
 
 #include <QAction>

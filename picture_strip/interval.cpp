@@ -1,6 +1,6 @@
 #include "picture_strip/interval.h"
 
-#include "shared/frame/timer_seconds.h"
+#include "shared/strips/timer_seconds.h"
 
 namespace vocab::vocstrip {
 

@@ -28,15 +28,17 @@ void showErrorBox(const QString &message)
     execShowing(box);
 }
 
-void runGuarded(const std::function<void()> &handler)
+bool runGuarded(const std::function<void()> &handler)
 {
     try {
         handler();
+        return true;
     } catch (const Failure &failure) {
         showErrorBox(failure.message());
     } catch (const std::exception &other) {
         showErrorBox(QString::fromLocal8Bit(other.what()));
     }
+    return false;
 }
 
 } // namespace vocab::frame

@@ -20,7 +20,9 @@ void showErrorBox(const QString &message);
 
 // Runs HANDLER. A std::exception it throws (vocab::Failure or any other) ends it and is shown in
 // the error box; then runGuarded returns normally. The steps done before the throw stay done.
-void runGuarded(const std::function<void()> &handler);
+// True when HANDLER ran to its end, false when it failed: a caller that goes on only after a
+// step that worked asks this rather than keeping a flag of its own.
+bool runGuarded(const std::function<void()> &handler);
 
 // A callable that runs F through runGuarded; connect every handler through it:
 //   connect(Button1, &QPushButton::clicked, this, frame::guarded([this] { Button1Click(); }));

@@ -43,11 +43,12 @@ TEST_F(HandlerTest, AFailureEndsTheHandlerAndShowsTheErrorBox)
 {
     BoxAnswerer user;
     QStringList steps;
-    vocab::frame::runGuarded([&] {
+    const bool ran = vocab::frame::runGuarded([&] {
         steps << "before";
         throw vocab::Failure("Table1: Cannot perform this operation on a closed dataset");
         steps << "after";
     });
+    EXPECT_FALSE(ran);
     EXPECT_EQ(steps, QStringList{"before"});
     ASSERT_EQ(user.seen().size(), 1);
     const auto &box = user.seen().front();
@@ -60,8 +61,17 @@ TEST_F(HandlerTest, AFailureEndsTheHandlerAndShowsTheErrorBox)
 TEST_F(HandlerTest, AnyStandardExceptionIsShownToo)
 {
     BoxAnswerer user;
-    vocab::frame::runGuarded([] { throw std::runtime_error("disk full"); });
+    EXPECT_FALSE(vocab::frame::runGuarded([] { throw std::runtime_error("disk full"); }));
     EXPECT_EQ(user.texts(), QStringList{"disk full."});
+}
+
+TEST_F(HandlerTest, AHandlerThatRunsToItsEndReportsSoAndShowsNothing)
+{
+    BoxAnswerer user;
+    int runs = 0;
+    EXPECT_TRUE(vocab::frame::runGuarded([&runs] { ++runs; }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(user.texts(), QStringList());
 }
 
 TEST_F(HandlerTest, TheGuardedCallableRunsTheHandlerEachTime)

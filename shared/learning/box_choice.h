@@ -3,7 +3,7 @@
 // times the words it holds.
 
 #include "shared/learning/leitner.h"
-#include "shared/strip_tick/random_source.h"
+#include "shared/strips/random_source.h"
 
 namespace vocab::learning {
 

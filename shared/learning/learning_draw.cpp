@@ -4,7 +4,7 @@
 #include "shared/frame/handler.h"
 #include "shared/learning/box_choice.h"
 #include "shared/store/table.h"
-#include "shared/strip_tick/random_source.h"
+#include "shared/strips/random_source.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -13,7 +13,7 @@
 
 #include "shared/learning/lesson.h"
 #include "shared/learning/progress_store.h"
-#include "shared/strip_tick/word_draw.h"
+#include "shared/strips/word_draw.h"
 
 #include <QString>
 

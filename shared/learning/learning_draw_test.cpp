@@ -4,7 +4,7 @@
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/store/testing/word_base.h"
-#include "shared/strip_tick/testing/strip_rig.h"
+#include "shared/strips/testing/strip_rig.h"
 
 #include <QFile>
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/store/word_base.h"
-#include "shared/strip_tick/testing/strip_rig.h"
+#include "shared/strips/testing/strip_rig.h"
 
 #include <QTemporaryDir>
 

@@ -8,7 +8,7 @@
 #include "shared/learning/strip_learning.h"
 #include "shared/settings/kit_settings.h"
 #include "shared/store/testing/word_base.h"
-#include "shared/strip_tick/testing/strip_rig.h"
+#include "shared/strips/testing/strip_rig.h"
 
 #include <QTemporaryDir>
 

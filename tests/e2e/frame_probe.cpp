@@ -7,7 +7,7 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/program_windows.h"
 #include "shared/frame/startup.h"
-#include "shared/frame/strip_frame.h"
+#include "shared/strips/strip_frame.h"
 
 #include <QApplication>
 #include <QPushButton>

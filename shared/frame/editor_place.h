@@ -1,0 +1,12 @@
+#pragma once
+// Where the editor's window comes up: the editor opens at its designed place, and the strips keep
+// clear of it at their first start, so both sides read it from here.
+
+#include <QRect>
+
+namespace vocab::frame {
+
+// The editor's window as designed (outer rectangle).
+inline constexpr QRect kEditorDesignRect{224, 172, 544, 374};
+
+} // namespace vocab::frame

@@ -1,0 +1,11 @@
+#include "shared/strips/testing/strip_rig.h"
+
+namespace vocab::strip_tick::testing {
+
+StripRig::StripRig()
+{
+    Table1.setDatabaseName(base.directory());
+    Table1.setTableName(QStringLiteral("enru.db"));
+}
+
+} // namespace vocab::strip_tick::testing
