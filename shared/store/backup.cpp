@@ -3,7 +3,7 @@
 #include "shared/core/failure.h"
 #include "shared/store/internal/file_permissions.h"
 #include "shared/store/internal/record_lock.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "shared/store/backup.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/word_base.h"
 

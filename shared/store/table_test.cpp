@@ -1,7 +1,7 @@
 #include "shared/store/table.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/table_observer.h"
 #include "shared/store/testing/any_base.h"
 #include "shared/store/testing/failure_of.h"

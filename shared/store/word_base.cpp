@@ -2,7 +2,7 @@
 
 #include "shared/store/database_name.h"
 #include "shared/store/internal/server/server_word_base.h"
-#include "shared/store/internal/sqlite_word_base.h"
+#include "shared/store/internal/sqlite/sqlite_word_base.h"
 
 namespace vocab::store {
 

@@ -1,7 +1,7 @@
 #include "shared/store/internal/open_table_source.h"
 
 #include "shared/store/internal/session.h"
-#include "shared/store/internal/sqlite_table.h"
+#include "shared/store/internal/sqlite/sqlite_table.h"
 
 namespace vocab::store {
 

@@ -8,7 +8,7 @@
 
 #include "shared/store/connection_purpose.h"
 #include "shared/store/internal/server/server_base.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/internal/table_source.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/internal/server/server_schema.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "shared/store/internal/server/server_draw_buckets.h"
 #include "shared/store/internal/server/server_ordered_rows.h"
 #include "shared/store/internal/server/server_record_lock.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include <QFileInfo>
 #include <QStringList>

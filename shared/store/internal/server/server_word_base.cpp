@@ -6,7 +6,7 @@
 #include "shared/store/internal/server/server_draw_buckets.h"
 #include "shared/store/internal/server/server_schema.h"
 #include "shared/store/internal/session.h"
-#include "shared/store/internal/sqlite_word_base.h"
+#include "shared/store/internal/sqlite/sqlite_word_base.h"
 #include "shared/store/table.h"
 
 #include <QDateTime>

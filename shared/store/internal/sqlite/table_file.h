@@ -4,7 +4,7 @@
 // file itself, so the engine knows no table by heart.
 
 #include "shared/store/internal/session.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/internal/table_source.h"
 #include "shared/store/table_files.h"
 

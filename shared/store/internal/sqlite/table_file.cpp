@@ -1,9 +1,9 @@
-#include "shared/store/internal/table_file.h"
+#include "shared/store/internal/sqlite/table_file.h"
 
 #include "shared/core/failure.h"
 #include "shared/core/file_identity.h"
 #include "shared/core/regular_file.h"
-#include "shared/store/internal/draw_buckets.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
 #include "shared/store/internal/session.h"
 
 #include <QDir>
