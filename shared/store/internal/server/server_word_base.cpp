@@ -5,8 +5,8 @@
 #include "shared/store/internal/server/server_record_lock.h"
 #include "shared/store/internal/server/server_draw_buckets.h"
 #include "shared/store/internal/server/server_schema.h"
-#include "shared/store/internal/session.h"
-#include "shared/store/internal/sqlite/sqlite_word_base.h"
+#include "shared/store/internal/server/server_session.h"
+#include "shared/store/internal/table_file_copy.h"
 #include "shared/store/table.h"
 
 #include <QDateTime>

@@ -481,11 +481,4 @@ bool isFaithfulUtf8(QByteArrayView text)
     return true;
 }
 
-QString quoted(const QString &identifier)
-{
-    QString escaped = identifier;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
 } // namespace vocab::store::sql

@@ -6,7 +6,7 @@
 
 namespace vocab::store {
 
-// The one place that tells the kinds of base apart.
+// With openTableSource, the one place that tells the kinds of base apart.
 std::unique_ptr<WordBase> openWordBase(const QString &name)
 {
     if (isServerDatabase(name))
