@@ -105,16 +105,3 @@ bool namesSeveralServers(const QString &connection)
 }
 
 } // namespace vocab::store::pg
-
-namespace vocab::store {
-
-// Declared with the database names; answered here, where libpq reads the alias's value.
-bool isServerDatabase(const QString &name)
-{
-    if (isDirectoryPath(name))
-        return false;
-    const std::optional<QString> value = definedAliasValue(name, aliasFilePath());
-    return value && pg::serverConnectionOf(*value).has_value();
-}
-
-} // namespace vocab::store
