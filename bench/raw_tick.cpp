@@ -2,7 +2,7 @@
 
 // The floor measures raw SQLite on purpose, beside the store: it reaches into the store's
 // SQLite layer for the strips' read mode only.
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include <sqlite3.h>
 

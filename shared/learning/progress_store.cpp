@@ -1,7 +1,7 @@
 #include "shared/learning/progress_store.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,16 +3,13 @@
 #include "shared/core/failure.h"
 #include "shared/store/internal/file_permissions.h"
 #include "shared/store/internal/record_lock.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/table_file_copy.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <sqlite3.h>
 
 #include <cerrno>
 
@@ -24,33 +21,11 @@ namespace vocab::store {
 
 namespace {
 
-// The whole file in one step, under one read lock: a copy made in pieces starts again after
-// every write in between, and a busy writer could keep it from ever ending. Writers wait
-// for the step within their busy timeout; a copy that cannot get its lock gives up in time.
-constexpr int kAllPages = -1;
-constexpr int kPauseMs = 10;
-constexpr int kBusyDeadlineMs = 20000;
 constexpr qsizetype kLabelLength = 40;
 
 QString wordFile(const QString &directory)
 {
     return QDir(directory).filePath(QStringLiteral("enru.db"));
-}
-
-void copyDatabase(const sql::Database &from, const sql::Database &to, const QString &what)
-{
-    sqlite3_backup *backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
-    if (!backup)
-        throw Failure(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(to.handle()))));
-    const QDeadlineTimer deadline(kBusyDeadlineMs);
-    int result = sqlite3_backup_step(backup, kAllPages);
-    while ((result == SQLITE_BUSY || result == SQLITE_LOCKED) && !deadline.hasExpired()) {
-        sqlite3_sleep(kPauseMs);
-        result = sqlite3_backup_step(backup, kAllPages);
-    }
-    sqlite3_backup_finish(backup);
-    if (result != SQLITE_DONE)
-        throw Failure(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errstr(result))));
 }
 
 // A copy holds every word of the base: only the base's owner may read the folder it lies in.
@@ -115,9 +90,7 @@ void backUpTableFile(const QString &file, const QString &target)
     if (QFileInfo::exists(target))
         throw Failure(QStringLiteral("%1 already exists").arg(target));
     makePrivateFolder(QFileInfo(target).absolutePath());
-    const sql::Database source(file, true);
     // Written under a name of its own and renamed when whole, so a copy is never half there.
-    // The new file needs no journal: on any failure it goes whole.
     const QString part = target + QStringLiteral(".part");
     const auto removePart = [&part] {
         QFile::remove(part);
@@ -125,9 +98,7 @@ void backUpTableFile(const QString &file, const QString &target)
     };
     removePart();
     try {
-        sql::Database copy = sql::Database::create(part);
-        copy.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-        copyDatabase(source, copy, QStringLiteral("Cannot back up %1").arg(file));
+        copyTableFileInto(file, part);
         keepPermissions(file, part);
     } catch (...) {
         removePart();

@@ -1,7 +1,7 @@
 #include "shared/store/backup.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/word_base.h"
 
@@ -28,9 +28,7 @@ using vocab::store::testing::WordBase;
 
 int recordCount(const QString &tableFile)
 {
-    vocab::store::sql::Database db(tableFile, true);
-    vocab::store::sql::Statement count(db, "SELECT count(*) FROM enru");
-    return count.step() ? int(count.columnInt(0)) : -1;
+    return int(vocab::store::testing::numberFromTableFile(tableFile, QStringLiteral("SELECT count(*) FROM enru")));
 }
 
 QByteArray contents(const QString &path)

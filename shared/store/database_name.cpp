@@ -1,7 +1,6 @@
 #include "shared/store/database_name.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/server/server_alias.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +31,20 @@ bool isDirectoryPath(const QString &name)
 }
 
 namespace {
+
+// The URI prefixes libpq takes. libpq itself knows them in lower case only; an alias may spell
+// them in any case, and the value handed to libpq is spelled as libpq spells them.
+const char16_t *const kUriSchemes[] = {u"postgresql://", u"postgres://"};
+
+// A libpq keyword/value string begins with a keyword and "=" ("host=school dbname=words"). No
+// directory path does: an absolute one begins with "/" or a drive, and a keyword holds letters
+// and "_" only.
+bool isKeywordValueString(const QString &value)
+{
+    static const QRegularExpression keywordFirst(QStringLiteral("^[a-z_]+\\s*="),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return keywordFirst.match(value).hasMatch();
+}
 
 const QString kSystemAliasFile = QStringLiteral("/etc/vocab/aliases.ini");
 
@@ -114,7 +127,7 @@ std::optional<QString> definedIn(const QString &section, const QString &alias, c
     for (const QString &key : keys) {
         if (key.compare(alias, Qt::CaseInsensitive) != 0)
             continue;
-        if (const auto line = lineText(section, key, file); line && pg::looksLikeServerConnection(*line))
+        if (const auto line = lineText(section, key, file); line && looksLikeServerConnection(*line))
             return *line;
         return valueText(settings.value(key));
     }
@@ -122,6 +135,21 @@ std::optional<QString> definedIn(const QString &section, const QString &alias, c
 }
 
 } // namespace
+
+QString serverUriScheme(const QString &value)
+{
+    for (const char16_t *scheme : kUriSchemes) {
+        const QString prefix = QString::fromUtf16(scheme);
+        if (value.startsWith(prefix, Qt::CaseInsensitive))
+            return prefix;
+    }
+    return {};
+}
+
+bool looksLikeServerConnection(const QString &value)
+{
+    return !serverUriScheme(value).isEmpty() || isKeywordValueString(value);
+}
 
 QString aliasFilePath()
 {

@@ -34,6 +34,14 @@ std::optional<QString> definedAliasValue(const QString &alias, const QString &fi
 // its value is blank: an alias that names no base never stands for the current directory.
 QString aliasValue(const QString &alias, ConnectionPurpose purpose = connectionPurpose());
 
+// The URI scheme that VALUE, an alias's value, begins with ("postgresql://" or "postgres://", in
+// any case), spelled in lower case as libpq spells it; empty when it begins with neither.
+QString serverUriScheme(const QString &value);
+// Whether VALUE has the form of a server connection (a URI of either scheme, or a libpq
+// keyword/value string), whether or not a server can read it. Such a value is read from the
+// alias file as its line spells it.
+bool looksLikeServerConnection(const QString &value);
+
 // TEXT with every password it may hold replaced by "***": the password of a URI's user part
 // ("user:secret@host") and the value of a "password" keyword or URI parameter. For every
 // message that quotes an alias's value or a connection string.

@@ -1,9 +1,9 @@
 #include "shared/store/table.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite.h"
 #include "shared/store/table_observer.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/failure_of.h"
 
 #include <QFile>
@@ -514,7 +514,7 @@ TEST(DirectoryTable, AChangeIsNotWrittenIntoATableFileCopiedOverTheBase)
 TEST(DirectoryTable, AWriteTheFileRefusesNamesTheFileAndKeepsTheRecordPending)
 {
     const WordBase base(WordBase::numbered(1));
-    vocab::store::sql::Database(base.wordFile(), false).exec(QStringLiteral("CREATE UNIQUE INDEX refused ON enru (Eword)"));
+    vocab::store::testing::runOnTableFile(base.wordFile(), QStringLiteral("CREATE UNIQUE INDEX refused ON enru (Eword)"));
     Table table(QStringLiteral("Table1"));
     table.setDatabaseName(base.directory());
     table.setTableName(QStringLiteral("enru.db"));

@@ -3,7 +3,7 @@
 
 #include "tests/reliability/actor.h"
 
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/testing/word_base.h"
 
 #include <QDir>

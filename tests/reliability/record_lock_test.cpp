@@ -5,7 +5,7 @@
 #include "tests/reliability/word_table.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // voctool as a user runs it: the built program, started as a process.
 
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/earlier_order.h"
 #include "shared/store/testing/paradox_writer.h"

@@ -1,5 +1,7 @@
 #pragma once
-// The one place that knows every kind of database: it picks the TableSource for a name.
+// The chooser, the one place that knows every kind of database: it picks the TableSource for a
+// name here, and the WordBase for a name in open_word_base.cpp. Each kind's own files know
+// nothing of the other kind or of this choice.
 
 #include "shared/store/connection_purpose.h"
 #include "shared/store/internal/table_source.h"

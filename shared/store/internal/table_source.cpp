@@ -1,6 +1,6 @@
 #include "shared/store/internal/table_source.h"
 
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sql_name.h"
 
 namespace vocab::store {
 

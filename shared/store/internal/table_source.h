@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,14 @@ struct Field {
 int fieldIndexIn(const std::vector<Field> &fields, const QString &name);
 // The names of FIELDS in their order, each quoted for SQL: the column list of a statement.
 QStringList quotedFieldNames(const std::vector<Field> &fields);
+
+// What a table's schema says as read through one connection to its store, by whichever kind
+// of database holds it; empty until it is read.
+struct TableSchema {
+    QString sqlName;  // quoted, ready for SQL
+    std::vector<Field> fields;
+    std::map<QString, int> indexKeys;  // case-folded index name -> field it orders by (-1: none)
+};
 
 // The lock that keeps other writers off a record while it is being changed. The lock goes
 // with its holder: a program that ends or dies holds none.

@@ -2,7 +2,7 @@
 
 #include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/internal/server/server_schema.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/testing/behind_the_table.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,7 +90,7 @@ void AnyBase::add(const std::vector<WordRecord> &records) const
 void AnyBase::runAsOtherProgram(const QString &statement) const
 {
     if (m_directory)
-        sql::Database(wordFile(), false).exec(statement);
+        runOnTableFile(wordFile(), statement);
     else
         pg::Connection(connectionString()).exec(QStringLiteral("Cannot run the statement"), statement);
 }

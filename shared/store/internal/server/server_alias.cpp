@@ -19,20 +19,6 @@ struct OptionsFree {
     void operator()(PQconninfoOption *options) const { PQconninfoFree(options); }
 };
 
-// The URI prefixes libpq takes. libpq itself knows them in lower case only; an alias may spell
-// them in any case, and the value handed to libpq is spelled as libpq spells them.
-const char16_t *const kUriSchemes[] = {u"postgresql://", u"postgres://"};
-
-// A libpq keyword/value string begins with a keyword and "=" ("host=school dbname=words"). No
-// directory path does: an absolute one begins with "/" or a drive, and a keyword holds letters
-// and "_" only.
-bool isKeywordValueString(const QString &value)
-{
-    static const QRegularExpression keywordFirst(QStringLiteral("^[a-z_]+\\s*="),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    return keywordFirst.match(value).hasMatch();
-}
-
 // Whether a URI carries a password, in its user part ("user:password@host") or its parameters
 // ("?password=..."). Looked for before libpq reads the URI, because libpq's messages about a
 // URI it cannot read quote the URI, password and all.
@@ -71,15 +57,12 @@ bool keywordsHoldPassword(const QString &value)
 // VALUE as a connection string libpq reads, or nothing when it is not one.
 std::optional<QString> connectionForm(const QString &value)
 {
-    for (const char16_t *scheme : kUriSchemes) {
-        const QString prefix = QString::fromUtf16(scheme);
-        if (value.startsWith(prefix, Qt::CaseInsensitive)) {
-            if (uriHoldsPassword(value))
-                refusePassword();
-            return prefix + value.mid(prefix.size());
-        }
+    if (const QString scheme = serverUriScheme(value); !scheme.isEmpty()) {
+        if (uriHoldsPassword(value))
+            refusePassword();
+        return scheme + value.mid(scheme.size());
     }
-    if (!isKeywordValueString(value))
+    if (!looksLikeServerConnection(value))
         return std::nullopt;
     if (keywordsHoldPassword(value))
         refusePassword();
@@ -87,15 +70,6 @@ std::optional<QString> connectionForm(const QString &value)
 }
 
 } // namespace
-
-bool looksLikeServerConnection(const QString &value)
-{
-    for (const char16_t *scheme : kUriSchemes) {
-        if (value.startsWith(QString::fromUtf16(scheme), Qt::CaseInsensitive))
-            return true;
-    }
-    return isKeywordValueString(value);
-}
 
 std::optional<QString> serverConnectionOf(const QString &aliasValue)
 {
@@ -131,16 +105,3 @@ bool namesSeveralServers(const QString &connection)
 }
 
 } // namespace vocab::store::pg
-
-namespace vocab::store {
-
-// Declared with the database names; answered here, where libpq reads the alias's value.
-bool isServerDatabase(const QString &name)
-{
-    if (isDirectoryPath(name))
-        return false;
-    const std::optional<QString> value = definedAliasValue(name, aliasFilePath());
-    return value && pg::serverConnectionOf(*value).has_value();
-}
-
-} // namespace vocab::store

@@ -18,10 +18,6 @@ namespace vocab::store::pg {
 // passwords go in libpq's password file or service file, never in the alias file.
 std::optional<QString> serverConnectionOf(const QString &aliasValue);
 
-// Whether VALUE has the form of a server connection (a URI of either scheme, or a keyword/value
-// string), whether or not libpq can read it.
-bool looksLikeServerConnection(const QString &value);
-
 // Whether CONNECTION, a string serverConnectionOf() gave, names more than one server (a host or
 // hostaddr list), so that libpq chooses among them.
 bool namesSeveralServers(const QString &connection);

@@ -14,11 +14,9 @@
 
 namespace vocab::store::pg {
 
-// What is known of one server table, read once per connection.
-struct ServerTableSchema {
-    QString sqlName;  // quoted, ready for SQL
-    std::vector<Field> fields;
-    std::map<QString, int> indexKeys;  // case-folded index name -> field it orders by (-1: none)
+// What is known of one server table, read once per connection: its schema and what only a
+// server is asked.
+struct ServerTableSchema : TableSchema {
     std::optional<bool> mayChange;     // whether the role may change it, asked once per connection
     bool drawBuckets = false;          // the word table's draw counts are there to read
 };

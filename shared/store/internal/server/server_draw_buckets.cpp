@@ -3,7 +3,7 @@
 #include "shared/core/failure.h"
 #include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/internal/server/server_schema.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sql_name.h"
 
 namespace vocab::store::pg {
 

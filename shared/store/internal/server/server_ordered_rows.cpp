@@ -3,7 +3,7 @@
 #include "shared/store/collation.h"
 #include "shared/store/internal/server/server_draw_buckets.h"
 #include "shared/store/internal/server/server_schema.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sql_name.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "shared/store/internal/server/server_draw_buckets.h"
 #include "shared/store/internal/server/server_ordered_rows.h"
 #include "shared/store/internal/server/server_record_lock.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sql_name.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -77,7 +77,7 @@ ServerTableSchema &schemaOf(ServerLink &link, const ServerBase &base, const QStr
     if (found.rowCount() == 0)
         failToFind(link, base, tableName, baseName);
     const QString name = found.text(0, 0);
-    ServerTableSchema schema{sql::quoted(name), readFields(link, name), {}, {}, false};
+    ServerTableSchema schema{{sql::quoted(name), readFields(link, name), {}}, {}, false};
     if (name == u"enru") {
         schema.drawBuckets = link.reading([](const Connection &connection) {
             // A base of an earlier version is brought up to date where the role owns it;

@@ -5,9 +5,8 @@
 #include "shared/store/internal/server/server_record_lock.h"
 #include "shared/store/internal/server/server_draw_buckets.h"
 #include "shared/store/internal/server/server_schema.h"
-#include "shared/store/internal/session.h"
-#include "shared/store/internal/sqlite_word_base.h"
-#include "shared/store/table.h"
+#include "shared/store/internal/server/server_session.h"
+#include "shared/store/internal/table_file_copy.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,22 +34,20 @@ private:
 };
 
 // Opens TABLE of the base NAME in the order INDEX as the programs do, and names what is missing.
+// The base opens its own table: the programs' Table would reach it through the chooser again.
 void checkTable(const QString &name, const QString &table, const QStringList &fields, const QString &index,
                 QStringList &problems)
 {
-    Table open(QStringLiteral("Table1"));
-    open.setDatabaseName(name);
-    open.setTableName(table);
-    open.setIndexName(index);
-    open.setReadOnly(true);
+    std::unique_ptr<TableSource> open;
     try {
-        open.open();
+        open = openServerTable(*connectedServer(name), table, true);
+        open->order(index)->count();
     } catch (const Failure &failure) {
         problems << failure.message();
         return;
     }
     for (const QString &field : fields) {
-        if (!open.fieldNames().contains(field, Qt::CaseInsensitive))
+        if (open->fieldIndex(field) < 0)
             problems << QStringLiteral("%1 on %2 has no field %3").arg(table, name, field);
     }
 }

@@ -3,7 +3,7 @@
 // index serves them. Readers hold no transaction between calls.
 
 #include "shared/store/internal/row_order.h"
-#include "shared/store/internal/table_file.h"
+#include "shared/store/internal/sqlite/table_file.h"
 
 #include <QVariant>
 

@@ -2,8 +2,8 @@
 // the store's writers.
 
 #include "shared/store/collation.h"
-#include "shared/store/internal/draw_buckets.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/schema.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/earlier_order.h"

@@ -5,7 +5,7 @@
 #include "shared/core/failure.h"
 #include "shared/core/regular_file.h"
 #include "shared/store/internal/file_permissions.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/table_write_lock.h"
 
 #include <QDateTime>

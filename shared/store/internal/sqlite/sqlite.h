@@ -4,6 +4,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/core/file_identity.h"
+#include "shared/store/internal/sql_name.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -171,7 +172,5 @@ void requireRegularFile(const QString &path);
 // byte-order mark in front (which the decoder drops). Other bytes (another tool's) are mended
 // on the way through a QString.
 bool isFaithfulUtf8(QByteArrayView text);
-// Quotes an identifier for SQL ("a""b").
-QString quoted(const QString &identifier);
 
 } // namespace vocab::store::sql

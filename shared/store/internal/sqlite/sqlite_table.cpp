@@ -1,9 +1,9 @@
-#include "shared/store/internal/sqlite_table.h"
+#include "shared/store/internal/sqlite/sqlite_table.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/ordered_rows.h"
+#include "shared/store/internal/sqlite/ordered_rows.h"
 #include "shared/store/internal/record_lock.h"
-#include "shared/store/internal/table_file.h"
+#include "shared/store/internal/sqlite/table_file.h"
 
 #include <QStringList>
 

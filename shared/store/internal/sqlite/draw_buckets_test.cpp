@@ -1,10 +1,10 @@
 // The draw's buckets against the walk of the numpp index they stand in for: the same record at
 // every position, whoever wrote the file and in which format.
-#include "shared/store/internal/draw_buckets.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/row.h"
 #include "shared/store/schema.h"
 #include "shared/store/table.h"

@@ -1,10 +1,10 @@
 // The directory base behind WordBase.
-#include "shared/store/internal/sqlite_word_base.h"
+#include "shared/store/internal/sqlite/sqlite_word_base.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/backup.h"
-#include "shared/store/internal/draw_buckets.h"
-#include "shared/store/internal/whole_directory.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
+#include "shared/store/internal/sqlite/whole_directory.h"
 #include "shared/store/table_files.h"
 #include "shared/store/table_write_lock.h"
 

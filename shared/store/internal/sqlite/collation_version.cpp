@@ -1,7 +1,7 @@
-#include "shared/store/internal/collation_version.h"
+#include "shared/store/internal/sqlite/collation_version.h"
 
 #include "shared/store/collation.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 namespace vocab::store {
 

@@ -1,7 +1,7 @@
 // The directory base's check: the table files as SQLite sees them (its integrity check), as
 // the programs do (the tables, fields and indexes they rely on), what the kit never puts there
 // (triggers, views, virtual tables, the draw's own triggers apart) and the draw's counts.
-#include "shared/store/internal/sqlite_word_base.h"
+#include "shared/store/internal/sqlite/sqlite_word_base.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"

@@ -3,10 +3,10 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/collation.h"
-#include "shared/store/internal/draw_buckets.h"
-#include "shared/store/internal/sqlite.h"
-#include "shared/store/internal/sqlite_word_base.h"
-#include "shared/store/internal/table_file.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
+#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite_word_base.h"
+#include "shared/store/internal/sqlite/table_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,9 @@
-#include "shared/store/internal/table_file.h"
+#include "shared/store/internal/sqlite/table_file.h"
 
 #include "shared/core/failure.h"
 #include "shared/core/file_identity.h"
 #include "shared/core/regular_file.h"
-#include "shared/store/internal/draw_buckets.h"
-#include "shared/store/internal/session.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -136,7 +135,7 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
 
     // The connection lasts only while its file stays as it was, so what was read through it
     // holds as long as it does: a strip opening its table at every tick reads no schema.
-    TableFileSchema &seen = file.connection->schema;
+    TableSchema &seen = file.connection->schema;
     if (seen.sqlName.isEmpty()) {
         const QString baseName = QFileInfo(file.path).completeBaseName();
         try {
@@ -146,7 +145,7 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
             if (!find.step())
                 throw Failure(QStringLiteral("Table %1 not found in %2").arg(baseName, file.path));
             const QString sqlName = sql::quoted(find.columnText(0));
-            seen = TableFileSchema{sqlName, readFields(file.db(), sqlName), {}};
+            seen = TableSchema{sqlName, readFields(file.db(), sqlName), {}};
         } catch (const sql::Error &error) {
             // Opening is what was being done: SQLite's reason is what the user needs beside it.
             throw Failure(QStringLiteral("Cannot open table file %1: %2").arg(file.path, error.reason()));

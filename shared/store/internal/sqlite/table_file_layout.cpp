@@ -1,8 +1,8 @@
 #include "shared/store/table_files.h"
 
-#include "shared/store/internal/draw_buckets.h"
-#include "shared/store/internal/sqlite.h"
-#include "shared/store/internal/table_file.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
+#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/store/internal/sqlite/table_file.h"
 
 #include <QFileInfo>
 

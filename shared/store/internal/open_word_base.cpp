@@ -1,12 +1,23 @@
 #include "shared/store/word_base.h"
 
 #include "shared/store/database_name.h"
+#include "shared/store/internal/server/server_alias.h"
 #include "shared/store/internal/server/server_word_base.h"
-#include "shared/store/internal/sqlite_word_base.h"
+#include "shared/store/internal/sqlite/sqlite_word_base.h"
 
 namespace vocab::store {
 
-// The one place that tells the kinds of base apart.
+// Declared with the database names; answered here, where the kinds are told apart, by the
+// server side's reading of the alias's value.
+bool isServerDatabase(const QString &name)
+{
+    if (isDirectoryPath(name))
+        return false;
+    const std::optional<QString> value = definedAliasValue(name, aliasFilePath());
+    return value && pg::serverConnectionOf(*value).has_value();
+}
+
+// With openTableSource, the one place that tells the kinds of base apart.
 std::unique_ptr<WordBase> openWordBase(const QString &name)
 {
     if (isServerDatabase(name))

@@ -1,4 +1,4 @@
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/testing/word_base.h"

@@ -2,10 +2,10 @@
 // transaction, and while a load outgrows what the table held its indexes and the draw's triggers
 // are set aside and the indexes and the draw's counts built once after it, as a bulk load is done
 // at its fastest. A small load into a large table keeps both up row by row.
-#include "shared/store/internal/sqlite_word_base.h"
+#include "shared/store/internal/sqlite/sqlite_word_base.h"
 
-#include "shared/store/internal/draw_buckets.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include <QDir>
 

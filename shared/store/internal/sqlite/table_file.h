@@ -3,8 +3,8 @@
 // with their types and widths, and the column an index orders by. All of it is read from the
 // file itself, so the engine knows no table by heart.
 
-#include "shared/store/internal/session.h"
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/store/internal/sqlite/table_file_connection.h"
 #include "shared/store/internal/table_source.h"
 #include "shared/store/table_files.h"
 

@@ -1,6 +1,6 @@
-#include "shared/store/internal/rows_holding.h"
+#include "shared/store/internal/sqlite/rows_holding.h"
 
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include <QStringList>
 #include <QThread>

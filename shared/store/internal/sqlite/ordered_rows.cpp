@@ -1,8 +1,8 @@
-#include "shared/store/internal/ordered_rows.h"
+#include "shared/store/internal/sqlite/ordered_rows.h"
 
 #include "shared/store/collation.h"
-#include "shared/store/internal/draw_buckets.h"
-#include "shared/store/internal/rows_holding.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
+#include "shared/store/internal/sqlite/rows_holding.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "shared/store/internal/whole_directory.h"
+#include "shared/store/internal/sqlite/whole_directory.h"
 
 #include "shared/core/failure.h"
 

@@ -1,6 +1,6 @@
 // A table file from outside may carry SQL of its own: a trigger that wipes the table at the next
 // insert, a view, code to load. None of it runs under the kit.
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include "shared/core/failure.h"
 #include "shared/store/schema.h"

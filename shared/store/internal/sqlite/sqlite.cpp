@@ -1,9 +1,9 @@
-#include "shared/store/internal/sqlite.h"
+#include "shared/store/internal/sqlite/sqlite.h"
 
 #include "shared/core/failure.h"
 #include "shared/core/regular_file.h"
 #include "shared/store/collation.h"
-#include "shared/store/internal/draw_buckets.h"
+#include "shared/store/internal/sqlite/draw_buckets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -479,13 +479,6 @@ bool isFaithfulUtf8(QByteArrayView text)
         i += extra + 1;
     }
     return true;
-}
-
-QString quoted(const QString &identifier)
-{
-    QString escaped = identifier;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
 } // namespace vocab::store::sql

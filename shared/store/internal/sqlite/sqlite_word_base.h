@@ -1,8 +1,9 @@
 #pragma once
 // The directory base behind WordBase: its table files made, filled, read, checked and mended
-// through SQLite. The pieces here serve the server base too, for the table files it backs up to
-// and restores from.
+// through SQLite. What the server base takes of it, for the table files it backs up to
+// and restores from, the seam declares (table_file_copy.h).
 
+#include "shared/store/internal/table_file_copy.h"
 #include "shared/store/schema.h"
 #include "shared/store/word_base.h"
 
@@ -19,8 +20,6 @@ namespace vocab::store {
 // The base of the directory DIRECTORY, opened by the name NAME.
 std::unique_ptr<WordBase> openDirectoryBase(const QString &name, const QString &directory);
 
-// DIR/enru.db's records in "numpp" order, by rowid within one Npp, read by one statement.
-std::vector<StoredWord> storedWords(const QString &directory);
 // DIR/enru.db's records given one at a time, in the order of storedWords, as
 // WordBase::readWords gives them.
 void readStoredWords(const QString &directory, const WordBytesSink &take);
@@ -40,15 +39,5 @@ QStringList checkTableFiles(const QString &directory);
 // Whether PROBLEM, one that checkTableFiles gives, is text indexes built in an earlier version
 // of the kit's order: no damage, and what rebuilding the indexes puts right.
 bool isEarlierOrderProblem(const QString &problem);
-// Copies the table file SOURCE to SCRATCH/enru.db, reading it once, and fails, saying nothing
-// was restored, unless the copy is a sound word table (which holds no SQL of whoever made it).
-// A copy whose text indexes are in an earlier order has them rebuilt, as a repair would.
-// SOURCE must be a regular file, and the scratch folder must have room for it.
-void copySoundWordTable(const QString &source, const QString &scratch);
-// The name of a copy kept before a repair at WHEN: PREFIX-before-repair-<date>-<time>.db.
-QString beforeRepairName(const QString &prefix, const QDateTime &when);
-// Fails, saying nothing was changed, when one of PROBLEMS (from a check) is something other
-// than a missing or damaged index or SQL planted in the file, which the repair mends.
-void refuseUnmendable(const QStringList &problems, const QString &what);
 
 } // namespace vocab::store
