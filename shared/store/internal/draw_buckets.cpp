@@ -127,25 +127,36 @@ std::vector<std::pair<Bucket, std::int64_t>> countBuckets(const sql::Database &d
     return buckets;
 }
 
+constexpr std::int64_t kLowestSlot = std::numeric_limits<std::int64_t>::min() >> kBucketShift;
+constexpr std::int64_t kHighestSlot = std::numeric_limits<std::int64_t>::max() >> kBucketShift;
+
+// The lowest Npp of BUCKET's stretch, bound as :low in bucketStretch's condition. A slot out of
+// range (a file made by hand) is taken at the range's end it lies beyond.
+std::int64_t lowOf(const Bucket &bucket)
+{
+    return std::clamp(bucket.slot, kLowestSlot, kHighestSlot) * (std::int64_t(1) << kBucketShift);
+}
+
+// The records of BUCKET, as an SQL condition on the numpp index with its lowest number as :low.
+QString bucketStretch(const Bucket &bucket)
+{
+    if (bucket.kind == kBlank)
+        return QStringLiteral("Npp IS NULL AND rowid BETWEEN :low AND :low + 1023");
+    if (bucket.kind == kText)
+        return QStringLiteral("Npp >= ''");
+    if (bucket.slot <= kLowestSlot)  // numbers below -2^63 come here too
+        return QStringLiteral("Npp < :low + 1024");
+    if (bucket.slot >= kHighestSlot)  // and numbers above 2^63 - 1 here; texts sort after numbers
+        return QStringLiteral("Npp >= :low AND Npp < ''");
+    return QStringLiteral("Npp >= :low AND Npp < :low + 1024");
+}
+
 // The record OFFSET records into BUCKET (from its end when FROM_END), within the bucket's
 // stretch of the numpp index.
 std::optional<std::int64_t> stepInBucket(const sql::Database &db, const Bucket &bucket, std::int64_t offset, bool fromEnd)
 {
-    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min() >> kBucketShift;
-    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max() >> kBucketShift;
-    // A slot out of range (a file made by hand) is taken at the range's end it lies beyond.
-    const std::int64_t low = std::clamp(bucket.slot, lowest, highest) * (std::int64_t(1) << kBucketShift);
-    QString where;
-    if (bucket.kind == kBlank)
-        where = QStringLiteral("Npp IS NULL AND rowid BETWEEN :low AND :low + 1023");
-    else if (bucket.kind == kText)
-        where = QStringLiteral("Npp >= ''");
-    else if (bucket.slot <= lowest)  // numbers below -2^63 come here too
-        where = QStringLiteral("Npp < :low + 1024");
-    else if (bucket.slot >= highest)  // and numbers above 2^63 - 1 here; texts sort after numbers
-        where = QStringLiteral("Npp >= :low AND Npp < ''");
-    else
-        where = QStringLiteral("Npp >= :low AND Npp < :low + 1024");
+    const std::int64_t low = lowOf(bucket);
+    const QString where = bucketStretch(bucket);
     const QString order = fromEnd ? QStringLiteral("Npp DESC, rowid DESC") : QStringLiteral("Npp, rowid");
     auto &step = db.prepared(QStringLiteral("SELECT rowid FROM enru WHERE %1 ORDER BY %2 LIMIT 1 OFFSET :offset").arg(where, order));
     step.bind(":low", QVariant(qlonglong(low))).bind(":offset", QVariant(qlonglong(offset)));
@@ -262,6 +273,28 @@ std::optional<std::int64_t> drawBucketRowid(const sql::Database &db, std::int64_
     // Inside the bucket the step starts from its nearer end too.
     const std::int64_t inBucket = place - passed;
     return inBucket <= rows / 2 ? stepInBucket(db, *found, inBucket, fromEnd) : stepInBucket(db, *found, rows - 1 - inBucket, !fromEnd);
+}
+
+std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::int64_t key)
+{
+    // Every blank number, and every number of a bucket in front of KEY's (texts come after all).
+    const Bucket own{kNumber, key >> kBucketShift};
+    auto &front = db.prepared(QStringLiteral("SELECT coalesce(sum(rows), 0), coalesce(min(rows), 0) FROM enru_draw "
+                                             "WHERE kind >= 0 AND (kind, slot) < (:kind, :slot)"));
+    front.bind(":kind", QVariant(qlonglong(own.kind))).bind(":slot", QVariant(qlonglong(own.slot)));
+    front.step();
+    const std::int64_t inFront = front.columnInt(0);
+    const bool kept = front.columnInt(1) >= 0;  // no count the triggers keep is below 0
+    front.reset();
+    if (!kept)
+        return std::nullopt;
+    // Then the records of KEY's own bucket below it: at most a bucket's stretch of the index.
+    auto &inBucket = db.prepared(QStringLiteral("SELECT count(*) FROM enru WHERE %1 AND Npp < :key").arg(bucketStretch(own)));
+    inBucket.bind(":low", QVariant(qlonglong(lowOf(own)))).bind(":key", QVariant(qlonglong(key)));
+    inBucket.step();
+    const std::int64_t below = inFront + inBucket.columnInt(0);
+    inBucket.reset();
+    return below;
 }
 
 QStringList drawBucketProblems(const sql::Database &db)

@@ -150,6 +150,14 @@ QString serverDrawBucketTotal()
     return QStringLiteral("SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0");
 }
 
+QString serverDrawBucketCountBelow()
+{
+    return QStringLiteral(
+        "SELECT CASE WHEN min(rows) < 0 THEN NULL ELSE coalesce(sum(rows), 0)"
+        " + (SELECT count(*) FROM enru WHERE \"Npp\" >= ($1::bigint >> 10) * 1024 AND \"Npp\" < $1::bigint) END"
+        " FROM enru_draw WHERE kind >= 0 AND (kind, slot) < (1, $1::bigint >> 10)");
+}
+
 QString serverDrawBucketIdAt()
 {
     // The bucket where the running sum of the counts passes the position, then the step inside
