@@ -277,23 +277,46 @@ std::optional<std::int64_t> drawBucketRowid(const sql::Database &db, std::int64_
 
 std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::int64_t key)
 {
-    // Every blank number, and every number of a bucket in front of KEY's (texts come after all).
     const Bucket own{kNumber, key >> kBucketShift};
-    auto &front = db.prepared(QStringLiteral("SELECT coalesce(sum(rows), 0), coalesce(min(rows), 0) FROM enru_draw "
-                                             "WHERE kind >= 0 AND (kind, slot) < (:kind, :slot)"));
-    front.bind(":kind", QVariant(qlonglong(own.kind))).bind(":slot", QVariant(qlonglong(own.slot)));
-    front.step();
-    const std::int64_t inFront = front.columnInt(0);
-    const bool kept = front.columnInt(1) >= 0;  // no count the triggers keep is below 0
-    front.reset();
+    // The total, KEY's bucket and the numbers' first and last buckets: the buckets are summed
+    // from the nearer end of the numbers, as a draw sums them, and KEY's bucket from its nearer
+    // end too.
+    auto &shape = db.prepared(QStringLiteral("SELECT (SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0),"
+                                             " (SELECT rows FROM enru_draw WHERE kind = 1 AND slot = :slot),"
+                                             " (SELECT min(slot) FROM enru_draw WHERE kind = 1),"
+                                             " (SELECT max(slot) FROM enru_draw WHERE kind = 1)"));
+    shape.bind(":slot", QVariant(qlonglong(own.slot)));
+    shape.step();
+    const std::int64_t total = shape.columnInt(0);
+    const std::int64_t ownRows = shape.columnInt(1);  // none: no record in KEY's bucket
+    const std::int64_t firstSlot = shape.columnInt(2);
+    const std::int64_t lastSlot = shape.columnInt(3);
+    shape.reset();
+    const bool fromEnd = own.slot > firstSlot + (lastSlot - firstSlot) / 2;
+    // Every blank number and the numbers in front of KEY's bucket, or every number and text
+    // behind it.
+    auto &sum = db.prepared(fromEnd ? QStringLiteral("SELECT coalesce(sum(rows), 0), coalesce(min(rows), 0) FROM enru_draw "
+                                                     "WHERE (kind, slot) > (:kind, :slot)")
+                                    : QStringLiteral("SELECT coalesce(sum(rows), 0), coalesce(min(rows), 0) FROM enru_draw "
+                                                     "WHERE kind >= 0 AND (kind, slot) < (:kind, :slot)"));
+    sum.bind(":kind", QVariant(qlonglong(own.kind))).bind(":slot", QVariant(qlonglong(own.slot)));
+    sum.step();
+    const std::int64_t summed = sum.columnInt(0);
+    const bool kept = sum.columnInt(1) >= 0 && ownRows >= 0;  // no count the triggers keep is below 0
+    sum.reset();
     if (!kept)
         return std::nullopt;
-    // Then the records of KEY's own bucket below it: at most a bucket's stretch of the index.
-    auto &inBucket = db.prepared(QStringLiteral("SELECT count(*) FROM enru WHERE %1 AND Npp < :key").arg(bucketStretch(own)));
+    // The records of KEY's own bucket below it, counted on at most half its stretch of the index.
+    const bool belowIsNearer = key - lowOf(own) < (std::int64_t(1) << (kBucketShift - 1));
+    auto &inBucket = db.prepared(QStringLiteral("SELECT count(*) FROM enru WHERE %1 AND Npp %2 :key")
+                                     .arg(bucketStretch(own), belowIsNearer ? QStringLiteral("<") : QStringLiteral(">=")));
     inBucket.bind(":low", QVariant(qlonglong(lowOf(own)))).bind(":key", QVariant(qlonglong(key)));
     inBucket.step();
-    const std::int64_t below = inFront + inBucket.columnInt(0);
+    const std::int64_t ownBelow = belowIsNearer ? inBucket.columnInt(0) : ownRows - inBucket.columnInt(0);
     inBucket.reset();
+    const std::int64_t below = (fromEnd ? total - summed - ownRows : summed) + ownBelow;
+    if (below < 0 || below > total)
+        return std::nullopt;
     return below;
 }
 
