@@ -3,6 +3,8 @@
 #include "shared/store/internal/collation_version.h"
 #include "shared/store/internal/sqlite.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -278,44 +280,39 @@ std::optional<std::int64_t> drawBucketRowid(const sql::Database &db, std::int64_
 std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::int64_t key)
 {
     const Bucket own{kNumber, key >> kBucketShift};
-    // The total, KEY's bucket and the numbers' first and last buckets: the buckets are summed
-    // from the nearer end of the numbers, as a draw sums them, and KEY's bucket from its nearer
-    // end too.
-    auto &shape = db.prepared(QStringLiteral("SELECT (SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0),"
-                                             " (SELECT rows FROM enru_draw WHERE kind = 1 AND slot = :slot),"
-                                             " (SELECT min(slot) FROM enru_draw WHERE kind = 1),"
-                                             " (SELECT max(slot) FROM enru_draw WHERE kind = 1)"));
-    shape.bind(":slot", QVariant(qlonglong(own.slot)));
-    shape.step();
-    const std::int64_t total = shape.columnInt(0);
-    const std::int64_t ownRows = shape.columnInt(1);  // none: no record in KEY's bucket
-    const std::int64_t firstSlot = shape.columnInt(2);
-    const std::int64_t lastSlot = shape.columnInt(3);
-    shape.reset();
-    const bool fromEnd = own.slot > firstSlot + (lastSlot - firstSlot) / 2;
-    // Every blank number and the numbers in front of KEY's bucket, or every number and text
-    // behind it.
-    auto &sum = db.prepared(fromEnd ? QStringLiteral("SELECT coalesce(sum(rows), 0), coalesce(min(rows), 0) FROM enru_draw "
-                                                     "WHERE (kind, slot) > (:kind, :slot)")
-                                    : QStringLiteral("SELECT coalesce(sum(rows), 0), coalesce(min(rows), 0) FROM enru_draw "
-                                                     "WHERE kind >= 0 AND (kind, slot) < (:kind, :slot)"));
-    sum.bind(":kind", QVariant(qlonglong(own.kind))).bind(":slot", QVariant(qlonglong(own.slot)));
-    sum.step();
-    const std::int64_t summed = sum.columnInt(0);
-    const bool kept = sum.columnInt(1) >= 0 && ownRows >= 0;  // no count the triggers keep is below 0
-    sum.reset();
-    if (!kept)
-        return std::nullopt;
-    // The records of KEY's own bucket below it, counted on at most half its stretch of the index.
-    const bool belowIsNearer = key - lowOf(own) < (std::int64_t(1) << (kBucketShift - 1));
-    auto &inBucket = db.prepared(QStringLiteral("SELECT count(*) FROM enru WHERE %1 AND Npp %2 :key")
-                                     .arg(bucketStretch(own), belowIsNearer ? QStringLiteral("<") : QStringLiteral(">=")));
-    inBucket.bind(":low", QVariant(qlonglong(lowOf(own)))).bind(":key", QVariant(qlonglong(key)));
-    inBucket.step();
-    const std::int64_t ownBelow = belowIsNearer ? inBucket.columnInt(0) : ownRows - inBucket.columnInt(0);
-    inBucket.reset();
-    const std::int64_t below = (fromEnd ? total - summed - ownRows : summed) + ownBelow;
-    if (below < 0 || below > total)
+    // The records of KEY's own bucket below it, counted from the nearer end of its stretch of
+    // the index, each a range bounded by KEY for the index to seek to.
+    QString ownBelow;
+    if (key - lowOf(own) < (std::int64_t(1) << (kBucketShift - 1)))
+        ownBelow = own.slot <= kLowestSlot ? QStringLiteral("(SELECT count(*) FROM enru WHERE Npp < :key)")
+                                           : QStringLiteral("(SELECT count(*) FROM enru WHERE Npp >= :low AND Npp < :key)");
+    else
+        ownBelow = own.slot >= kHighestSlot ? QStringLiteral("own - (SELECT count(*) FROM enru WHERE Npp >= :key AND Npp < '')")
+                                            : QStringLiteral("own - (SELECT count(*) FROM enru WHERE Npp >= :key AND Npp < :low + 1024)");
+    // One statement, one read of the file. The buckets are summed from the nearer end of the
+    // numbers, as a draw sums them: the blank numbers and the numbers in front of KEY's bucket,
+    // or the total less the numbers and texts behind it. A sum over a count below 0 (no count
+    // the triggers keep) is none.
+    auto &count = db.prepared(
+        QStringLiteral(
+            "SELECT CASE WHEN own < 0 THEN NULL ELSE rows + %1 END, total FROM"
+            " (SELECT total, own, CASE WHEN :slot > first + (last - first) / 2"
+            " THEN total - own - (SELECT coalesce(sum(rows), 0) + CASE WHEN min(rows) < 0 THEN NULL ELSE 0 END"
+            " FROM enru_draw WHERE (kind, slot) > (1, :slot))"
+            " ELSE (SELECT coalesce(sum(rows), 0) + CASE WHEN min(rows) < 0 THEN NULL ELSE 0 END"
+            " FROM enru_draw WHERE kind >= 0 AND (kind, slot) < (1, :slot)) END AS rows FROM"
+            " (SELECT (SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0) AS total,"
+            " coalesce((SELECT rows FROM enru_draw WHERE kind = 1 AND slot = :slot), 0) AS own,"
+            " (SELECT min(slot) FROM enru_draw WHERE kind = 1) AS first, (SELECT max(slot) FROM enru_draw WHERE kind = 1) AS last))")
+            .arg(ownBelow));
+    count.bind(":slot", QVariant(qlonglong(own.slot))).bind(":low", QVariant(qlonglong(lowOf(own))));
+    count.bind(":key", QVariant(qlonglong(key)));
+    count.step();
+    const bool counted = count.columnType(0) != SQLITE_NULL;
+    const std::int64_t below = count.columnInt(0);
+    const std::int64_t total = count.columnInt(1);
+    count.reset();
+    if (!counted || below < 0 || below > total)
         return std::nullopt;
     return below;
 }

@@ -60,8 +60,8 @@ std::int64_t drawBucketTotal(const sql::Database &db);
 std::optional<std::int64_t> drawBucketRowid(const sql::Database &db, std::int64_t position, std::int64_t total);
 // The records whose Npp is below KEY (blank numbers are below every key), as a walk of the numpp
 // index counts them: the buckets in front of KEY's summed, then the records of its bucket below
-// it counted on the index. Nothing when the buckets hold a count the triggers cannot have kept.
-// REQUIRES: drawBucketsInForce(db), called within one read of the file (sql::ReadTogether).
+// it counted on the index, in one statement. Nothing when the buckets hold a count the triggers
+// cannot have kept. REQUIRES: drawBucketsInForce(db).
 std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::int64_t key);
 
 // What is wrong with the draw buckets of the word table file DB, each a sentence ending in how

@@ -143,7 +143,6 @@ void expectCountsBelowAgreeWithTheWalk(const WordBase &base, bool readOnly, cons
     for (const std::int64_t key : kKeysBelow) {
         const std::int64_t walk = walkedBelow(db, key);
         if (buckets) {
-            const vocab::store::sql::ReadTogether together(db);
             ASSERT_EQ(vocab::store::drawBucketCountBelow(db, key), walk) << what << ", key " << key;
         }
         ASSERT_EQ(table.positionOfKey(QVariant(qlonglong(key))), walk) << what << ", key " << key;

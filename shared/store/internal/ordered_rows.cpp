@@ -211,7 +211,6 @@ std::int64_t OrderedRows::countBelow(const QVariant &key) const
     if (m_keyField < 0)
         return 0;
     if (m_drawBuckets && isWholeNumber(key)) {
-        const sql::ReadTogether together(m_file.db());
         if (const std::optional<std::int64_t> below = drawBucketCountBelow(m_file.db(), key.toLongLong()))
             return *below;
     }
