@@ -2,6 +2,8 @@
 // and 1,000,000 records: the mode's draw (box counts from the progress file, a known word found
 // by two seeks, box 1 drawn by position) is to cost at most 1.2 times the designed draw.
 // The learner has marked 500 words, spread over boxes 1 to 5, as after some weeks of learning.
+// A lesson of two ranges near the end of the base is drawn beside them: its ranges are found by
+// counting the records below their numbers at every tick.
 
 #include "bench/bench_bases.h"
 #include "bench/raw_tick.h"
@@ -23,7 +25,7 @@ const int kSizes[] = {10000, 1000000};
 constexpr int kMarkedWords = 500;
 
 // How much of the base the learner has marked.
-enum class Learner { None, Beginning, MostlyKnown };
+enum class Learner { None, Beginning, MostlyKnown, Lesson };
 
 // The tick of both strips on its controls over the base of RECORDS records; with a LEARNER, in
 // the learning mode over a progress file of its own: one beginning has marked 500 words spread
@@ -36,7 +38,7 @@ void tick(benchmark::State &state, Learner learner)
     vocab::strip_tick::StripWords &words = strip.words;
     QTemporaryDir progress;
     vocab::learning::LearningDraw draw(strip.random, progress.filePath(QStringLiteral("progress.db")));
-    if (learner == Learner::Beginning) {
+    if (learner == Learner::Beginning || learner == Learner::Lesson) {
         for (int i = 0; i < kMarkedWords; ++i) {
             const int number = 1 + int(qint64(i) * records / kMarkedWords);
             draw.progress().put({QStringLiteral("word%1").arg(number), 1 + i % 5, 3, i % 5 == 0 ? 1 : 0});
@@ -47,6 +49,8 @@ void tick(benchmark::State &state, Learner learner)
                 draw.progress().put({QStringLiteral("word%1").arg(number), 2 + number % 4, 3, 0});
         }
     }
+    if (learner == Learner::Lesson)
+        draw.setLesson({{{records - 1000, records - 500}, {records - 100, records}}, false});
     if (learner != Learner::None)
         words.pairDraw = &draw;
     vocab::strip_tick::startupDraw(words);
@@ -66,6 +70,9 @@ int main(int argc, char **argv)
             ->Arg(size)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("learning_tick", [](benchmark::State &state) { tick(state, Learner::Beginning); })
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("learning_lesson_tick", [](benchmark::State &state) { tick(state, Learner::Lesson); })
             ->Arg(size)
             ->Unit(benchmark::kMillisecond);
     }

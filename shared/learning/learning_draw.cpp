@@ -21,10 +21,11 @@ namespace {
 // Boxes chosen before the draw gives up weighing and draws as designed: a box of higher words
 // whose word is the one shown last, or one no longer in the base, is chosen again.
 constexpr int kBoxAttempts = 8;
-// Positions drawn for the chosen box before its word is sought by key (boxes 2 and up) or one
-// of a higher box is taken all the same (box 1: with fewer than 80% of the base known, fewer
-// than 3% of box 1's draws end so).
-constexpr int kPositionAttempts = 16;
+// Positions drawn for box 1 before one of a higher box is taken all the same: with nine words
+// in ten known, 0.1% of box 1's draws end so (0.9^64), with eight in ten, none in a million.
+constexpr int kFirstBoxAttempts = 64;
+// Records of one number looked at for a word sought by key: numbers are rarely given twice.
+constexpr int kTiesLooked = 8;
 // Positions of a lesson drawn before the last one drawn is taken whatever its box: a lesson of
 // words all in box 5 keeps one within them with a chance of 63%, one of 10% new words (with
 // only the new ones asked for) with a chance of 99.9%.
@@ -51,6 +52,14 @@ std::int64_t unweighted(vocab::strip_tick::RandomSource &random, std::int64_t co
     }
 }
 
+// The box of the word at POSITION of TABLE, as NOW has it.
+int boxAt(vocab::store::Table &table, const ProgressSnapshot &now, std::int64_t position)
+{
+    table.moveTo(position);
+    const QVariant english = table.fieldValue(QStringLiteral("Eword"));
+    return english.isValid() ? now.boxOf(english.toString()) : kFirstBox;
+}
+
 Place placeOf(vocab::store::Table &table, const QString &word)
 {
     const QStringList fields = table.fieldNames();
@@ -64,10 +73,19 @@ Place placeOf(vocab::store::Table &table, const QString &word)
         return {};
     Place place{true, std::nullopt};
     const QVariant npp = number >= 0 ? (*values)[size_t(number)] : QVariant();
-    if (npp.isValid() && npp.toLongLong() >= 0) {
-        // The first number whose digits begin with these digits is the number itself.
-        if (const std::int64_t at = table.findPrefix(QString::number(npp.toLongLong())); at >= 0)
+    if (!npp.isValid())
+        return place;
+    // The first record of its number is counted on the number index; a number given twice is
+    // followed to the record that holds the word itself, in this very case.
+    std::int64_t at = table.positionOfKey(QVariant(npp.toLongLong()));
+    for (int tie = 0; tie < kTiesLooked && at < table.recordCount(); ++tie, ++at) {
+        table.moveTo(at);
+        if (table.fieldValue(QStringLiteral("Npp")).toLongLong() != npp.toLongLong())
+            break;
+        if (table.fieldValue(QStringLiteral("Eword")).toString() == word) {
             place.position = at;
+            break;
+        }
     }
     return place;
 }
@@ -117,33 +135,32 @@ std::int64_t LearningDraw::drawPosition(vocab::store::Table &table, std::int64_t
         const int box = chooseBox(counts, m_random);
         if (box == 0)
             break;
-        // A record of the box drawn by position, as the designed draw draws: unless the box holds
-        // few of the base's words, one comes within a few positions.
-        std::int64_t position = previous;
-        for (int draw = 0; draw < kPositionAttempts; ++draw) {
-            position = below(m_random, count);
-            if (position == previous)
-                continue;
-            table.moveTo(position);
-            const QVariant english = table.fieldValue(QStringLiteral("Eword"));
-            if ((english.isValid() ? now.boxOf(english.toString()) : kFirstBox) == box)
-                return position;
-        }
         if (box == kFirstBox) {
+            // Box 1 holds every word never marked, which only the base lists: positions drawn as
+            // the designed draw draws them, until one holds a word of it.
+            std::int64_t position = previous;
+            for (int draw = 0; draw < kFirstBoxAttempts; ++draw) {
+                const std::int64_t drawn = below(m_random, count);
+                if (drawn == previous)
+                    continue;
+                position = drawn;
+                if (boxAt(table, now, position) == kFirstBox)
+                    return position;
+            }
             if (position != previous)
                 return position;
             continue;
         }
-        // A box of few words: one of its words from the progress file, sought in the base.
-        // A word of the box as the snapshot has it (a word forgotten on the way stays in it).
+        // A word of a higher box from the progress file, as the snapshot has it (a word forgotten
+        // on the way stays in it), found in the base by a seek and a count on the indexes.
         const std::vector<QString> &inBox = now.wordsOfBox[size_t(box - kFirstBox - 1)];
         if (inBox.empty())
             continue;
-        const std::optional<QString> word = inBox[below(m_random, std::int64_t(inBox.size()))];
-        const Place place = placeOf(table, *word);
+        const QString &word = inBox[below(m_random, std::int64_t(inBox.size()))];
+        const Place place = placeOf(table, word);
         if (!place.inBase) {
             // The word has gone from the base: so does the learner's progress with it.
-            store.forget(*word);
+            store.forget(word);
             --counts[size_t(box - kFirstBox)];
             ++counts[0];
             continue;
@@ -169,9 +186,7 @@ std::optional<std::int64_t> LearningDraw::lessonPosition(vocab::store::Table &ta
         if (position == previous)
             continue;
         drawn = position;
-        table.moveTo(position);
-        const QVariant english = table.fieldValue(QStringLiteral("Eword"));
-        const int box = now && english.isValid() ? now->boxOf(english.toString()) : kFirstBox;
+        const int box = now ? boxAt(table, *now, position) : kFirstBox;
         const std::int64_t weight = m_lesson.onlyNew && box != kFirstBox ? 0 : boxWeight(box);
         if (weight == firstWeight || (weight > 0 && below(m_random, firstWeight) < weight))
             return position;

@@ -1,11 +1,11 @@
 #pragma once
 // LearningDraw: the strips' draw in the learning mode. It favours the words the learner does not
-// know: a box is chosen by its Leitner weight times the words it holds, then a word of it: a
-// position in "numpp" order drawn as designed, drawn again (a bounded number of times) while it
-// lands on a word of another box. A box of few words whose word did not come so is drawn from
-// the learner's progress file, and its word sought in the base. The boxes are read from a
-// snapshot of the progress file, never by a walk over the base. As designed, never the record
-// shown last while there are two or more.
+// know: a box is chosen by its Leitner weight times the words it holds, then a word of it. A word
+// of box 1 (never marked, or missed) is a position in "numpp" order drawn as designed, drawn
+// again (a bounded number of times) while it lands on a word of another box; a word of a higher
+// box is drawn from the learner's progress file and sought in the base by a seek and a count on
+// its indexes. The boxes are read from a snapshot of the progress file, never by a walk over the
+// base. As designed, never the record shown last while there are two or more.
 //
 // With a lesson (lesson.h) the draw stays within the lesson's records: a position of them, kept
 // with the chance of its word's box weight against box 1's, drawn again while it is not kept. A

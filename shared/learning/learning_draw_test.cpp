@@ -74,6 +74,41 @@ TEST_F(LearningDrawTest, BoxesAreDrawnByWeightTimesWordsAndNeverTwiceInARow)
     EXPECT_EQ(drawn.count(4), 0u);
 }
 
+TEST_F(LearningDrawTest, AMostlyKnownLearnersNewWordsComeByTheirWeightEachAsLikely)
+{
+    // Nine words in ten known: 20 new words, 45 in each of boxes 2 to 5; weights
+    // 1280 : 720 : 180 : 90 : 45. A new word is found among known ones by position alone.
+    rig.base.addNumbered(200);
+    putInBox(21, 65, 2);
+    putInBox(66, 110, 3);
+    putInBox(111, 155, 4);
+    putInBox(156, 200, 5);
+    const auto boxOf = [](int number) { return number <= 20 ? 1 : 2 + (number - 21) / 45; };
+    rig.Table1.open();
+    rig.Table1.setIndexName(QStringLiteral("numpp"));
+    std::map<int, int> drawn;
+    std::map<int, int> newWords;
+    constexpr int kDraws = 20000;
+    std::int64_t previous = -1;
+    for (int i = 0; i < kDraws; ++i) {
+        const std::int64_t position = draw.drawPosition(rig.Table1, 200, previous);
+        ASSERT_NE(position, previous) << "draw " << i;
+        const int number = numberAt(position);
+        ++drawn[boxOf(number)];
+        if (number <= 20)
+            ++newWords[number];
+        previous = position;
+    }
+    const double total = 1280 + 720 + 180 + 90 + 45;
+    const std::map<int, double> expected{{1, 1280 / total}, {2, 720 / total}, {3, 180 / total}, {4, 90 / total}, {5, 45 / total}};
+    for (const auto &[box, share] : expected)
+        EXPECT_NEAR(drawn[box] / double(kDraws), share, std::max(0.003, share * 0.05)) << "box " << box;
+    // Each new word within 20% of a twentieth of box 1's draws.
+    ASSERT_EQ(newWords.size(), 20u);
+    for (const auto &[number, times] : newWords)
+        EXPECT_NEAR(times, drawn[1] / 20.0, drawn[1] / 20.0 * 0.2) << "word " << number;
+}
+
 TEST_F(LearningDrawTest, TicksNeverShowOneRecordTwiceInARow)
 {
     struct Case {

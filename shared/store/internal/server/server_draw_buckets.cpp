@@ -150,6 +150,26 @@ QString serverDrawBucketTotal()
     return QStringLiteral("SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0");
 }
 
+QString serverDrawBucketCountBelow()
+{
+    // The buckets are summed from the numbers' nearer end, as a draw sums them: the blank
+    // numbers and the numbers in front of $1's bucket, or the total less the numbers behind it;
+    // then the records of $1's bucket below it, or its records less those at or above it.
+    return QStringLiteral(
+        "SELECT CASE WHEN s.own < 0 THEN NULL"
+        " WHEN $1::bigint >> 10 > s.first + (s.last - s.first) / 2"
+        " THEN s.total - (SELECT CASE WHEN min(rows) < 0 THEN NULL ELSE coalesce(sum(rows), 0) END FROM enru_draw"
+        " WHERE (kind, slot) > (1, $1::bigint >> 10))"
+        " - (SELECT count(*) FROM enru WHERE \"Npp\" >= $1::bigint AND \"Npp\" <= ($1::bigint >> 10) * 1024 + 1023)"
+        " ELSE (SELECT CASE WHEN min(rows) < 0 THEN NULL ELSE coalesce(sum(rows), 0) END FROM enru_draw"
+        " WHERE kind >= 0 AND (kind, slot) < (1, $1::bigint >> 10))"
+        " + (SELECT count(*) FROM enru WHERE \"Npp\" >= ($1::bigint >> 10) * 1024 AND \"Npp\" < $1::bigint) END"
+        " FROM (SELECT (SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0) AS total,"
+        " coalesce((SELECT rows FROM enru_draw WHERE kind = 1 AND slot = $1::bigint >> 10), 0) AS own,"
+        " (SELECT min(slot) FROM enru_draw WHERE kind = 1) AS first,"
+        " (SELECT max(slot) FROM enru_draw WHERE kind = 1) AS last) s");
+}
+
 QString serverDrawBucketIdAt()
 {
     // The bucket where the running sum of the counts passes the position, then the step inside

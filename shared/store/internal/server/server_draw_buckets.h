@@ -42,5 +42,9 @@ QStringList serverDrawBucketProblems(const Connection &connection);
 QString serverDrawBucketIdAt();
 // The SQL of one statement that gives the total the buckets keep.
 QString serverDrawBucketTotal();
+// The SQL of one statement that gives the records whose "Npp" is below $1 (blank numbers are
+// below every key), as a walk of the numpp index counts them: the buckets in front of $1's
+// summed, then the records of its bucket below it. NULL when a count is one no trigger keeps.
+QString serverDrawBucketCountBelow();
 
 } // namespace vocab::store::pg

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,32 @@ void expectBucketsAgreeWithTheWalk(const Connection &connection, const std::stri
     EXPECT_EQ(bucketed(connection, total), std::nullopt) << what;
 }
 
+// Keys below the first record, above the last, between records, on ties and blanks, on every
+// side of a bucket's edge and at both ends of the 64-bit range.
+const qint64 kKeysBelow[] = {std::numeric_limits<qint64>::min(), -2147483648LL, -2001, -2000, -3, -1, 0, 1, 2, 5, 6, 1023,
+                             1024, 1025, 2048, 2999, 3000, 3001, 8000, 1000000000, 2147483647LL, 2147483648LL,
+                             std::numeric_limits<qint64>::max()};
+
+// The count below each key through the buckets, and through a numpp table on ALIAS, is the
+// walk's.
+void expectCountsBelowAgreeWithTheWalk(const Connection &connection, const QString &alias, const std::string &what)
+{
+    Table table(QStringLiteral("Table1"));
+    table.setDatabaseName(alias);
+    table.setTableName(QStringLiteral("enru.db"));
+    table.setIndexName(QStringLiteral("numpp"));
+    table.open();
+    for (const qint64 key : kKeysBelow) {
+        const qint64 walk = connection
+                                .exec(kRead, QStringLiteral("SELECT count(*) FROM enru WHERE \"Npp\" IS NULL OR \"Npp\" < $1::bigint"),
+                                      {key})
+                                .integer(0, 0);
+        ASSERT_EQ(connection.exec(kRead, vocab::store::pg::serverDrawBucketCountBelow(), {key}).integer(0, 0), walk)
+            << what << ", key " << key;
+        ASSERT_EQ(table.positionOfKey(QVariant(key)), walk) << what << ", key " << key;
+    }
+}
+
 // Inserts, deletes and renumbers as any program writing plain SQL makes them.
 void changeEverything(const Connection &connection)
 {
@@ -100,6 +127,18 @@ TEST_F(ServerDrawBuckets, FindTheWalksRecordAtEveryPositionWhoeverWroteTheTable)
     other.exec(kRead, QStringLiteral("TRUNCATE enru"));
     other.exec(kRead, QStringLiteral("INSERT INTO enru (\"Npp\") VALUES (1), (NULL)"));
     expectBucketsAgreeWithTheWalk(connection, "emptied and filled again");
+}
+
+TEST_F(ServerDrawBuckets, CountTheRecordsBelowANumberAsTheWalkCountsThem)
+{
+    const QString alias = vocab::store::testing::defineAlias(database().uri());
+    const Connection connection(database().connectionString());
+    vocab::store::pg::createServerWordTable(connection);
+    expectCountsBelowAgreeWithTheWalk(connection, alias, "no record");
+    vocab::store::pg::insertServerWords(connection, WordBase::numbered(3000));
+    expectCountsBelowAgreeWithTheWalk(connection, alias, "3,000 records");
+    changeEverything(connection);
+    expectCountsBelowAgreeWithTheWalk(connection, alias, "changed by plain SQL");
 }
 
 TEST_F(ServerDrawBuckets, CheckReportsCountsThatDisagreeAndRepairBuildsThemAgain)

@@ -159,6 +159,12 @@ std::int64_t ServerOrderedRows::countBelow(const QVariant &key) const
 {
     if (m_keyField < 0)
         return 0;
+    if (m_drawBuckets) {
+        const Result below = m_link->read(kRead, serverDrawBucketCountBelow(), {key});
+        if (!below.isNull(0, 0))
+            return below.integer(0, 0);
+    }
+    // A walk over the records below KEY.
     return countWhere(QStringLiteral("%1 IS NULL OR %1 < %2").arg(m_key, m_keyParam), {key});
 }
 

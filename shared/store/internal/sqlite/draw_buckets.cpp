@@ -3,6 +3,8 @@
 #include "shared/store/internal/sqlite/collation_version.h"
 #include "shared/store/internal/sqlite/sqlite.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -127,25 +129,36 @@ std::vector<std::pair<Bucket, std::int64_t>> countBuckets(const sql::Database &d
     return buckets;
 }
 
+constexpr std::int64_t kLowestSlot = std::numeric_limits<std::int64_t>::min() >> kBucketShift;
+constexpr std::int64_t kHighestSlot = std::numeric_limits<std::int64_t>::max() >> kBucketShift;
+
+// The lowest Npp of BUCKET's stretch, bound as :low in bucketStretch's condition. A slot out of
+// range (a file made by hand) is taken at the range's end it lies beyond.
+std::int64_t lowOf(const Bucket &bucket)
+{
+    return std::clamp(bucket.slot, kLowestSlot, kHighestSlot) * (std::int64_t(1) << kBucketShift);
+}
+
+// The records of BUCKET, as an SQL condition on the numpp index with its lowest number as :low.
+QString bucketStretch(const Bucket &bucket)
+{
+    if (bucket.kind == kBlank)
+        return QStringLiteral("Npp IS NULL AND rowid BETWEEN :low AND :low + 1023");
+    if (bucket.kind == kText)
+        return QStringLiteral("Npp >= ''");
+    if (bucket.slot <= kLowestSlot)  // numbers below -2^63 come here too
+        return QStringLiteral("Npp < :low + 1024");
+    if (bucket.slot >= kHighestSlot)  // and numbers above 2^63 - 1 here; texts sort after numbers
+        return QStringLiteral("Npp >= :low AND Npp < ''");
+    return QStringLiteral("Npp >= :low AND Npp < :low + 1024");
+}
+
 // The record OFFSET records into BUCKET (from its end when FROM_END), within the bucket's
 // stretch of the numpp index.
 std::optional<std::int64_t> stepInBucket(const sql::Database &db, const Bucket &bucket, std::int64_t offset, bool fromEnd)
 {
-    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min() >> kBucketShift;
-    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max() >> kBucketShift;
-    // A slot out of range (a file made by hand) is taken at the range's end it lies beyond.
-    const std::int64_t low = std::clamp(bucket.slot, lowest, highest) * (std::int64_t(1) << kBucketShift);
-    QString where;
-    if (bucket.kind == kBlank)
-        where = QStringLiteral("Npp IS NULL AND rowid BETWEEN :low AND :low + 1023");
-    else if (bucket.kind == kText)
-        where = QStringLiteral("Npp >= ''");
-    else if (bucket.slot <= lowest)  // numbers below -2^63 come here too
-        where = QStringLiteral("Npp < :low + 1024");
-    else if (bucket.slot >= highest)  // and numbers above 2^63 - 1 here; texts sort after numbers
-        where = QStringLiteral("Npp >= :low AND Npp < ''");
-    else
-        where = QStringLiteral("Npp >= :low AND Npp < :low + 1024");
+    const std::int64_t low = lowOf(bucket);
+    const QString where = bucketStretch(bucket);
     const QString order = fromEnd ? QStringLiteral("Npp DESC, rowid DESC") : QStringLiteral("Npp, rowid");
     auto &step = db.prepared(QStringLiteral("SELECT rowid FROM enru WHERE %1 ORDER BY %2 LIMIT 1 OFFSET :offset").arg(where, order));
     step.bind(":low", QVariant(qlonglong(low))).bind(":offset", QVariant(qlonglong(offset)));
@@ -262,6 +275,46 @@ std::optional<std::int64_t> drawBucketRowid(const sql::Database &db, std::int64_
     // Inside the bucket the step starts from its nearer end too.
     const std::int64_t inBucket = place - passed;
     return inBucket <= rows / 2 ? stepInBucket(db, *found, inBucket, fromEnd) : stepInBucket(db, *found, rows - 1 - inBucket, !fromEnd);
+}
+
+std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::int64_t key)
+{
+    const Bucket own{kNumber, key >> kBucketShift};
+    // The records of KEY's own bucket below it, counted from the nearer end of its stretch of
+    // the index, each a range bounded by KEY for the index to seek to.
+    QString ownBelow;
+    if (key - lowOf(own) < (std::int64_t(1) << (kBucketShift - 1)))
+        ownBelow = own.slot <= kLowestSlot ? QStringLiteral("(SELECT count(*) FROM enru WHERE Npp < :key)")
+                                           : QStringLiteral("(SELECT count(*) FROM enru WHERE Npp >= :low AND Npp < :key)");
+    else
+        ownBelow = own.slot >= kHighestSlot ? QStringLiteral("own - (SELECT count(*) FROM enru WHERE Npp >= :key AND Npp < '')")
+                                            : QStringLiteral("own - (SELECT count(*) FROM enru WHERE Npp >= :key AND Npp < :low + 1024)");
+    // One statement, one read of the file. The buckets are summed from the nearer end of the
+    // numbers, as a draw sums them: the blank numbers and the numbers in front of KEY's bucket,
+    // or the total less the numbers and texts behind it. A sum over a count below 0 (no count
+    // the triggers keep) is none.
+    auto &count = db.prepared(
+        QStringLiteral(
+            "SELECT CASE WHEN own < 0 THEN NULL ELSE rows + %1 END, total FROM"
+            " (SELECT total, own, CASE WHEN :slot > first + (last - first) / 2"
+            " THEN total - own - (SELECT coalesce(sum(rows), 0) + CASE WHEN min(rows) < 0 THEN NULL ELSE 0 END"
+            " FROM enru_draw WHERE (kind, slot) > (1, :slot))"
+            " ELSE (SELECT coalesce(sum(rows), 0) + CASE WHEN min(rows) < 0 THEN NULL ELSE 0 END"
+            " FROM enru_draw WHERE kind >= 0 AND (kind, slot) < (1, :slot)) END AS rows FROM"
+            " (SELECT (SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0) AS total,"
+            " coalesce((SELECT rows FROM enru_draw WHERE kind = 1 AND slot = :slot), 0) AS own,"
+            " (SELECT min(slot) FROM enru_draw WHERE kind = 1) AS first, (SELECT max(slot) FROM enru_draw WHERE kind = 1) AS last))")
+            .arg(ownBelow));
+    count.bind(":slot", QVariant(qlonglong(own.slot))).bind(":low", QVariant(qlonglong(lowOf(own))));
+    count.bind(":key", QVariant(qlonglong(key)));
+    count.step();
+    const bool counted = count.columnType(0) != SQLITE_NULL;
+    const std::int64_t below = count.columnInt(0);
+    const std::int64_t total = count.columnInt(1);
+    count.reset();
+    if (!counted || below < 0 || below > total)
+        return std::nullopt;
+    return below;
 }
 
 QStringList drawBucketProblems(const sql::Database &db)

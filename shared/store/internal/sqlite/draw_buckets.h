@@ -58,6 +58,11 @@ std::int64_t drawBucketTotal(const sql::Database &db);
 // promise a record that is not there. REQUIRES: drawBucketsInForce(db), TOTAL read within the
 // same read of the file (sql::ReadTogether).
 std::optional<std::int64_t> drawBucketRowid(const sql::Database &db, std::int64_t position, std::int64_t total);
+// The records whose Npp is below KEY (blank numbers are below every key), as a walk of the numpp
+// index counts them: the buckets in front of KEY's summed, then the records of its bucket below
+// it counted on the index, in one statement. Nothing when the buckets hold a count the triggers
+// cannot have kept. REQUIRES: drawBucketsInForce(db).
+std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::int64_t key);
 
 // What is wrong with the draw buckets of the word table file DB, each a sentence ending in how
 // to mend it; empty when they agree with the records or the file is of an earlier format.

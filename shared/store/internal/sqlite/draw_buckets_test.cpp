@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -111,6 +112,41 @@ void openOn(Table &table, const WordBase &base, const QString &index = QString()
         table.setIndexName(index);
     table.setReadOnly(readOnly);
     table.open();
+}
+
+// The records a walk of the numpp index passes before the first whose number is not below KEY.
+std::int64_t walkedBelow(const Database &db, std::int64_t key)
+{
+    Statement count(db, QStringLiteral("SELECT count(*) FROM enru WHERE Npp IS NULL OR Npp < ?1"));
+    count.bind(1, key);
+    count.step();
+    return count.columnInt(0);
+}
+
+// Keys below the first record, above the last, between records, on ties and blanks, on every
+// side of a bucket's edge, at both ends of the 64-bit range and around the numbers that only
+// foreign SQL writes (fractions, numbers past 2^63).
+const std::int64_t kKeysBelow[] = {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min() + 1023,
+                                   -2000000, -2001, -2000, -3, -1, 0, 1, 2, 3, 5, 6, 1023, 1024, 1025, 2047, 2048, 2500,
+                                   2999, 3000, 3001, 4999, 5000, 5001, 8000, 999999999, 1000000000, 1000000001,
+                                   std::numeric_limits<std::int64_t>::max() - 1, std::numeric_limits<std::int64_t>::max()};
+
+// The count below each key through the buckets, and through a table of BASE opened READ_ONLY
+// (the buckets where they are in force, the walk where not), is the walk's.
+void expectCountsBelowAgreeWithTheWalk(const WordBase &base, bool readOnly, const std::string &what)
+{
+    Database db(base.wordFile(), true);
+    Table table(QStringLiteral("Table1"));
+    openOn(table, base, QStringLiteral("numpp"), readOnly);
+    const bool buckets = vocab::store::drawBucketsInForce(db);
+    ASSERT_EQ(buckets, !readOnly) << what;
+    for (const std::int64_t key : kKeysBelow) {
+        const std::int64_t walk = walkedBelow(db, key);
+        if (buckets) {
+            ASSERT_EQ(vocab::store::drawBucketCountBelow(db, key), walk) << what << ", key " << key;
+        }
+        ASSERT_EQ(table.positionOfKey(QVariant(qlonglong(key))), walk) << what << ", key " << key;
+    }
 }
 
 // What a table opened on FILE's directory shows at each position: the rowid the tick reads.
@@ -206,6 +242,29 @@ TEST(DrawBuckets, FindTheWalksRecordInAMillionRecordsLoadedWholeAndThenChanged)
         tool.exec("INSERT INTO enru (Npp, Eword) VALUES (500000, 'tie'), (NULL, 'blank'), (-1, 'first')");
     }
     expectBucketsAgreeWithTheWalk(base.wordFile(), "1,000,000 records, changed");
+}
+
+TEST(DrawBuckets, CountTheRecordsBelowANumberAsTheWalkCountsThem)
+{
+    const struct {
+        const char *base;
+        int records;
+        bool changed;       // by every kind of SQL change
+        bool earlierFormat; // read only, without buckets: counted by the walk
+    } cases[] = {{"no record", 0, false, false},
+                 {"3,000 records", 3000, false, false},
+                 {"3,000 records changed by SQL", 3000, true, false},
+                 {"an earlier format, read only", 3000, true, true}};
+    for (const auto &c : cases) {
+        const WordBase base(WordBase::numbered(c.records));
+        if (c.changed) {
+            OtherTool tool(base.wordFile());
+            changeEverything(tool);
+        }
+        if (c.earlierFormat)
+            makeEarlierFormat(base);
+        expectCountsBelowAgreeWithTheWalk(base, c.earlierFormat, c.base);
+    }
 }
 
 TEST(DrawBuckets, TheKitsOwnWritesKeepThemTrue)

@@ -9,10 +9,20 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace vocab::store {
 
 namespace {
+
+// Whether KEY is a whole number, as the draw's buckets count keys; a key of another kind is
+// counted on the index.
+bool isWholeNumber(const QVariant &key)
+{
+    const int type = key.typeId();
+    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+           (type == QMetaType::ULongLong && key.toULongLong() <= quint64(std::numeric_limits<qint64>::max()));
+}
 
 // Rows between two milestones of an order: a position is counted within this many.
 constexpr std::int64_t kMilestoneStep = 4096;
@@ -200,7 +210,12 @@ std::int64_t OrderedRows::countBelow(const QVariant &key) const
 {
     if (m_keyField < 0)
         return 0;
-    // Two ranges of the index, each counted on it (SQLite would scan the table for an OR).
+    if (m_drawBuckets && isWholeNumber(key)) {
+        if (const std::optional<std::int64_t> below = drawBucketCountBelow(m_file.db(), key.toLongLong()))
+            return *below;
+    }
+    // Two ranges of the index, each counted on it (SQLite would scan the table for an OR): a
+    // walk over the records below KEY.
     std::int64_t below = 0;
     for (const QString &where : {QStringLiteral("%1 IS NULL").arg(m_key), QStringLiteral("%1 < :k").arg(m_key)}) {
         auto &statement = m_file.db().prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
