@@ -75,6 +75,9 @@ void buildServerDrawBuckets(const Connection &connection)
     connection.exec(kBuild, QStringLiteral("INSERT INTO enru_draw SELECT %1, %2, count(*) FROM enru GROUP BY 1, 2")
                                 .arg(kindOf(QStringLiteral("enru")), slotOf(QStringLiteral("enru"))));
     connection.exec(kBuild, QStringLiteral("INSERT INTO enru_draw VALUES (-1, 0, (SELECT count(*) FROM enru))"));
+    // A new table has no statistics until the server's autovacuum gets round to it; planned
+    // without them, every tick's sum over the buckets takes the server half as long again.
+    connection.exec(kBuild, QStringLiteral("ANALYZE enru_draw"));
     // SECURITY DEFINER: a role that may change enru keeps the counts without a right of its own
     // on them; its search path is fixed, so that nobody's objects stand in for the kit's.
     connection.exec(kBuild, QStringLiteral("CREATE OR REPLACE FUNCTION vocab_draw_count() RETURNS trigger LANGUAGE plpgsql"
