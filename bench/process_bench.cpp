@@ -41,9 +41,12 @@ constexpr int kStartupWaitMs = 60000;
 constexpr int kStartsPerRepetition = 3;
 constexpr int kStartupRepetitions = 25;
 const int kTickSizes[] = {10000, 100000, 1000000, 10000000};
-// Ticks per program and size: enough that the median of the same positions holds from run to
-// run (the distance a tick skips differs from one position to the next by the whole base).
-constexpr int kTicksTimed = 30;
+// Ticks per process, each process a repetition: a program's ticks and its floor's are spread
+// over the whole run in interleaved repetitions, as the start-ups are, so that the machine's
+// load and file cache, which move over minutes, fall on both alike; one long run of each after
+// the other moved their ratio by ±8 %. Every repetition visits the same positions.
+constexpr int kTicksTimed = 20;
+constexpr int kTickRepetitions = 5;
 
 struct Program {
     const char *name;
@@ -269,8 +272,8 @@ int main(int argc, char **argv)
         ->Repetitions(1)
         ->UseRealTime()
         ->Unit(benchmark::kSecond);
-    // A running program's ticks are timed over one run of them, the strips' and their floor's
-    // one after the other on each base.
+    // A running program's ticks are timed in repetitions of a process each, the strips' and
+    // their floor's interleaved at random when the run asks for it (scripts/bench does).
     for (const int records : kTickSizes) {
         for (const Program &program : kTicking) {
             benchmark::RegisterBenchmark(
@@ -278,7 +281,7 @@ int main(int argc, char **argv)
                 program, runs.at(records)->path(), records)
                 ->UseManualTime()
                 ->Iterations(1)
-                ->Repetitions(1)
+                ->Repetitions(kTickRepetitions)
                 ->Unit(benchmark::kMillisecond);
         }
     }

@@ -22,7 +22,7 @@ QByteArray readSql(bool fromBack)
                " ORDER BY %2 OFFSET f.k LIMIT 1)"
                " ELSE (SELECT id FROM enru WHERE \"Npp\" >= f.slot * 1024 AND \"Npp\" < f.slot * 1024 + 1024"
                " ORDER BY %3 OFFSET f.k LIMIT 1) END"
-               " FROM (SELECT kind, slot, $1::bigint - (sum(rows) OVER w - rows) AS k, sum(rows) OVER w AS upto"
+               " FROM (SELECT kind, slot, $1::bigint - (sum(rows::integer) OVER w - rows) AS k, sum(rows::integer) OVER w AS upto"
                " FROM enru_draw WHERE kind >= 0 WINDOW w AS (ORDER BY %1)) f"
                " WHERE f.upto > $1::bigint ORDER BY %1 LIMIT 1)")
         .arg(QLatin1String(buckets), QLatin1String(blanks), QLatin1String(numbers))

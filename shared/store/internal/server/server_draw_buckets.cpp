@@ -75,6 +75,9 @@ void buildServerDrawBuckets(const Connection &connection)
     connection.exec(kBuild, QStringLiteral("INSERT INTO enru_draw SELECT %1, %2, count(*) FROM enru GROUP BY 1, 2")
                                 .arg(kindOf(QStringLiteral("enru")), slotOf(QStringLiteral("enru"))));
     connection.exec(kBuild, QStringLiteral("INSERT INTO enru_draw VALUES (-1, 0, (SELECT count(*) FROM enru))"));
+    // A new table has no statistics until the server's autovacuum gets round to it; planned
+    // without them, every tick's sum over the buckets takes the server half as long again.
+    connection.exec(kBuild, QStringLiteral("ANALYZE enru_draw"));
     // SECURITY DEFINER: a role that may change enru keeps the counts without a right of its own
     // on them; its search path is fixed, so that nobody's objects stand in for the kit's.
     connection.exec(kBuild, QStringLiteral("CREATE OR REPLACE FUNCTION vocab_draw_count() RETURNS trigger LANGUAGE plpgsql"
@@ -170,19 +173,30 @@ QString serverDrawBucketCountBelow()
         " (SELECT max(slot) FROM enru_draw WHERE kind = 1) AS last) s");
 }
 
-QString serverDrawBucketIdAt()
+QString serverDrawBucketIdAt(bool fromBack)
 {
-    // The bucket where the running sum of the counts passes the position, then the step inside
-    // it along the numpp index.
+    // The bucket where the running sum of the counts from one end passes the position, then the
+    // step inside it along the numpp index from the same end. From the back the position is
+    // turned round against the total kept in the same snapshot as the counts, so that a writer
+    // between the caller's count and this statement cannot shift it. The counts are summed as
+    // integers (no bucket holds more records than an integer id can number), whose sum is a
+    // bigint the server adds far faster than the numeric that a sum of bigint gives. A position
+    // past the end, turned round, is below 0: no bucket.
+    const QString place = fromBack ? QStringLiteral("((%1) - 1 - $1::bigint)").arg(serverDrawBucketTotal())
+                                   : QStringLiteral("$1::bigint");
+    const QString buckets = fromBack ? QStringLiteral("kind DESC, slot DESC") : QStringLiteral("kind, slot");
+    const QString blanks = fromBack ? QStringLiteral("id DESC") : QStringLiteral("id");
+    const QString numbers = fromBack ? QStringLiteral("\"Npp\" DESC NULLS LAST, id DESC") : QStringLiteral("\"Npp\" NULLS FIRST, id");
     return QStringLiteral(
-        "SELECT CASE WHEN f.kind = 0"
-        " THEN (SELECT id FROM enru WHERE \"Npp\" IS NULL AND id BETWEEN f.slot * 1024 AND f.slot * 1024 + 1023"
-        " ORDER BY \"Npp\" NULLS FIRST, id OFFSET f.k LIMIT 1)"
-        " ELSE (SELECT id FROM enru WHERE \"Npp\" >= f.slot * 1024 AND \"Npp\" < f.slot * 1024 + 1024"
-        " ORDER BY \"Npp\" NULLS FIRST, id OFFSET f.k LIMIT 1) END"
-        " FROM (SELECT kind, slot, $1::bigint - (sum(rows) OVER w - rows) AS k, sum(rows) OVER w AS upto"
-        " FROM enru_draw WHERE kind >= 0 WINDOW w AS (ORDER BY kind, slot)) f"
-        " WHERE f.upto > $1::bigint ORDER BY f.kind, f.slot LIMIT 1");
+               "SELECT CASE WHEN f.kind = 0"
+               " THEN (SELECT id FROM enru WHERE \"Npp\" IS NULL AND id BETWEEN f.slot * 1024 AND f.slot * 1024 + 1023"
+               " ORDER BY %3 OFFSET f.k LIMIT 1)"
+               " ELSE (SELECT id FROM enru WHERE \"Npp\" >= f.slot * 1024 AND \"Npp\" < f.slot * 1024 + 1024"
+               " ORDER BY %4 OFFSET f.k LIMIT 1) END"
+               " FROM (SELECT kind, slot, %1 - (sum(rows::integer) OVER w - rows) AS k, sum(rows::integer) OVER w AS upto"
+               " FROM enru_draw WHERE kind >= 0 WINDOW w AS (ORDER BY %2)) f"
+               " WHERE f.upto > %1 AND f.k >= 0 ORDER BY %2 LIMIT 1")
+        .arg(place, buckets, blanks, numbers);
 }
 
 } // namespace vocab::store::pg

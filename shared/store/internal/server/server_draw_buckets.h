@@ -38,8 +38,9 @@ void bringServerWordTableUpToDate(const Connection &connection);
 QStringList serverDrawBucketProblems(const Connection &connection);
 
 // The SQL of one statement that gives the id of the record at position $1 through the buckets,
-// or no row when there is none.
-QString serverDrawBucketIdAt();
+// or no row when there is none. FROM_BACK sums and steps from the end of the order: the same
+// record, at half the server's work on average for a position in the back half.
+QString serverDrawBucketIdAt(bool fromBack = false);
 // The SQL of one statement that gives the total the buckets keep.
 QString serverDrawBucketTotal();
 // The SQL of one statement that gives the records whose "Npp" is below $1 (blank numbers are

@@ -141,6 +141,25 @@ TEST_F(ServerDrawBuckets, CountTheRecordsBelowANumberAsTheWalkCountsThem)
     expectCountsBelowAgreeWithTheWalk(connection, alias, "changed by plain SQL");
 }
 
+TEST_F(ServerDrawBuckets, FromTheBackFindTheSameRecordAtEveryPositionAndNoneOutside)
+{
+    const Connection connection(database().connectionString());
+    vocab::store::pg::createServerWordTable(connection);
+    vocab::store::pg::insertServerWords(connection, WordBase::numbered(3000));
+    changeEverything(connection);  // blanks, ties and far numbers in buckets of both kinds
+    const QString fromBack = vocab::store::pg::serverDrawBucketIdAt(true);
+    const auto bucketedFromBack = [&](qint64 position) {
+        const auto found = connection.exec(kRead, fromBack, {position});
+        return found.rowCount() && !found.isNull(0, 0) ? std::optional<qint64>(found.integer(0, 0)) : std::nullopt;
+    };
+    const qint64 total = counted(connection);
+    for (const qint64 position : positionsOf(total))
+        ASSERT_EQ(bucketedFromBack(position), walked(connection, position)) << "at " << position;
+    // Past the end, as after a writer deleted records since the count: no record, no failure.
+    for (const qint64 position : {total, total + 1, total + 5000})
+        EXPECT_EQ(bucketedFromBack(position), std::nullopt) << "at " << position;
+}
+
 TEST_F(ServerDrawBuckets, CheckReportsCountsThatDisagreeAndRepairBuildsThemAgain)
 {
     const QString alias = vocab::store::testing::defineAlias(database().uri());

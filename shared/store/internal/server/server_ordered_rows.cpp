@@ -71,8 +71,10 @@ QVariant ServerOrderedRows::keyOf(const Row &row) const
 
 std::int64_t ServerOrderedRows::count() const
 {
-    if (m_schema.drawBuckets)  // the total of the records, whatever the order
-        return m_link->read(kRead, serverDrawBucketTotal()).integer(0, 0);
+    if (m_schema.drawBuckets) {  // the total of the records, whatever the order
+        m_lastTotal = m_link->read(kRead, serverDrawBucketTotal()).integer(0, 0);
+        return m_lastTotal;
+    }
     return countWhere(QStringLiteral("true"), {});
 }
 
@@ -80,8 +82,11 @@ std::optional<Row> ServerOrderedRows::counted(std::int64_t position) const
 {
     if (m_drawBuckets && position >= 0) {
         // Nothing found (past the end, or counts a writer went round) leaves it to the count.
-        std::vector<Row> rows = select(QStringLiteral("id = (%1)").arg(serverDrawBucketIdAt()), QStringLiteral("id"),
-                                       {qlonglong(position)}, 1);
+        // The total counted last only picks the nearer end: the statement turns the position
+        // round against the total it reads itself.
+        const bool fromBack = m_lastTotal > 0 && position > m_lastTotal / 2;
+        std::vector<Row> rows = select(QStringLiteral("id = (%1)").arg(serverDrawBucketIdAt(fromBack)),
+                                       QStringLiteral("id"), {qlonglong(position)}, 1);
         if (!rows.empty())
             return std::move(rows.front());
         const Result total = m_link->read(kRead, serverDrawBucketTotal());
