@@ -63,8 +63,8 @@ const Program kPrograms[] = {
 };
 
 // Start-ups: the programs, and the window with one label with libpq (and the libraries it
-// needs) loaded at its start, as every program of the kit loads it for a server base: what that
-// alone costs a start-up.
+// needs) loaded at its start, as the kit loads it at its first server base: what that alone
+// would cost a start-up.
 const Program kLabelWindowWithLibpq{"label_window_libpq", VOCAB_LABEL_WINDOW, VOCAB_LIBPQ_FILE};
 
 // The programs whose ticks are timed: the strips and their floor.

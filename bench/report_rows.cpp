@@ -107,8 +107,8 @@ const ReportRow kRows[] = {
      1.3, {}, "<= 1.3x", false, true},
     {"startup/vocblink", {"startup/vocblink"}, "startup/label_window", kLabelWindowStartup, "ms",
      1.3, {}, "<= 1.3x", false, true},
-    // What libpq and the libraries it needs, which the kit loads at every start for a server
-    // base, cost a start-up by themselves: the window with one label with them loaded.
+    // What libpq and the libraries it needs, which the kit loads when a server base is first
+    // opened, would cost a start-up: the window with one label with them loaded.
     {"startup/label_window, libpq loaded", {"startup/label_window_libpq"}, "startup/label_window",
      kLabelWindowStartup, "ms", {}, {}, "-"},
     {"peak memory label_window, libpq loaded", {"startup/label_window_libpq", "peak_MiB"}, "label_window",

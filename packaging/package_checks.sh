@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package is lintian clean at every level (errors, warnings, information, pedantic and
-# experimental tags), and the desktop entries and the AppStream metainfo it installs pass their
-# validators.
+# experimental tags), it depends on the libpq that its programs load at run time, and the desktop
+# entries and the AppStream metainfo it installs pass their validators.
 # Usage: package_checks.sh OUT   (what package_build.sh made)
 set -euo pipefail
 out=$1
@@ -14,6 +14,10 @@ report=$(lintian --fail-on none -EviIL +pedantic --tag-display-limit 0 "${debs[0
 [ "$lint_status" = 0 ] || { echo "FAIL: lintian did not run: $report" >&2; status=1; }
 tags=$(grep -E '^[EWIPX]: ' <<<"$report" || true)
 [ -z "$tags" ] || { echo "FAIL: lintian reports:" >&2; echo "$tags" >&2; status=1; }
+# The store loads libpq at run time, out of dpkg-shlibdeps' sight: the package must name it.
+depends=$(dpkg-deb --field "${debs[0]}" Depends)
+grep -Eq '(^|, )libpq5( |,|$)' <<<"$depends" ||
+  { echo "FAIL: the package does not depend on libpq5: Depends: $depends" >&2; status=1; }
 for entry in "$out"/root/usr/share/applications/*.desktop; do
   report=$(desktop-file-validate "$entry" 2>&1) || status=1
   [ -z "$report" ] || { echo "FAIL: desktop-file-validate $entry: $report" >&2; status=1; }

@@ -1,6 +1,6 @@
 #include "shared/store/internal/server/pg_connection.h"
 
-#include <libpq-fe.h>
+#include "shared/store/internal/server/libpq_library.h"
 
 #include <QStringList>
 
@@ -44,11 +44,11 @@ QString cleaned(const char *message)
     QString reason;
     QString sqlState;
     if (result) {
-        reason = cleaned(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
-        sqlState = cleaned(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+        reason = cleaned(libpq().PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
+        sqlState = cleaned(libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE));
     }
     if (reason.isEmpty())
-        reason = cleaned(PQerrorMessage(conn));
+        reason = cleaned(libpq().PQerrorMessage(conn));
     const QString message = QStringLiteral("%1: %2").arg(what, reason);
     if (lost)
         throw LostServer(message);
@@ -67,22 +67,22 @@ Result &Result::operator=(Result &&other) noexcept
 
 Result::~Result()
 {
-    PQclear(m_result);
+    libpq().PQclear(m_result);
 }
 
 int Result::rowCount() const
 {
-    return PQntuples(m_result);
+    return libpq().PQntuples(m_result);
 }
 
 int Result::columnCount() const
 {
-    return PQnfields(m_result);
+    return libpq().PQnfields(m_result);
 }
 
 bool Result::isNull(int row, int column) const
 {
-    return PQgetisnull(m_result, row, column);
+    return libpq().PQgetisnull(m_result, row, column);
 }
 
 QVariant Result::value(int row, int column) const
@@ -92,22 +92,22 @@ QVariant Result::value(int row, int column) const
 
 QString Result::text(int row, int column) const
 {
-    return QString::fromUtf8(PQgetvalue(m_result, row, column), PQgetlength(m_result, row, column));
+    return QString::fromUtf8(libpq().PQgetvalue(m_result, row, column), libpq().PQgetlength(m_result, row, column));
 }
 
 std::int64_t Result::integer(int row, int column) const
 {
-    return QByteArray(PQgetvalue(m_result, row, column)).toLongLong();
+    return QByteArray(libpq().PQgetvalue(m_result, row, column)).toLongLong();
 }
 
 bool Result::boolean(int row, int column) const
 {
-    return PQgetvalue(m_result, row, column)[0] == 't';
+    return libpq().PQgetvalue(m_result, row, column)[0] == 't';
 }
 
 std::int64_t Result::affectedRows() const
 {
-    return QByteArray(PQcmdTuples(m_result)).toLongLong();
+    return QByteArray(libpq().PQcmdTuples(m_result)).toLongLong();
 }
 
 Connection::Connection(const QString &connectionString, const QByteArray &targetSessionAttrs)
@@ -124,10 +124,10 @@ Connection::Connection(const QString &connectionString, const QByteArray &target
     }
     keywords.insert(keywords.end(), {"dbname", "client_encoding", nullptr});
     values.insert(values.end(), {dbname.constData(), "UTF8", nullptr});
-    m_conn = PQconnectdbParams(keywords.data(), values.data(), 1);
-    if (PQstatus(m_conn) != CONNECTION_OK) {
-        const QString reason = cleaned(PQerrorMessage(m_conn));
-        PQfinish(m_conn);
+    m_conn = libpq().PQconnectdbParams(keywords.data(), values.data(), 1);
+    if (libpq().PQstatus(m_conn) != CONNECTION_OK) {
+        const QString reason = cleaned(libpq().PQerrorMessage(m_conn));
+        libpq().PQfinish(m_conn);
         m_conn = nullptr;
         throw LostServer(QStringLiteral("Cannot connect to the server database: %1").arg(reason));
     }
@@ -148,7 +148,7 @@ Connection &Connection::operator=(Connection &&other) noexcept
 
 Connection::~Connection()
 {
-    PQfinish(m_conn);
+    libpq().PQfinish(m_conn);
 }
 
 Result Connection::exec(const QString &what, const QString &sql, const QVariantList &params) const
@@ -161,9 +161,9 @@ Result Connection::exec(const QString &what, const QString &sql, const QVariantL
         values.push_back(param.isValid() ? texts.back().constData() : nullptr);
     }
     // PQexecParams takes exactly one statement, so no caller can chain a second one.
-    Result result(PQexecParams(m_conn, sql.toUtf8().constData(), int(values.size()), nullptr,
-                               values.data(), nullptr, nullptr, 0));
-    const auto status = PQresultStatus(result.m_result);
+    Result result(libpq().PQexecParams(m_conn, sql.toUtf8().constData(), int(values.size()), nullptr,
+                                       values.data(), nullptr, nullptr, 0));
+    const auto status = libpq().PQresultStatus(result.m_result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         m_lost = m_lost || lostBy(result.m_result);
         fail(what, m_conn, result.m_result, m_lost);
@@ -173,7 +173,7 @@ Result Connection::exec(const QString &what, const QString &sql, const QVariantL
 
 bool Connection::isAlive() const
 {
-    if (!m_lost && (PQstatus(m_conn) != CONNECTION_OK || endedByServer()))
+    if (!m_lost && (libpq().PQstatus(m_conn) != CONNECTION_OK || endedByServer()))
         m_lost = true;
     return !m_lost;
 }
@@ -184,10 +184,11 @@ bool Connection::endedByServer() const
     // closes the session; so anything to read means the end is there or on its way. A few
     // reads take the last words and then find the end; each returns at once.
     for (int reads = 0; reads < 4; ++reads) {
-        pollfd socket{PQsocket(m_conn), POLLIN, 0};
+        pollfd socket{libpq().PQsocket(m_conn), POLLIN, 0};
         if (poll(&socket, 1, 0) <= 0)
             return false;
-        if ((socket.revents & (POLLERR | POLLNVAL)) || !PQconsumeInput(m_conn) || PQstatus(m_conn) != CONNECTION_OK)
+        if ((socket.revents & (POLLERR | POLLNVAL)) || !libpq().PQconsumeInput(m_conn)
+            || libpq().PQstatus(m_conn) != CONNECTION_OK)
             return true;
     }
     return false;
@@ -195,18 +196,18 @@ bool Connection::endedByServer() const
 
 bool Connection::lostBy(const pg_result *result) const
 {
-    if (PQstatus(m_conn) != CONNECTION_OK)
+    if (libpq().PQstatus(m_conn) != CONNECTION_OK)
         return true;
     // A failure libpq made itself carries no code: the session broke under the statement.
     // Class 08 is a broken connection; 57P01 to 57P03 a server that ended the session or does
     // not take one now.
-    const QString code = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+    const QString code = QString::fromLatin1(libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE));
     return code.isEmpty() || code.startsWith(u"08") || code == u"57P01" || code == u"57P02" || code == u"57P03";
 }
 
 int Connection::backendPid() const
 {
-    return PQbackendPID(m_conn);
+    return libpq().PQbackendPID(m_conn);
 }
 
 } // namespace vocab::store::pg

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <libpq-fe.h>
+#include "shared/store/internal/server/libpq_library.h"
 
 #include <cstring>
 #include <memory>
@@ -16,7 +16,7 @@ namespace vocab::store::pg {
 namespace {
 
 struct OptionsFree {
-    void operator()(PQconninfoOption *options) const { PQconninfoFree(options); }
+    void operator()(PQconninfoOption *options) const { libpq().PQconninfoFree(options); }
 };
 
 // Whether a URI carries a password, in its user part ("user:password@host") or its parameters
@@ -77,10 +77,10 @@ std::optional<QString> serverConnectionOf(const QString &aliasValue)
     if (!value)
         return std::nullopt;
     char *error = nullptr;
-    std::unique_ptr<PQconninfoOption, OptionsFree> options(PQconninfoParse(value->toUtf8().constData(), &error));
+    std::unique_ptr<PQconninfoOption, OptionsFree> options(libpq().PQconninfoParse(value->toUtf8().constData(), &error));
     if (!options) {
         const QString reason = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("out of memory");
-        PQfreemem(error);
+        libpq().PQfreemem(error);
         throw Failure(QStringLiteral("The alias names a server database libpq cannot read: %1")
                           .arg(withPasswordsMasked(reason)));
     }
@@ -93,7 +93,7 @@ std::optional<QString> serverConnectionOf(const QString &aliasValue)
 
 bool namesSeveralServers(const QString &connection)
 {
-    std::unique_ptr<PQconninfoOption, OptionsFree> options(PQconninfoParse(connection.toUtf8().constData(), nullptr));
+    std::unique_ptr<PQconninfoOption, OptionsFree> options(libpq().PQconninfoParse(connection.toUtf8().constData(), nullptr));
     if (!options)
         return false;
     for (const PQconninfoOption *option = options.get(); option->keyword; ++option) {
