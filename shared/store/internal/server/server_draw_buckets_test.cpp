@@ -69,6 +69,7 @@ void expectBucketsAgreeWithTheWalk(const Connection &connection, const std::stri
 // Inserts, deletes and renumbers as any program writing plain SQL makes them.
 void changeEverything(const Connection &connection)
 {
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the INSERT is one statement over three lines
     for (const char *sql : {"INSERT INTO enru (\"Npp\", \"Eword\") VALUES (NULL, 'blank1'), (NULL, 'blank2'), (5, 'tie'),"
                             " (5, 'tie2'), (-3, 'minus'), (-2000, 'far minus'), (1000000000, 'far'), (2147483647, 'top'),"
                             " (-2147483648, 'bottom')",
