@@ -11,7 +11,7 @@
 namespace {
 
 using vocab::demo::drawShapePicture;
-using vocab::demo::shapePictureCount;
+using vocab::demo::kShapePictureCount;
 using vocab::demo::testing::lowestLightness;
 using vocab::demo::testing::meanDifference;
 using vocab::demo::testing::meanLightness;
@@ -20,7 +20,7 @@ class ShapePictures : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        for (int number = 0; number < shapePictureCount; ++number)
+        for (int number = 0; number < kShapePictureCount; ++number)
             pictures.append(drawShapePicture(number));
     }
     static void TearDownTestSuite() { pictures.clear(); }
@@ -30,7 +30,7 @@ QList<QImage> ShapePictures::pictures;
 
 TEST_F(ShapePictures, AreAllOfTheStripPictureSize)
 {
-    for (int number = 0; number < shapePictureCount; ++number)
+    for (int number = 0; number < kShapePictureCount; ++number)
         EXPECT_EQ(pictures[number].size(), QSize(500, 120)) << "picture " << number;
 }
 
@@ -42,14 +42,14 @@ TEST_F(ShapePictures, AreDrawnTheSameOnEveryRun)
 
 TEST_F(ShapePictures, DifferClearlyFromEachOther)
 {
-    for (int a = 0; a < shapePictureCount; ++a)
-        for (int b = a + 1; b < shapePictureCount; ++b)
+    for (int a = 0; a < kShapePictureCount; ++a)
+        for (int b = a + 1; b < kShapePictureCount; ++b)
             EXPECT_GT(meanDifference(pictures[a], pictures[b]), 6.0) << "pictures " << a << " and " << b;
 }
 
 TEST_F(ShapePictures, AreLightAllOver)
 {
-    for (int number = 0; number < shapePictureCount; ++number) {
+    for (int number = 0; number < kShapePictureCount; ++number) {
         EXPECT_GT(meanLightness(pictures[number]), 0.8) << "picture " << number;
         EXPECT_GT(lowestLightness(pictures[number]), 0.6) << "picture " << number;
     }
@@ -58,7 +58,7 @@ TEST_F(ShapePictures, AreLightAllOver)
 TEST_F(ShapePictures, ShowTheCompositionInTheRowsTheStripShows)
 {
     // At its designed size the strip shows only the top-left 498 x 40 pixels.
-    for (int number = 0; number < shapePictureCount; ++number) {
+    for (int number = 0; number < kShapePictureCount; ++number) {
         const QImage shown = pictures[number].copy(0, 0, 498, 40);
         // Count the pixels unlike the top-left one: a blank band would have next to none.
         int differing = 0;
