@@ -99,7 +99,7 @@ bool looksLikeServerConnection(const QString &value)
 
 std::optional<QString> serverConnectionOf(const QString &aliasValue)
 {
-    const std::optional<QString> value = connectionForm(aliasValue.trimmed());
+    std::optional<QString> value = connectionForm(aliasValue.trimmed());
     if (!value)
         return std::nullopt;
     char *error = nullptr;
