@@ -125,7 +125,7 @@ std::optional<QString> definedIn(const QString &section, const QString &alias, c
 
 QString aliasFilePath()
 {
-    const QString fromEnvironment = qEnvironmentVariable("VOCAB_ALIASES");
+    QString fromEnvironment = qEnvironmentVariable("VOCAB_ALIASES");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString user = userAliasFile();

@@ -131,18 +131,18 @@ std::vector<std::pair<Bucket, std::int64_t>> countBuckets(const sql::Database &d
 // stretch of the numpp index.
 std::optional<std::int64_t> stepInBucket(const sql::Database &db, const Bucket &bucket, std::int64_t offset, bool fromEnd)
 {
-    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min() >> kBucketShift;
-    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max() >> kBucketShift;
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min() >> kBucketShift;
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max() >> kBucketShift;
     // A slot out of range (a file made by hand) is taken at the range's end it lies beyond.
-    const std::int64_t low = std::clamp(bucket.slot, lowest, highest) * (std::int64_t(1) << kBucketShift);
+    const std::int64_t low = std::clamp(bucket.slot, kLowest, kHighest) * (std::int64_t(1) << kBucketShift);
     QString where;
     if (bucket.kind == kBlank)
         where = QStringLiteral("Npp IS NULL AND rowid BETWEEN :low AND :low + 1023");
     else if (bucket.kind == kText)
         where = QStringLiteral("Npp >= ''");
-    else if (bucket.slot <= lowest)  // numbers below -2^63 come here too
+    else if (bucket.slot <= kLowest)  // numbers below -2^63 come here too
         where = QStringLiteral("Npp < :low + 1024");
-    else if (bucket.slot >= highest)  // and numbers above 2^63 - 1 here; texts sort after numbers
+    else if (bucket.slot >= kHighest)  // and numbers above 2^63 - 1 here; texts sort after numbers
         where = QStringLiteral("Npp >= :low AND Npp < ''");
     else
         where = QStringLiteral("Npp >= :low AND Npp < :low + 1024");
