@@ -86,7 +86,7 @@ void readResults(const QJsonDocument &document, Results &results)
 {
     std::map<QString, std::vector<std::map<QString, double>>> repeats;
     std::map<QString, std::map<QString, double>> medians;
-    for (const QJsonValue &entry : document.object().value(QLatin1String("benchmarks")).toArray()) {
+    for (const QJsonValue entry : document.object().value(QLatin1String("benchmarks")).toArray()) {
         const QJsonObject run = entry.toObject();
         if (run.value(QLatin1String("error_occurred")).toBool())
             continue;

@@ -18,12 +18,12 @@ using vocab::picture::decodeWholeJpeg;
 
 TEST(BuiltPictures, HoldAllBackgroundPicturesReadableByLibjpeg)
 {
-    for (int number = 0; number < vocab::demo::shapePictureCount; ++number) {
+    for (int number = 0; number < vocab::demo::kShapePictureCount; ++number) {
         const QString path = QStringLiteral(VOCAB_DEMO_BUILD_DIR "/shapes/%1.jpg").arg(number);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "picture " << number;
         const QImage decoded = decodeWholeJpeg(file);
-        EXPECT_EQ(decoded.size(), vocab::demo::shapePictureSize) << "picture " << number;
+        EXPECT_EQ(decoded.size(), vocab::demo::kShapePictureSize) << "picture " << number;
         EXPECT_LT(meanDifference(decoded, vocab::demo::drawShapePicture(number)), 5.0)
             << "picture " << number;
     }
@@ -34,7 +34,7 @@ TEST(BuiltPictures, EmbedTheDefaultPictureAsAResource)
     QFile resource(QStringLiteral(":/default.jpg"));
     ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
     const QImage embedded = decodeWholeJpeg(resource);
-    EXPECT_EQ(embedded.size(), vocab::demo::defaultPictureSize);
+    EXPECT_EQ(embedded.size(), vocab::demo::kDefaultPictureSize);
     EXPECT_LT(meanDifference(embedded, vocab::demo::drawDefaultPicture()), 5.0);
 }
 

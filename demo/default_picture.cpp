@@ -64,8 +64,8 @@ void drawRidge(QPainter &p, const QSizeF &size, double base, double height, cons
 
 QImage drawDefaultPicture()
 {
-    QImage image(defaultPictureSize, QImage::Format_RGB32);
-    const QSizeF size(defaultPictureSize);
+    QImage image(kDefaultPictureSize, QImage::Format_RGB32);
+    const QSizeF size(kDefaultPictureSize);
     PictureRandom random(0xdefa017u);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -7,7 +7,7 @@
 
 namespace vocab::demo {
 
-inline constexpr QSize defaultPictureSize(500, 120);
+inline constexpr QSize kDefaultPictureSize(500, 120);
 
 QImage drawDefaultPicture();
 

@@ -78,11 +78,11 @@ void drawRings(Canvas &canvas)
     const QPointF centre = anyPoint(canvas);
     // Far enough to reach every corner from a centre anywhere on the canvas.
     const double reach = std::hypot(canvas.size.width(), canvas.size.height());
-    static constexpr std::size_t order[] = {0, 3, 2, 1};
+    static constexpr std::size_t kOrder[] = {0, 3, 2, 1};
     p.setPen(Qt::NoPen);
     int ring = static_cast<int>(reach / width) + 1;
     for (double r = ring * width; r > 0; r -= width, --ring) {
-        p.setBrush(canvas.palette.colours[order[static_cast<std::size_t>(ring) % 4]]);
+        p.setBrush(canvas.palette.colours[kOrder[static_cast<std::size_t>(ring) % 4]]);
         p.drawEllipse(centre, r, r);
     }
 }

@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     try {
         if (parser.isSet(shapes)) {
             const QDir folder(parser.value(shapes));
-            for (int number = 0; number < vocab::demo::shapePictureCount; ++number)
+            for (int number = 0; number < vocab::demo::kShapePictureCount; ++number)
                 vocab::demo::writeJpeg(vocab::demo::drawShapePicture(number),
                                        folder.filePath(QStringLiteral("%1.jpg").arg(number)));
         }

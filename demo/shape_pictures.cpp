@@ -8,7 +8,7 @@
 namespace vocab::demo {
 namespace {
 
-constexpr std::array<Composition, 16> compositions = {
+constexpr std::array<Composition, 16> kCompositions = {
     drawDiagonalStripes, drawBubbles, drawHexagons, drawWaves,
     drawCheckerboard, drawRings, drawTriangles, drawSunburst,
     drawDiamonds, drawBlocks, drawChevrons, drawStars,
@@ -19,7 +19,7 @@ constexpr std::array<Composition, 16> compositions = {
 
 QImage drawShapePicture(int number)
 {
-    QImage image(shapePictureSize, QImage::Format_RGB32);
+    QImage image(kShapePictureSize, QImage::Format_RGB32);
     // Successive pictures step round the colour circle by the golden angle, so no two
     // neighbours share a hue; a picture and the one sixteen places on share a composition
     // kind but not its colours or its seeded sizes.
@@ -29,8 +29,8 @@ QImage drawShapePicture(int number)
     PictureRandom random(0x5eed0000u + static_cast<std::uint32_t>(number));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    Canvas canvas{painter, QSizeF(shapePictureSize), palette, random};
-    compositions[static_cast<std::size_t>(number) % compositions.size()](canvas);
+    Canvas canvas{painter, QSizeF(kShapePictureSize), palette, random};
+    kCompositions[static_cast<std::size_t>(number) % kCompositions.size()](canvas);
     return image;
 }
 

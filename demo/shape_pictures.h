@@ -7,12 +7,12 @@
 
 namespace vocab::demo {
 
-inline constexpr int shapePictureCount = 32;
+inline constexpr int kShapePictureCount = 32;
 
 // Every background picture is this large; the strip shows its top-left corner.
-inline constexpr QSize shapePictureSize(500, 120);
+inline constexpr QSize kShapePictureSize(500, 120);
 
-// Background picture NUMBER (0 to shapePictureCount - 1).
+// Background picture NUMBER (0 to kShapePictureCount - 1).
 QImage drawShapePicture(int number);
 
 } // namespace vocab::demo

@@ -253,6 +253,7 @@ TEST_F(EditorFindTest, ASearchThatFindsNothingSaysSoAndAnEscStopsARunningSearch)
 TEST(EditorFindFewTest, AFewMatchesFarAwayAreFoundAsTheWalkFindsThemBothWaysAndRoundTheEnds)
 {
     std::vector<WordRecord> words;
+    words.reserve(3000);
     for (int i = 0; i < 3000; ++i)
         words.push_back({i, QStringLiteral("word%1").arg(i), QStringLiteral("слово"), QString()});
     for (const int far : {100, 1200, 2400})

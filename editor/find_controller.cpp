@@ -46,7 +46,7 @@ FindController::FindController(DataGrid &grid, DataSource &source)
     m_step.setSingleShot(true);
     m_step.setInterval(0);
     connect(&m_step, &QTimer::timeout, this, &FindController::turn);
-    const auto key = [this, &grid](QKeySequence sequence, void (FindController::*action)()) {
+    const auto key = [this, &grid](const QKeySequence &sequence, void (FindController::*action)()) {
         auto *shortcut = new QShortcut(sequence, &grid);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, action] { (this->*action)(); });

@@ -16,6 +16,7 @@ struct CountingFetch {
     {
         calls.emplace_back(first, count);
         std::vector<std::int64_t> rows;
+        rows.reserve(count);
         for (int i = 0; i < count; ++i)
             rows.push_back(first + i);
         return rows;

@@ -37,14 +37,14 @@ class AudioServer : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        s_sink = NullSink::start(whyNone);
+        s_sink = NullSink::start(s_whyNone);
         if (s_sink)
             qputenv("PULSE_SERVER", s_sink->server().toUtf8());
     }
     void TearDown() override { s_sink.reset(); }
 
     static NullSink *sink() { return s_sink.get(); }
-    static inline QString whyNone;
+    static inline QString s_whyNone;
 
 private:
     static inline std::unique_ptr<NullSink> s_sink;
@@ -66,7 +66,7 @@ protected:
     {
         sink = AudioServer::sink();
         if (!sink)
-            GTEST_SKIP() << "no audio server can be started here: " << AudioServer::whyNone.toStdString();
+            GTEST_SKIP() << "no audio server can be started here: " << AudioServer::s_whyNone.toStdString();
         home.writeSettings("[strips]\nspeakEnglish=true\n");
         const QString flite = QLibraryInfo::path(QLibraryInfo::PluginsPath)
             + QStringLiteral("/texttospeech/libqtexttospeech_flite.so");

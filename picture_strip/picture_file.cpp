@@ -16,7 +16,7 @@ vocab::Failure tooLarge(const QString &fileName)
 {
     return vocab::Failure(QStringLiteral("Picture file too large: %1 (more than %2 MB)")
                               .arg(fileName)
-                              .arg(kMaxPictureFileSize / (1024 * 1024)));
+                              .arg(kMaxPictureFileSize / (qint64(1024) * 1024)));
 }
 
 void openPicture(QFile &file, const QString &fileName)

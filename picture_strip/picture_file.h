@@ -19,7 +19,7 @@ QString pictureFileName(quint32 number);
 
 // The most bytes a picture file may have: far beyond any background picture, and a bound on what
 // a huge file costs before it is refused.
-inline constexpr qint64 kMaxPictureFileSize = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxPictureFileSize = qint64(64) * 1024 * 1024;
 
 // The most of a picture Image1 can ever show: the 500 x 71 client area less the collapsed control
 // bar (2), the divider (2) and the picture panel's bevel (1 on each side).

@@ -458,7 +458,7 @@ TEST_F(StripWindowTest, HalfThePicturesMissingKeepsTheStripGoingWhileABoxIsUp)
     answerer.setHold([&] {
         const QStringList texts = openBoxTexts();
         for (const QString &text : texts)
-            mostBoxesOfOneText = std::max<int>(mostBoxesOfOneText, texts.count(text));
+            mostBoxesOfOneText = std::max(mostBoxesOfOneText, int(texts.count(text)));
         const QString pair = form->Label1->text() + form->Label2->text();
         pairChanges += pair != lastPair;
         lastPair = pair;

@@ -10,6 +10,7 @@ namespace {
 std::optional<QByteArray> convert(const char *to, const char *from, QByteArray input, qsizetype *badOffset)
 {
     iconv_t converter = iconv_open(to, from);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): (iconv_t)-1 is how iconv_open says it failed
     if (converter == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
     QByteArray output(input.size() * 4 + 4, '\0');

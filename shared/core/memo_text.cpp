@@ -17,7 +17,7 @@ namespace {
 // when that is not negative; nullopt on a read error.
 std::optional<QByteArray> readUpToZero(QFile &file, qsizetype byteLimit)
 {
-    constexpr qsizetype kChunk = 64 * 1024;
+    constexpr qsizetype kChunk = qsizetype(64) * 1024;
     QByteArray content;
     for (;;) {
         const qsizetype wanted = byteLimit < 0 ? kChunk : std::min(kChunk, byteLimit - content.size());

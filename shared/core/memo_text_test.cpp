@@ -19,7 +19,7 @@ class MemoTextTest : public testing::Test {
 protected:
     QString write(const QByteArray &content)
     {
-        const QString path = m_dir.filePath("read.me");
+        QString path = m_dir.filePath("read.me");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);

@@ -11,7 +11,7 @@ namespace vocab::kit {
 
 QString xdgBaseDirectory(const char *variable, const QString &belowHome)
 {
-    const QString directory = qEnvironmentVariable(variable);
+    QString directory = qEnvironmentVariable(variable);
     if (directory.isEmpty() || QDir::isRelativePath(directory))
         return QDir::home().filePath(belowHome);
     return directory;
@@ -24,7 +24,7 @@ QString userKitDirectory()
 
 QString prepareUserKit(const QString &data)
 {
-    const QString kit = userKitDirectory();
+    QString kit = userKitDirectory();
     if (QFileInfo::exists(kit))
         return kit;
     const QString parent = QFileInfo(kit).absolutePath();

@@ -91,6 +91,7 @@ TEST_F(UserKit, FirstUseMakesItAndLaterUsesKeepAUsersChanges)
 TEST_F(UserKit, ProgramsStartingTogetherShareOneWholeKit)
 {
     std::vector<std::future<QString>> starts;
+    starts.reserve(4);
     for (int program = 0; program < 4; ++program)
         starts.push_back(std::async(std::launch::async, [this] { return prepareUserKit(m_data.path()); }));
     for (std::future<QString> &start : starts)

@@ -6,8 +6,8 @@ namespace vocab::learning {
 
 std::int64_t boxWeight(int box)
 {
-    static constexpr std::array<std::int64_t, kLastBox> weights{64, 16, 4, 2, 1};
-    return weights[size_t(std::clamp(box, kFirstBox, kLastBox) - kFirstBox)];
+    static constexpr std::array<std::int64_t, kLastBox> kWeights{64, 16, 4, 2, 1};
+    return kWeights[size_t(std::clamp(box, kFirstBox, kLastBox) - kFirstBox)];
 }
 
 int boxAfterKnown(int box)

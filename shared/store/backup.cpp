@@ -116,7 +116,7 @@ QString rollingBackupFolder()
     if (state.isEmpty())
         state = QDir(QDir::homePath()).filePath(QStringLiteral(".local/state"));
     const QString kit = QDir(state).filePath(QStringLiteral("vocab"));
-    const QString folder = QDir(kit).filePath(QStringLiteral("backups"));
+    QString folder = QDir(kit).filePath(QStringLiteral("backups"));
     makePrivateFolder(folder);
     // Earlier versions made both open to everyone; they hold nothing but the kit's copies.
     for (const QString &own : {kit, folder}) {

@@ -104,6 +104,7 @@ TEST(DailyBackup, ProgramsCopyingOneBaseAtOneMomentMakeOneWholeCopy)
     std::vector<std::string> failures(kPrograms);
     {
         std::vector<std::jthread> programs;
+        programs.reserve(kPrograms);
         for (int i = 0; i < kPrograms; ++i) {
             programs.emplace_back([&, i] {
                 start.arrive_and_wait();

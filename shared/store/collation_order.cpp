@@ -38,9 +38,7 @@ char32_t nextCodePoint(QByteArrayView text, qsizetype &i)
 // and Cyrillic, ё between е and ж. Stored files hold their text indexes in this order.
 char32_t windows1251Weight(char32_t c)
 {
-    if (c >= U'A' && c <= U'Z')
-        c += 0x20;
-    else if (c >= 0x0410 && c <= 0x042F) // А..Я
+    if ((c >= U'A' && c <= U'Z') || (c >= 0x0410 && c <= 0x042F)) // A..Z, А..Я
         c += 0x20;
     else if (c >= 0x0400 && c <= 0x040F) // Ѐ..Џ, Ё among them
         c += 0x50;

@@ -153,7 +153,7 @@ bool looksLikeServerConnection(const QString &value)
 
 QString aliasFilePath()
 {
-    const QString fromEnvironment = qEnvironmentVariable("VOCAB_ALIASES");
+    QString fromEnvironment = qEnvironmentVariable("VOCAB_ALIASES");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString user = userAliasFile();

@@ -42,9 +42,9 @@ QString lockFailure(RecordLock &lock, std::int64_t rowid)
 TEST(RecordLock, EveryRowidHasALockOfItsOwn)
 {
     const WordBase base;
-    constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
-    constexpr auto highest = std::numeric_limits<std::int64_t>::max();
-    const std::int64_t rowids[] = {lowest, lowest + 1, -2, -1, 0, 1, highest - 1, highest};
+    constexpr auto kLowest = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kHighest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t rowids[] = {kLowest, kLowest + 1, -2, -1, 0, 1, kHighest - 1, kHighest};
     for (const std::int64_t held : rowids) {
         RecordLock holder(base.wordFile());
         ASSERT_EQ(lockFailure(holder, held), "(locked)") << held;

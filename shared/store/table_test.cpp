@@ -416,6 +416,7 @@ TEST_P(TableOn, RowsAtAnyPositionMatchTheWalk)
 {
     // Blank keys sort first; equal keys by insertion; far and near reads take different roads.
     std::vector<WordRecord> records;
+    records.reserve(3000);
     for (int i = 0; i < 3000; ++i)
         records.push_back({i % 7 == 0 ? 0 : 3000 - i, QStringLiteral("w%1").arg(i % 50), QString(), QString()});
     const auto base = makeBase(records);

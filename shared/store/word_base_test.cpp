@@ -43,6 +43,7 @@ private:
 std::vector<WordRecord> recordsOf(const std::vector<StoredWord> &words)
 {
     std::vector<WordRecord> records;
+    records.reserve(words.size());
     for (const StoredWord &word : words)
         records.push_back(word.record);
     return records;

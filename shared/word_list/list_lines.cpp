@@ -14,7 +14,7 @@ using vocab::Failure;
 namespace {
 
 // A read's size: large enough to cost nothing per call, small beside any line limit.
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kChunk = qint64(64) * 1024;
 
 bool isAscii(QByteArrayView line)
 {
@@ -97,7 +97,7 @@ bool ListLines::fill()
     if (m_read > m_limits.inputBytes)
         throw Failure(QStringLiteral("the input goes on past %1 MiB, more than any word list holds (is it an "
                                      "endless input?); a list that long must be split and imported in parts")
-                          .arg(m_limits.inputBytes / (1024 * 1024)));
+                          .arg(m_limits.inputBytes / (qint64(1024) * 1024)));
     m_buffer += chunk;
     return true;
 }

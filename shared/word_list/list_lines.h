@@ -16,7 +16,7 @@
 namespace vocab::words {
 
 struct ListLimits {
-    qint64 lineBytes = 64 * 1024;               // a record's line; a record of four full fields is some 4 KiB
+    qint64 lineBytes = qint64(64) * 1024;            // a record's line; a record of four full fields is some 4 KiB
     qint64 inputBytes = qint64(1024) * 1024 * 1024;  // the whole list
 };
 

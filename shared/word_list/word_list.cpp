@@ -329,7 +329,7 @@ std::optional<QString> recordFault(const WordRecord &record)
     const std::pair<const QString *, const char *> texts[] = {
         {&record.english, "English word"}, {&record.russian, "Russian word"}, {&record.transcription, "transcription"}};
     for (const auto &[text, what] : texts) {
-        if (const std::optional<QString> fault = widthFault(*text, QLatin1String(what)))
+        if (std::optional<QString> fault = widthFault(*text, QLatin1String(what)))
             return fault;
         if (const std::optional<QString> fault = textFault(*text))
             return QStringLiteral("the %1 %2").arg(QLatin1String(what), *fault);

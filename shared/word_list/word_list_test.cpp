@@ -99,7 +99,7 @@ class ListLinesRefuse : public testing::TestWithParam<BadBytes> {};
 
 TEST_P(ListLinesRefuse, NamingTheLine)
 {
-    const ListLimits limits{.lineBytes = 1024, .inputBytes = 1024 * 1024};
+    const ListLimits limits{.lineBytes = 1024, .inputBytes = qint64(1024) * 1024};
     const QString message = failureOf([&] { linesOf(GetParam().bytes, limits); });
     EXPECT_TRUE(message.contains(GetParam().message)) << message.toStdString();
 }
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ListLines, EndsAnEndlessInputAtItsLimit)
 {
     EndlessDevice endless("7\tcat\tкот\t\n");
-    vocab::words::ListLines lines(endless, {.lineBytes = 1024, .inputBytes = 1024 * 1024});
+    vocab::words::ListLines lines(endless, {.lineBytes = 1024, .inputBytes = qint64(1024) * 1024});
     const QString message = failureOf([&] {
         while (lines.next()) {
         }

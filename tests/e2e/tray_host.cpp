@@ -35,6 +35,9 @@ public:
     QStringList items() const { return m_items; }
     int protocolVersion() const { return 0; }
 
+    // The slots and signals are the interface's methods and signals, which Qt's D-Bus names after
+    // them: they keep the interface's own names.
+    // NOLINTBEGIN(readability-identifier-naming)
 public Q_SLOTS:
     // An item names its service, or only its object path on the caller's own connection.
     void RegisterStatusNotifierItem(const QString &serviceOrPath, const QDBusMessage &message)
@@ -52,6 +55,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void StatusNotifierItemRegistered(const QString &item);
     void StatusNotifierHostRegistered();
+    // NOLINTEND(readability-identifier-naming)
 
 private:
     QStringList m_items;

@@ -90,7 +90,7 @@ int autostart(const QStringList &args, const QCommandLineParser &)
     return kDone;
 }
 
-const CommandRegistration registration{{
+const CommandRegistration kRegistration{{
     QStringLiteral("autostart"),
     QStringLiteral("Writes (on) or removes (off) the autostart entries in $XDG_CONFIG_HOME/autostart that start "
                    "the strips in the per-user working directory when you log in; both strips unless one is named."),

@@ -60,7 +60,7 @@ int restore(const QStringList &args, const QCommandLineParser &options)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration backupRegistration{{
+const vocab::voctool::CommandRegistration kBackupRegistration{{
     QStringLiteral("backup"),
     QStringLiteral("Copies the word table enru.db of DIR to FILE with SQLite's online backup, safe while the "
                    "programs run and write; for an alias of a server database, its word table as it stands, "
@@ -71,7 +71,7 @@ const vocab::voctool::CommandRegistration backupRegistration{{
     backUp,
 }};
 
-const vocab::voctool::CommandRegistration restoreRegistration{{
+const vocab::voctool::CommandRegistration kRestoreRegistration{{
     QStringLiteral("restore"),
     QStringLiteral("Puts the copy FILE (made by voctool backup or the editor's rolling copy) in place of the word "
                    "table enru.db of DIR, after checking it, also when enru.db is damaged or missing; the old file is "

@@ -37,7 +37,7 @@ int check(const QStringList &args, const QCommandLineParser &)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("check"),
     QStringLiteral("Checks the integrity of the table files and the tables, fields and indexes the programs rely on,\n"
                    "and warns (exit status 3) of an empty word table and of records with a blank English or "

@@ -1,7 +1,7 @@
 #pragma once
 // How a voctool subcommand is declared and found. Each subcommand lives in a file of its own
 // and registers itself with one line at namespace scope:
-//     const vocab::voctool::CommandRegistration registration{{"name", "summary", {arguments}, {options}, run}};
+//     const vocab::voctool::CommandRegistration kRegistration{{"name", "summary", {arguments}, {options}, run}};
 // main.cpp knows no command by name: it dispatches, prints help and applies the exit-code rule.
 
 #include <QCommandLineOption>

@@ -51,7 +51,7 @@ int copy(const QStringList &args, const QCommandLineParser &)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("copy"),
     QStringLiteral("Copies the word base FROM whole into a new word base TO: a directory, or the server database "
                    "that an alias names, either way. TO must hold no word base yet; the new base appears whole "

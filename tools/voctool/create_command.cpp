@@ -14,7 +14,7 @@ int create(const QStringList &args, const QCommandLineParser &)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("create"),
     QStringLiteral("Makes an empty word table enru.db and option table blum.db in DIR (made if missing), or the "
                    "tables enru and blum in the server database that the alias DIR names."),

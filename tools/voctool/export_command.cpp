@@ -35,7 +35,7 @@ vocab::voctool::ExportFormat formatNamed(const QString &name)
 
 int exportTo(const QStringList &args, const QCommandLineParser &parser)
 {
-    const QString directory = args[0];
+    const QString &directory = args[0];
     const vocab::voctool::ExportFormat format = formatNamed(parser.value(kFormat));
     const std::unique_ptr<vocab::store::WordBase> base = vocab::voctool::existingWordBase(directory);
     if (args.size() < 2 || vocab::voctool::isStandardStream(args[1])) {
@@ -56,7 +56,7 @@ int exportTo(const QStringList &args, const QCommandLineParser &parser)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("export"),
     QStringLiteral("Writes the word table in \"numpp\" order, to FILE or to the standard output: as UTF-8 "
                    "tab-separated lines, a KVTML document or a flashcard program's text import file."),

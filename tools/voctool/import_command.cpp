@@ -154,8 +154,8 @@ std::size_t importStreamed(vocab::store::WordBase &base, const QString &fileName
 
 int import(const QStringList &args, const QCommandLineParser &parser)
 {
-    const QString directory = args[0];
-    const QString fileName = args[1];
+    const QString &directory = args[0];
+    const QString &fileName = args[1];
     const std::unique_ptr<vocab::store::WordBase> base = vocab::voctool::existingWordBase(directory);
     vocab::words::ListOptions options = listOptions(*base, parser);
     const bool foreign = vocab::voctool::isForeignWordFile(fileName);
@@ -227,7 +227,7 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("import"),
     QStringLiteral("Adds the records of FILE to the word table, all of them or, when a line is bad, none.\n"
                    "FILE holds one record a line: Npp, English, Russian, transcription (or Npp, English, "

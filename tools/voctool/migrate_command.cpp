@@ -23,7 +23,7 @@ int migrate(const QStringList &args, const QCommandLineParser &parser)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("migrate"),
     QStringLiteral("Makes a word base in NEW_DIR from the Paradox tables enru.db and blum.db in OLD_DIR, which "
                    "stays as it is. When records cannot be read, nothing is written; the new base appears whole or "

@@ -159,6 +159,7 @@ std::vector<QVariant> ParadoxFile::record(const ParadoxBlock &block, int index, 
 std::vector<QVariant> ParadoxFile::values(QByteArray &bytes)
 {
     std::vector<QVariant> values;
+    values.reserve(m_offsets.size());
     for (int field = 0; field < int(m_offsets.size()); ++field)
         values.push_back(value(field, bytes.data() + m_offsets[size_t(field)]));
     return values;

@@ -26,8 +26,8 @@ namespace {
 // Where the word tables the tests make keep their blocks: a 2 KiB header, then blocks of 16 KiB
 // with 35 records of 459 bytes each.
 constexpr qint64 kFirstBlockAt = 0x800;
-constexpr qint64 kBlockSize = 16 * 1024;
-constexpr int kRecordsPerBlock = 35;
+constexpr qint64 kBlockSize = qint64(16) * 1024;
+constexpr qint64 kRecordsPerBlock = 35;
 
 class ParadoxFileTest : public testing::Test {
 protected:
@@ -183,7 +183,7 @@ TEST_F(ParadoxFileTest, NamesRecordsAHeaderCountsPastItsBlocksAsOneRange)
 TEST_F(ParadoxFileTest, NamesTheRecordsOfDamagedBlocksAndReadsTheOthers)
 {
     const qint64 block10 = kFirstBlockAt + 9 * kBlockSize;
-    const auto recordAt = [&](qint64 block, int index) { return kFirstBlockAt + (block - 1) * kBlockSize + 6 + index * 459; };
+    const auto recordAt = [&](qint64 block, int index) { return kFirstBlockAt + (block - 1) * kBlockSize + 6 + qint64(index) * 459; };
     struct Case {
         const char *name;
         std::function<void()> damage;

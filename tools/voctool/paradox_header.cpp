@@ -123,8 +123,8 @@ void readNames(const HeaderBytes &head, qsizetype at, int headerSize, std::vecto
 // Paradox blocks are 1 to 4 KiB, and 8, 16 or 32 KiB from Paradox 7 on.
 bool isBlockSize(int kib)
 {
-    constexpr int sizes[] = {1, 2, 3, 4, 8, 16, 32};
-    return std::find(std::begin(sizes), std::end(sizes), kib) != std::end(sizes);
+    constexpr int kSizes[] = {1, 2, 3, 4, 8, 16, 32};
+    return std::find(std::begin(kSizes), std::end(kSizes), kib) != std::end(kSizes);
 }
 
 bool isPasswordProtected(const HeaderBytes &head, bool hasDataHeader)

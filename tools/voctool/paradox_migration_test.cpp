@@ -46,7 +46,7 @@ QVariant storedOption(const QString &directory)
     table.setDatabaseName(QDir(directory).absolutePath());
     table.setTableName(QStringLiteral("blum.db"));
     table.open();
-    const QVariant value = table.fieldValue(QStringLiteral("Bl"));
+    QVariant value = table.fieldValue(QStringLiteral("Bl"));
     table.close();
     return value;
 }
@@ -75,6 +75,7 @@ std::vector<WordRecord> sampleWords()
 std::vector<WordRecord> manyWords(int count)
 {
     std::vector<WordRecord> records;
+    records.reserve(count);
     for (int i = 0; i < count; ++i)
         records.push_back({count - i, QStringLiteral("word%1").arg(i), QStringLiteral("слово%1 ёлка").arg(i),
                            i % 3 ? QStringLiteral("[w%1]").arg(i) : QString()});

@@ -30,13 +30,13 @@ std::optional<std::int32_t> wholeNumber(const QVariant &value)
 {
     if (!value.isValid())
         return std::nullopt;
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
     bool isNumber = false;
     const double number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&isNumber)
                                                                : value.toDouble(&isNumber);
-    if (value.typeId() == QMetaType::Bool || !isNumber || number != std::floor(number) || number < lowest
-        || number > highest)
+    if (value.typeId() == QMetaType::Bool || !isNumber || number != std::floor(number) || number < kLowest
+        || number > kHighest)
         throw Failure(QStringLiteral("Npp '%1' is not a whole number of 32 bits").arg(value.toString()));
     return std::int32_t(number);
 }

@@ -158,7 +158,7 @@ int progressCommand(const QStringList &args, const QCommandLineParser &parser)
     return kDone;
 }
 
-const CommandRegistration registration{{
+const CommandRegistration kRegistration{{
     QStringLiteral("progress"),
     QStringLiteral("The learning mode's progress with the words of BASE: the words in each box and the hardest "
                    "words; or forgets it, or writes it out or takes it in as KVTML grades (KDE Parley's)."),

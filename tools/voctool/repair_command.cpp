@@ -17,7 +17,7 @@ int repair(const QStringList &args, const QCommandLineParser &)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("repair"),
     QStringLiteral("Rebuilds missing or damaged indexes of the word table and the lock side files, and removes "
                    "the triggers, views and virtual tables of the table files (the kit makes none), after "

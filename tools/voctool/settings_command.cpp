@@ -78,7 +78,7 @@ int settingsCommand(const QStringList &args, const QCommandLineParser &)
     return kDone;
 }
 
-const CommandRegistration registration{{
+const CommandRegistration kRegistration{{
     QStringLiteral("settings"),
     QStringLiteral("Lists the kit's settings (in $XDG_CONFIG_HOME/vocab/vocab.ini) with their values, shows the "
                    "one named, or switches it on or off; the strips' tray menu opens the same settings in a window."),

@@ -22,7 +22,7 @@ int setup(const QStringList &args, const QCommandLineParser &parser)
     return vocab::voctool::kDone;
 }
 
-const vocab::voctool::CommandRegistration registration{{
+const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("setup"),
     QStringLiteral("Lays out DIR for the programs to start in: read.me, the pictures in shapes/ and alias.dat "
                    "naming a word base made from the sample list in DIR/base, or BASE. Adds only what is "

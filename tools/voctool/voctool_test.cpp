@@ -565,7 +565,7 @@ TEST_F(Voctool, OnAFullDiskImportChangesNothingAndNamesTheCause)
     QByteArray words;
     for (int i = 0; i < 20000; ++i)
         words += QStringLiteral("%1\tword%1\tслово%1\t[wɜːd]\n").arg(i + 2).toUtf8();
-    disk.fill(16 * 1024);
+    disk.fill(qint64(16) * 1024);
 
     const ToolRun run = voctool({"import", base, "-"}, words);
     EXPECT_EQ(run.exitCode, 1);
@@ -586,7 +586,7 @@ TEST_F(Voctool, RestoreOnAFullDiskSaysTheDiskIsFull)
     ASSERT_EQ(voctool({"import", base, "-"}, "1\tcat\tкот\t\n").exitCode, 0);
     const QString before = exported(base);
     const WordBase copy(WordBase::numbered(3000));
-    disk.fill(16 * 1024);
+    disk.fill(qint64(16) * 1024);
     const ToolRun run = voctool({"restore", base, copy.wordFile()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot copy %1 into %2/enru.db.restoring-").arg(copy.wordFile(), base)))
@@ -804,7 +804,7 @@ TEST_F(Voctool, OnAFullDiskBackupLeavesNoPartOfTheCopy)
     if (!disk.mounted())
         GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): the full-disk case is not tested";
     const WordBase base(WordBase::numbered(3000));
-    disk.fill(8 * 1024);
+    disk.fill(qint64(8) * 1024);
     const ToolRun run = voctool({"backup", base.directory(), disk.path("copies/copy.db")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("full")) << run.err.toStdString();

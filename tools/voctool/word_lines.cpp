@@ -10,14 +10,14 @@ namespace vocab::voctool {
 namespace {
 
 // Lines gathered before they are handed to the device.
-constexpr qsizetype kPieceBytes = 256 * 1024;
+constexpr qsizetype kPieceBytes = qsizetype(256) * 1024;
 
 } // namespace
 
 WordLineWriter::WordLineWriter(QIODevice &out)
     : m_out(out)
 {
-    m_lines.reserve(kPieceBytes + 4 * 1024);
+    m_lines.reserve(kPieceBytes + qsizetype(4) * 1024);
 }
 
 void WordLineWriter::add(const vocab::store::WordBytes &record)

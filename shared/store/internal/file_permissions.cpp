@@ -9,8 +9,8 @@ namespace vocab::store {
 void keepPermissions(const QString &from, const QString &to)
 {
     // The "user" bits tell what this process may do, not what the file allows.
-    constexpr auto user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    if (!QFile::setPermissions(to, QFile::permissions(from) & ~user))
+    constexpr auto kUserBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    if (!QFile::setPermissions(to, QFile::permissions(from) & ~kUserBits))
         throw Failure(QStringLiteral("Cannot set the permissions of %1").arg(to));
 }
 

@@ -18,7 +18,7 @@ QString aliasFile()
 {
     static QTemporaryDir dir;
     static const QString file = [] {
-        const QString path = QDir(dir.path()).filePath(QStringLiteral("aliases.ini"));
+        QString path = QDir(dir.path()).filePath(QStringLiteral("aliases.ini"));
         qputenv("VOCAB_ALIASES", path.toUtf8());
         return path;
     }();
@@ -30,7 +30,7 @@ QString aliasFile()
 QString defineAlias(const QString &value)
 {
     static int made = 0;
-    const QString name = QStringLiteral("classroom%1").arg(++made);
+    QString name = QStringLiteral("classroom%1").arg(++made);
     QSettings aliases(aliasFile(), QSettings::IniFormat);
     aliases.setValue(QStringLiteral("aliases/") + name, value);
     aliases.sync();

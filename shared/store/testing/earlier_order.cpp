@@ -11,9 +11,7 @@ namespace vocab::store::testing {
 
 int earlierWeight(char32_t c)
 {
-    if (c >= U'A' && c <= U'Z')
-        c += 0x20;
-    else if (c >= 0x0410 && c <= 0x042F)
+    if ((c >= U'A' && c <= U'Z') || (c >= 0x0410 && c <= 0x042F))
         c += 0x20;
     else if (c >= 0x0400 && c <= 0x040F)
         c += 0x50;

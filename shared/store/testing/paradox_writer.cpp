@@ -87,6 +87,7 @@ void writeParadoxWordTable(const QString &path, int codePage, const std::vector<
         return value.isEmpty() ? QVariant() : QVariant(encoded(value, codePage));
     };
     std::vector<std::vector<QVariant>> rows;
+    rows.reserve(records.size());
     for (const WordRecord &record : records) {
         rows.push_back({record.npp ? QVariant(*record.npp) : QVariant(), text(record.english), text(record.russian),
                         text(record.transcription)});

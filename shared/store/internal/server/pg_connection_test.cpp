@@ -81,7 +81,7 @@ TEST_F(PgConnection, ALostSessionsMessageSaysEachReasonOnce)
         victim.exec(QStringLiteral("Cannot read the word table"), QStringLiteral("SELECT 1"));
         FAIL() << "no failure";
     } catch (const vocab::store::ServerUnreachable &failure) {
-        const QString message = failure.message();
+        const QString &message = failure.message();
         EXPECT_FALSE(message.contains(u'\n') || message.contains(u'\t')) << message.toStdString();
         EXPECT_FALSE(message.contains(u"FATAL")) << message.toStdString();
         for (const QString &reason : message.split(QStringLiteral("; ")))

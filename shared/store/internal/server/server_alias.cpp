@@ -73,7 +73,7 @@ std::optional<QString> connectionForm(const QString &value)
 
 std::optional<QString> serverConnectionOf(const QString &aliasValue)
 {
-    const std::optional<QString> value = connectionForm(aliasValue.trimmed());
+    std::optional<QString> value = connectionForm(aliasValue.trimmed());
     if (!value)
         return std::nullopt;
     char *error = nullptr;

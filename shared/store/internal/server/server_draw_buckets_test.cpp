@@ -96,9 +96,10 @@ void expectCountsBelowAgreeWithTheWalk(const Connection &connection, const QStri
 // Inserts, deletes and renumbers as any program writing plain SQL makes them.
 void changeEverything(const Connection &connection)
 {
-    for (const char *sql : {"INSERT INTO enru (\"Npp\", \"Eword\") VALUES (NULL, 'blank1'), (NULL, 'blank2'), (5, 'tie'),"
-                            " (5, 'tie2'), (-3, 'minus'), (-2000, 'far minus'), (1000000000, 'far'), (2147483647, 'top'),"
-                            " (-2147483648, 'bottom')",
+    const char *const insertEdges = "INSERT INTO enru (\"Npp\", \"Eword\") VALUES (NULL, 'blank1'), (NULL, 'blank2'),"
+                                    " (5, 'tie'), (5, 'tie2'), (-3, 'minus'), (-2000, 'far minus'), (1000000000, 'far'),"
+                                    " (2147483647, 'top'), (-2147483648, 'bottom')";
+    for (const char *sql : {insertEdges,
                             "DELETE FROM enru WHERE \"Npp\" % 7 = 0",
                             "UPDATE enru SET \"Npp\" = \"Npp\" + 5000 WHERE \"Npp\" % 3 = 0 AND \"Npp\" < 100000",
                             "UPDATE enru SET \"Npp\" = NULL WHERE \"Npp\" % 5 = 1",

@@ -18,7 +18,7 @@ namespace {
 // process are kept here: (connection, table key, id).
 using HeldKey = std::tuple<const Connection *, std::int32_t, std::int64_t>;
 
-std::mutex heldMutex;
+std::mutex g_heldMutex;
 std::set<HeldKey> &heldKeys()
 {
     static std::set<HeldKey> keys;
@@ -54,7 +54,7 @@ void ServerRecordLock::lock(std::int64_t id)
     if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
         throw Failure(QStringLiteral("Cannot lock record %1 of %2: the id is out of range").arg(id).arg(m_table));
     const HeldKey key{&m_connection, m_tableKey, id};
-    std::lock_guard guard(heldMutex);
+    std::lock_guard guard(g_heldMutex);
     if (heldKeys().count(key))
         throw Failure(QStringLiteral("Record locked by another user"));
     // CASE, unlike AND, evaluates in order: no record lock is taken without the gate. The
@@ -80,7 +80,7 @@ void ServerRecordLock::release()
         return;
     const std::int64_t id = *std::exchange(m_id, std::nullopt);
     {
-        std::lock_guard guard(heldMutex);
+        std::lock_guard guard(g_heldMutex);
         heldKeys().erase({&m_connection, m_tableKey, id});
     }
     try {

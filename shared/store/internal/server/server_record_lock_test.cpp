@@ -21,7 +21,7 @@ using vocab::store::testing::ServerTest;
 
 namespace {
 
-const QString locked = QStringLiteral("Record locked by another user");
+const QString kLocked = QStringLiteral("Record locked by another user");
 
 class ServerLock : public ServerTest {
 protected:
@@ -41,8 +41,8 @@ QString lockWithin10s(ServerRecordLock &lock, std::int64_t id)
 {
     const QDeadlineTimer deadline(10000);
     for (;;) {
-        const QString outcome = failureOf([&] { lock.lock(id); });
-        if (outcome != locked || deadline.hasExpired())
+        QString outcome = failureOf([&] { lock.lock(id); });
+        if (outcome != kLocked || deadline.hasExpired())
             return outcome;
         QThread::msleep(20);
     }
@@ -59,14 +59,14 @@ TEST_F(ServerLock, ARecordLockedOnOneConnectionIsRefusedOnAnother)
     ServerRecordLock otherTable(second, QStringLiteral("blum"));
 
     editor.lock(5);
-    EXPECT_EQ(failureOf([&] { other.lock(5); }), locked);
+    EXPECT_EQ(failureOf([&] { other.lock(5); }), kLocked);
     EXPECT_EQ(failureOf([&] { other.lock(6); }), QStringLiteral("(no failure)")) << "another record is free";
     EXPECT_EQ(failureOf([&] { otherTable.lock(5); }), QStringLiteral("(no failure)")) << "the same id in another table is free";
 
     editor.lock(7);  // one record at a time: 5 is released
     EXPECT_EQ(editor.lockedId(), 7);
     EXPECT_EQ(failureOf([&] { other.lock(5); }), QStringLiteral("(no failure)"));
-    EXPECT_EQ(failureOf([&] { other.lock(7); }), locked);
+    EXPECT_EQ(failureOf([&] { other.lock(7); }), kLocked);
     editor.release();
     EXPECT_EQ(failureOf([&] { other.lock(7); }), QStringLiteral("(no failure)"));
 }
@@ -77,7 +77,7 @@ TEST_F(ServerLock, TwoHoldersOnOneConnectionConflictAsTwoConnectionsDo)
     ServerRecordLock first(connection, QStringLiteral("enru"));
     ServerRecordLock second(connection, QStringLiteral("enru"));
     first.lock(1);
-    EXPECT_EQ(failureOf([&] { second.lock(1); }), locked);
+    EXPECT_EQ(failureOf([&] { second.lock(1); }), kLocked);
     {
         ServerRecordLock gone(connection, QStringLiteral("enru"));
         gone.lock(2);
@@ -92,7 +92,7 @@ TEST_F(ServerLock, TheServerReleasesTheLocksOfAnEndedSession)
     auto victim = std::make_unique<Connection>(database().connectionString());
     auto holder = std::make_unique<ServerRecordLock>(*victim, QStringLiteral("enru"));
     holder->lock(3);
-    ASSERT_EQ(failureOf([&] { waiting.lock(3); }), locked);
+    ASSERT_EQ(failureOf([&] { waiting.lock(3); }), kLocked);
 
     const auto ended = other.exec(QStringLiteral("terminate"), QStringLiteral("SELECT pg_terminate_backend($1, 10000)"),
                                   {victim->backendPid()});
@@ -109,7 +109,7 @@ TEST_F(ServerLock, TheServerReleasesTheLocksOfAKilledProgram)
 
     const Connection connection(database().connectionString());
     ServerRecordLock editor(connection, QStringLiteral("enru"));
-    EXPECT_EQ(failureOf([&] { editor.lock(9); }), locked);
+    EXPECT_EQ(failureOf([&] { editor.lock(9); }), kLocked);
     program.kill();
     EXPECT_EQ(lockWithin10s(editor, 9), QStringLiteral("(no failure)")) << "the lock of the killed program is gone";
 }
@@ -126,7 +126,7 @@ TEST_F(ServerLock, AMissingTableAndAnIdOutOfRangeAreNamed)
 }
 
 // A command that rewrites the table holds its gate for its transaction: no record of that table
-// is locked meanwhile, a record of another table is, and the command refuses a held lock.
+// is kLocked meanwhile, a record of another table is, and the command refuses a held lock.
 TEST_F(ServerLock, NoRecordOfATableIsLockedWhileACommandRewritesIt)
 {
     const Connection command(database().connectionString());

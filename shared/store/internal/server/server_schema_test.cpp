@@ -29,7 +29,7 @@ namespace {
 // Words where a case-blind order can go wrong: case pairs in Latin and Cyrillic, Ё against Е
 // and Ж, the Cyrillic letters outside А..Я, punctuation between the Latin cases, letters no
 // rule folds, characters outside the BMP, control characters after е, prefixes, accents.
-const QStringList trickyWords = {
+const QStringList kTrickyWords = {
     QString(), "a", "A", "ab", "Ab", "aB", "abc", "b", "Z", "z", "[", "_", "`", "{", "0", "9", " ", "a b",
     "Alpha", "alpha2", "beta", "BETA0", "Еда", "ель", "ёж", "Жук", "Е", "е", "Ё", "ё", "ея", "еЯ", "ёа",
     "ее", "её", "ёе", "ёё", "Ж", "ж", "Ѐ", "ѐ", "Ђ", "ђ", "Џ", "џ", "Я", "я", "а", "А", "ъ", "Ъ", "É",
@@ -45,10 +45,11 @@ const QStringList trickyWords = {
 std::vector<WordRecord> trickyRecords()
 {
     std::vector<WordRecord> records;
-    const int n = int(trickyWords.size());
+    const int n = int(kTrickyWords.size());
+    records.reserve(n);
     for (int i = 0; i < n; ++i)
-        records.push_back({i % 7 == 0 ? std::nullopt : std::optional<std::int32_t>(i % 11 - 3), trickyWords[i],
-                           trickyWords[(i * 5 + 3) % n], trickyWords[(i * 7 + 1) % n]});
+        records.push_back({i % 7 == 0 ? std::nullopt : std::optional<std::int32_t>(i % 11 - 3), kTrickyWords[i],
+                           kTrickyWords[(i * 5 + 3) % n], kTrickyWords[(i * 7 + 1) % n]});
     return records;
 }
 
@@ -109,7 +110,7 @@ QStringList serverOrder(const Connection &connection, const QString &index)
 
 class ServerSchema : public ServerTest {};
 
-const QString indexes[] = {"numpp", "er", "re", "transcr", ""};
+const QString kIndexes[] = {"numpp", "er", "re", "transcr", ""};
 
 // The same records in the same order on both kinds: as the server's index walks them, and as
 // a table on a server alias does.
@@ -119,7 +120,7 @@ void expectSameOrders(const Connection &connection, const std::vector<WordRecord
     createServerWordTable(connection);
     insertServerWords(connection, records);
     const AnyBase server(BaseKind::Server, records);
-    for (const QString &index : indexes) {
+    for (const QString &index : kIndexes) {
         const QStringList expected = tableOrder(base.directory(), index);
         ASSERT_EQ(expected.size(), qsizetype(records.size()));
         EXPECT_EQ(serverOrder(connection, index), expected) << "index " << index.toStdString();

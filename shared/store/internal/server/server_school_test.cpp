@@ -161,7 +161,7 @@ TEST_F(SchoolTest, WhatTheAliasSaysOfTheServerToTakeWinsOverThePurpose)
 TEST_F(SchoolTest, TheReadingSectionServesTheStripsAndTheAliasesSectionTheEditor)
 {
     const auto schoolAlias = [&] {
-        const QString alias = defineAlias(school().sessionPool());
+        QString alias = defineAlias(school().sessionPool());
         defineReadingAlias(alias, school().transactionPool());
         return alias;
     };

@@ -54,7 +54,7 @@ QString editWithin10s(Table &table)
 {
     const QDeadlineTimer deadline(10000);
     for (;;) {
-        const QString outcome = failureOf([&] { table.edit(); });
+        QString outcome = failureOf([&] { table.edit(); });
         if (outcome != kLocked || deadline.hasExpired())
             return outcome;
         QThread::msleep(20);

@@ -26,7 +26,7 @@ struct Part {
     std::exception_ptr failure;
 };
 
-void readPart(Part &part, const QString &path, const QString &select, int columns, WordSearch search,
+void readPart(Part &part, const QString &path, const QString &select, int columns, const WordSearch &search,
               std::size_t most, std::atomic<std::size_t> &foundInAll)
 {
     try {

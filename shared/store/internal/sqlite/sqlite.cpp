@@ -159,7 +159,7 @@ Database Database::create(const QString &path)
 Database::Database(Database &&other) noexcept
     : m_readOnly(other.m_readOnly)
     , m_path(std::move(other.m_path))
-    , m_seen(std::move(other.m_seen))
+    , m_seen(other.m_seen)
     , m_prepared(std::make_unique<PreparedStatements>())
     , m_refused(std::move(other.m_refused))
 {
