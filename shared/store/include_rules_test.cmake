@@ -1,5 +1,5 @@
-# Shows that include_rules.cmake refuses each kind of broken include, naming the file and the rule:
-# it runs the check on small scratch stores of one file each under WORK_DIR.
+# Shows that include_rules.cmake and tree_include_rules.cmake refuse each kind of broken include,
+# naming the file and the rule: it runs the checks on small scratch trees of a few files under WORK_DIR.
 cmake_minimum_required(VERSION 3.20)
 string(RANDOM LENGTH 12 run)
 set(root "${WORK_DIR}/include_rules_test-${run}")
@@ -34,5 +34,38 @@ file(WRITE "${store}/internal/server/x.cpp" "#include \"shared/store/internal/ta
 execute_process(COMMAND ${CMAKE_COMMAND} -DSTORE_DIR=${store} -P ${RULES} RESULT_VARIABLE result ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "includes the rules allow were refused:\n${err}")
+endif()
+
+# Outside the store (tree_include_rules.cmake): a program's file or a test that includes the
+# store's internal parts is refused; the store's own files, its fixtures, the kit's SQLite layer,
+# the listed benchmarks and build trees pass.
+function(expect_tree_refused file include)
+  string(RANDOM LENGTH 8 name)
+  set(tree "${root}/${name}")
+  file(WRITE "${tree}/${file}" "#include \"${include}\"\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${TREE_RULES}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(expected "${file} includes ${include}: only the store includes its internal parts")
+  string(FIND "${err}" "${expected}" at)
+  if(result EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "${file} including ${include}: expected a refusal saying\n  ${expected}\ngot (${result}):\n${err}")
+  endif()
+endfunction()
+
+expect_tree_refused(shared/learning/progress_store.cpp shared/store/internal/sqlite/sqlite.h)
+expect_tree_refused(editor/editor_server_test.cpp shared/store/internal/server/pg_connection.h)
+expect_tree_refused(bench/raw_tick.cpp shared/store/internal/sqlite/sqlite.h)
+
+set(tree "${root}/tree-allowed")
+file(WRITE "${tree}/shared/store/testing/behind_the_table.cpp" "#include \"shared/store/internal/sqlite/sqlite.h\"\n")
+file(WRITE "${tree}/editor/editor_failure_test.cpp"
+     "#include \"shared/store/testing/behind_the_table.h\"\n#include \"shared/store/table.h\"\n")
+file(WRITE "${tree}/shared/learning/progress_store.cpp" "#include \"shared/sqlite/sqlite.h\"\n")
+file(WRITE "${tree}/bench/bench_server.cpp" "#include \"shared/store/internal/server/server_schema.h\"\n")
+file(WRITE "${tree}/build-x/CMakeCache.txt" "")
+file(WRITE "${tree}/build-x/moc_x.cpp" "#include \"shared/store/internal/sqlite/sqlite.h\"\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${TREE_RULES} RESULT_VARIABLE result ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "includes the tree's rules allow were refused:\n${err}")
 endif()
 file(REMOVE_RECURSE "${root}")

@@ -56,7 +56,8 @@ void makeServerBase(const QString &connection, ServerTables tables, const std::v
     pg::createServerWordTable(server);
     if (tables == ServerTables::WordsAndOptions)
         pg::createServerOptionTable(server);
-    pg::insertServerWords(server, records);
+    if (!records.empty())
+        pg::insertServerWords(server, records);
 }
 
 void addServerWords(const QString &connection, const std::vector<WordRecord> &records)
