@@ -3,10 +3,9 @@
 #include "bench/tick_positions.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/server/pg_connection.h"
-#include "shared/store/internal/server/server_schema.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/pg_test_server.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +22,15 @@ protected:
             return;
         // Blank numbers over several buckets by id, numbers below zero, runs of one number and
         // numbers far apart.
-        store::pg::Connection connection(database().connectionString());
-        store::pg::createServerWordTable(connection);
-        connection.exec(QStringLiteral("fill"),
-                        QStringLiteral("INSERT INTO enru (\"Npp\", \"Eword\", \"Rword\") SELECT CASE i % 5 WHEN 0 THEN NULL"
-                                       " WHEN 1 THEN -i WHEN 2 THEN 7 ELSE i * 37 END, 'e' || i, 'р' || i"
-                                       " FROM generate_series(1, 3000) AS i"));
+        store::testing::makeServerBase(database().connectionString(), store::testing::ServerTables::Words, {});
+        exec(QStringLiteral("INSERT INTO enru (\"Npp\", \"Eword\", \"Rword\") SELECT CASE i % 5 WHEN 0 THEN NULL"
+                            " WHEN 1 THEN -i WHEN 2 THEN 7 ELSE i * 37 END, 'e' || i, 'р' || i"
+                            " FROM generate_series(1, 3000) AS i"));
     }
 
     void exec(const QString &sql) const
     {
-        store::pg::Connection(database().connectionString()).exec(QStringLiteral("write"), sql);
+        store::testing::runOnServer(database().connectionString(), sql);
     }
 
     // The floor's words at every position are the store's: the strips' walk to that position.

@@ -1,9 +1,6 @@
 #include "bench/raw_tick.h"
 
-// The floor measures raw SQLite on purpose, beside the store: it reaches into the store's
-// SQLite layer for the strips' read mode only.
-#include "shared/store/internal/sqlite/sqlite.h"
-
+// The floor measures raw SQLite on purpose, beside the store: it uses SQLite's C API alone.
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -44,7 +41,10 @@ RawSqliteTick::RawSqliteTick(const QString &file, strip_tick::RandomSource::Cloc
         sqlite3_close(m_db);
         throw std::runtime_error(message);
     }
-    vocab::store::sql::mapWholeFile(m_db);  // read as the strips read
+    // The whole file mapped (as far as SQLite's build allows; a larger size is lowered to its
+    // limit, and a failed mapping falls back to reads) instead of copied into a private page
+    // cache.
+    sqlite3_exec(m_db, "PRAGMA mmap_size = 9223372036854775807", nullptr, nullptr, nullptr);
     try {
         m_begin = prepare("BEGIN");
         m_commit = prepare("COMMIT");

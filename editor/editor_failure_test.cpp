@@ -5,8 +5,8 @@
 #include "editor/design_look.h"
 #include "editor/testing/editor_rig.h"
 
-#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/table.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/test_support/qt_print.h"
 
 #include <QDir>
@@ -82,10 +82,7 @@ TEST(EditorFailureTest, AFailedReopenLeavesTheTableClosedAndTheControlsAsTheyWer
 TEST(EditorFailureTest, ARefusedRecordAtEndInputStaysPendingInInputMode)
 {
     EditorRig rig(numberedWords(2));
-    {
-        vocab::store::sql::Database db(rig.wordFile(), false);
-        db.exec(QStringLiteral("CREATE UNIQUE INDEX refuse ON enru (Eword)"));
-    }
+    vocab::store::testing::runOnTableFile(rig.wordFile(), QStringLiteral("CREATE UNIQUE INDEX refuse ON enru (Eword)"));
     rig.start();
     TForm1 &form = rig.form();
     rig.click(form.Button1);
@@ -111,8 +108,8 @@ TEST(EditorFailureTest, ARefusedRecordAtEndInputStaysPendingInInputMode)
 TEST(EditorFailureTest, APlantedTriggerIsNamedAndRunsNot)
 {
     EditorRig rig(numberedWords(3));
-    vocab::store::sql::Database(rig.wordFile(), false)
-        .exec(QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END"));
+    vocab::store::testing::runOnTableFile(
+        rig.wordFile(), QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END"));
     rig.start();
     TForm1 &form = rig.form();
     rig.click(form.Button1);

@@ -6,10 +6,9 @@
 #include "editor/testing/editor_rig.h"
 #include "editor/testing/peer.h"
 
-#include "shared/store/internal/server/pg_connection.h"
-#include "shared/store/internal/server/server_schema.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/pg_test_server.h"
 
 #include <QPushButton>
@@ -33,11 +32,8 @@ protected:
         if (const auto reason = vocab::store::testing::testServerSkipReason())
             GTEST_SKIP() << reason->toStdString();
         m_server.emplace();
-        {
-            const vocab::store::pg::Connection connection(m_server->connectionString());
-            vocab::store::pg::createServerWordTable(connection);
-            vocab::store::pg::insertServerWords(connection, numberedWords(3));
-        }
+        vocab::store::testing::makeServerBase(m_server->connectionString(), vocab::store::testing::ServerTables::Words,
+                                              numberedWords(3));
         m_alias = vocab::store::testing::defineAlias(m_server->uri());
         m_rig.emplace(std::vector<vocab::store::WordRecord>{}, m_alias);
         m_rig->start();
@@ -117,10 +113,7 @@ TEST_F(EditorServerTest, AReconnectWhileTheServerIsStoppedFailsAndOnceItIsBackSh
         << rig.user().texts().front().toStdString();
 
     server.resume();
-    {
-        const vocab::store::pg::Connection connection(server.connectionString());
-        vocab::store::pg::insertServerWords(connection, {numberedWords(4).back()});
-    }
+    vocab::store::testing::addServerWords(server.connectionString(), {numberedWords(4).back()});
     rig.click(form.Button8);
     ASSERT_EQ(rig.user().texts().size(), 2);
     EXPECT_EQ(rig.user().texts().back(), QStringLiteral("Переконнект прошел успешно."));

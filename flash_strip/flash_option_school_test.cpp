@@ -10,9 +10,8 @@
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/program_directory.h"
 #include "shared/store/connection_purpose.h"
-#include "shared/store/internal/server/pg_connection.h"
-#include "shared/store/internal/server/server_schema.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/pg_school.h"
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
@@ -28,7 +27,6 @@ namespace vocab::vocblink {
 namespace {
 
 using vocab::frame::testing::BoxAnswerer;
-using vocab::store::pg::Connection;
 using vocab::store::testing::School;
 
 // The name the strips' sessions give the servers, to tell them from the test's own.
@@ -43,10 +41,8 @@ protected:
         m_school.emplace();
         if (const auto reason = m_school->skipReason())
             GTEST_SKIP() << reason->toStdString();
-        const Connection primary(m_school->primary());
-        vocab::store::pg::createServerWordTable(primary);
-        vocab::store::pg::createServerOptionTable(primary);
-        vocab::store::pg::insertServerWords(primary, vocab::store::testing::WordBase::numbered(5));
+        vocab::store::testing::makeServerBase(m_school->primary(), vocab::store::testing::ServerTables::WordsAndOptions,
+                                              vocab::store::testing::WordBase::numbered(5));
         m_school->awaitReplica();
         vocab::frame::clearEndRequest();
         // vocblink's start-up gives this purpose before anything opens.
@@ -80,10 +76,9 @@ protected:
     // Bl of every record of the option table on SERVER.
     static QStringList stored(const QString &server)
     {
-        const auto rows = Connection(server).exec(QStringLiteral("read"), QStringLiteral("SELECT \"Bl\" FROM blum ORDER BY id"));
         QStringList values;
-        for (int row = 0; row < rows.rowCount(); ++row)
-            values << rows.text(row, 0);
+        for (const QStringList &row : vocab::store::testing::rowsFromServer(server, QStringLiteral("SELECT \"Bl\" FROM blum ORDER BY id")))
+            values << row.first();
         return values;
     }
 

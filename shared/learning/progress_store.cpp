@@ -1,7 +1,7 @@
 #include "shared/learning/progress_store.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/sqlite/sqlite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +17,8 @@ namespace vocab::learning {
 
 namespace {
 
-using vocab::store::sql::Database;
-using vocab::store::sql::Statement;
+using vocab::sqlite::Database;
+using vocab::sqlite::Statement;
 
 // The file's format, in SQLite's user_version: a later version reads it and migrates from it.
 constexpr int kFormat = 1;
@@ -52,7 +52,7 @@ void useWriteAheadLog(Database &db)
         try {
             db.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
             return;
-        } catch (const vocab::store::sql::Error &) {
+        } catch (const vocab::sqlite::Error &) {
             if ((sqlite3_errcode(db.handle()) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline)
                 throw;
         }
@@ -69,7 +69,7 @@ Database openFile(const QString &path)
     useWriteAheadLog(db);
     // Two strips starting at once both find no table: the second waits for the first one's
     // transaction and then finds it.
-    vocab::store::sql::inTransaction(db, [&] {
+    vocab::sqlite::inTransaction(db, [&] {
         auto &version = db.prepared(QStringLiteral("PRAGMA user_version"));
         version.step();
         const std::int64_t format = version.columnInt(0);

@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace vocab::store::sql {
+namespace vocab::sqlite {
 class Database;
 }
 
@@ -84,7 +84,7 @@ private:
     std::int64_t dataVersion() const;
 
     QString m_path;
-    std::unique_ptr<vocab::store::sql::Database> m_db;
+    std::unique_ptr<vocab::sqlite::Database> m_db;
     // The last snapshot and the data version it was read at; stale after a write of this store's.
     mutable std::optional<ProgressSnapshot> m_snapshot;
     mutable std::int64_t m_snapshotVersion = 0;

@@ -1,7 +1,7 @@
 #include "shared/learning/progress_store.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/sqlite/sqlite.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,7 +81,7 @@ TEST_F(ProgressStoreTest, AFileOfALaterVersionIsRefusedWithWhatToDo)
         store.mark(QStringLiteral("cat"), true);
     }
     // A later kit's file: its format number is above this one's.
-    store::sql::Database::create(path()).exec(QStringLiteral("PRAGMA user_version = 99"));
+    sqlite::Database::create(path()).exec(QStringLiteral("PRAGMA user_version = 99"));
     try {
         ProgressStore store(path());
         FAIL() << "opened";

@@ -3,9 +3,8 @@
 
 #include "shared/frame/main_window.h"
 #include "shared/store/connection_purpose.h"
-#include "shared/store/internal/server/pg_connection.h"
-#include "shared/store/internal/server/server_schema.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/pg_school.h"
 #include "shared/store/testing/pg_test_server.h"
@@ -33,9 +32,7 @@ protected:
         m_school.emplace();
         if (const auto reason = m_school->skipReason())
             GTEST_SKIP() << reason->toStdString();
-        const store::pg::Connection primary(m_school->primary());
-        store::pg::createServerWordTable(primary);
-        store::pg::insertServerWords(primary, store::testing::WordBase::numbered(5));
+        store::testing::makeServerBase(m_school->primary(), store::testing::ServerTables::Words, store::testing::WordBase::numbered(5));
         m_school->awaitReplica();
         frame::clearEndRequest();
         // A strip's start-up gives this purpose before anything opens.
@@ -97,10 +94,8 @@ TEST_F(SchoolTick, AStripThatWasOnTheLostPrimaryTicksFromTheReplicaWithoutABox)
     testing::StripRig rig;
     startOn(rig, school().bothServers() + QStringLiteral("&target_session_attrs=any"));
     EXPECT_EQ(failureOf([&] { tick(rig.words); }).toStdString(), kNoFailure);
-    ASSERT_EQ(store::pg::Connection(school().primary())
-                  .exec(QStringLiteral("count"), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE "
-                                                                "datname = 'vocab' AND pid <> pg_backend_pid()"))
-                  .integer(0, 0),
+    ASSERT_EQ(store::testing::numberFromServer(school().primary(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE "
+                                                                                 "datname = 'vocab' AND pid <> pg_backend_pid()")),
               1)
         << "the strip is on the primary";
 

@@ -4,9 +4,8 @@
 
 #include "shared/frame/main_window.h"
 #include "shared/frame/testing/box_answerer.h"
-#include "shared/store/internal/server/pg_connection.h"
-#include "shared/store/internal/server/server_schema.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
@@ -31,11 +30,7 @@ TEST(ServerTick, ATickWhileTheServerIsDownShowsTheStoresMessageAndTheFirstTickOn
         GTEST_SKIP() << reason->toStdString();
     frame::clearEndRequest();
     store::testing::OwnServer server;
-    {
-        const store::pg::Connection connection(server.connectionString());
-        store::pg::createServerWordTable(connection);
-        store::pg::insertServerWords(connection, store::testing::WordBase::numbered(3));
-    }
+    store::testing::makeServerBase(server.connectionString(), store::testing::ServerTables::Words, store::testing::WordBase::numbered(3));
     testing::StripRig rig;
     rig.clockAdvances = true;
     rig.Table1.setDatabaseName(store::testing::defineAlias(server.uri()));
@@ -75,9 +70,8 @@ protected:
             GTEST_SKIP() << reason->toStdString();
         frame::clearEndRequest();
         m_server.emplace();
-        const store::pg::Connection connection(m_server->connectionString());
-        store::pg::createServerWordTable(connection);
-        store::pg::insertServerWords(connection, store::testing::WordBase::numbered(3));
+        store::testing::makeServerBase(m_server->connectionString(), store::testing::ServerTables::Words,
+                                       store::testing::WordBase::numbered(3));
         rig.clockAdvances = true;
         rig.Table1.setDatabaseName(store::testing::defineAlias(m_server->uri()));
         rig.Table1.setTableName(QStringLiteral("enru.DB"));

@@ -4,7 +4,7 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/database_name.h"
-#include "shared/store/internal/server/server_alias.h"
+#include "shared/store/testing/alias_value.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <QStringDecoder>
@@ -36,7 +36,7 @@ void requireHiddenPasswords(const QString &text)
         vocab::fuzz::require(!vocab::store::withPasswordsMasked(value).contains(secret),
                              "a masked value shows no password");
         try {
-            vocab::store::pg::serverConnectionOf(value);
+            vocab::store::testing::serverConnectionOfAliasValue(value);
         } catch (const vocab::Failure &failure) {
             vocab::fuzz::require(!failure.message().contains(secret), "no failure shows the alias's password");
         }

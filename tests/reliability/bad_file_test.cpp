@@ -3,7 +3,7 @@
 
 #include "tests/reliability/actor.h"
 
-#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/word_base.h"
 
 #include <QDir>
@@ -22,8 +22,7 @@ using vocab::store::testing::WordBase;
 
 void runSql(const QString &file, const char *statements)
 {
-    vocab::store::sql::Database db(file, false);
-    db.exec(QString::fromUtf8(statements));
+    vocab::store::testing::runOnTableFile(file, QString::fromUtf8(statements));
 }
 
 void overwrite(const QString &file, const QByteArray &content)

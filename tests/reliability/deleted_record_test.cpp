@@ -5,7 +5,7 @@
 
 #include "tests/reliability/word_table.h"
 
-#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,7 @@ TEST(ReadAfterAnotherProgramDeletes, StillGivesAWordPair)
     for (int i = 0; i < 4; ++i)
         strip.next();
 
-    vocab::store::sql::Database editor(base.wordFile(), false);
-    editor.exec(QStringLiteral("DELETE FROM enru WHERE Npp = 5"));
+    vocab::store::testing::runOnTableFile(base.wordFile(), QStringLiteral("DELETE FROM enru WHERE Npp = 5"));
 
     QString english;
     EXPECT_NO_THROW(english = strip.fieldText(QStringLiteral("Eword")));

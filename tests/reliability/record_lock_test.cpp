@@ -5,7 +5,7 @@
 #include "tests/reliability/word_table.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
@@ -78,15 +78,9 @@ TEST(RecordLockOfAnyRowid, KeepsOthersOffThatRecordOnlyAcrossProcesses)
     const WordBase base;
     const std::int64_t rowids[] = {std::numeric_limits<std::int64_t>::min(), -1, 0, 1,
                                    std::numeric_limits<std::int64_t>::max()};
-    {
-        vocab::store::sql::Database db(base.wordFile(), false);
-        vocab::store::sql::Statement insert(db, QStringLiteral("INSERT INTO enru (rowid, Npp, Eword) VALUES (?1, ?2, ?3)"));
-        for (int npp = 1; npp <= 5; ++npp) {
-            insert.bind(1, rowids[npp - 1]).bind(2, std::int64_t(npp)).bind(3, QVariant(QStringLiteral("word%1").arg(npp)));
-            insert.step();
-            insert.reset();
-        }
-    }
+    for (int npp = 1; npp <= 5; ++npp)
+        vocab::store::testing::runOnTableFile(base.wordFile(), QStringLiteral("INSERT INTO enru (rowid, Npp, Eword) VALUES (?1, ?2, ?3)"),
+                                              {qlonglong(rowids[npp - 1]), qlonglong(npp), QStringLiteral("word%1").arg(npp)});
     for (const int held : {1, 2, 3}) {
         Actor holder({"locker", base.directory(), QString::number(held)});
         ASSERT_EQ(holder.waitForLine("locked"), "locked");

@@ -6,7 +6,7 @@
 #include "tests/reliability/word_table.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite/sqlite.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/word_base.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +38,8 @@ protected:
 
     QString integrity() const
     {
-        vocab::store::sql::Database db(base.wordFile(), true);
-        vocab::store::sql::Statement check(db, QStringLiteral("PRAGMA integrity_check"));
-        return check.step() ? check.columnText(0) : QString();
+        const auto rows = vocab::store::testing::rowsFromTableFile(base.wordFile(), QStringLiteral("PRAGMA integrity_check"));
+        return rows.isEmpty() ? QString() : rows.first().first();
     }
 
     WordBase base{words("old", 5)};

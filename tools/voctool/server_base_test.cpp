@@ -1,9 +1,9 @@
 // voctool on a server base named by an alias: create, export, and copy between a directory base
 // and a server base, both ways, with the flash option going along.
 
-#include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/table.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/pg_lock_holder_process.h"
 #include "shared/store/testing/pg_test_server.h"
 #include "shared/store/testing/word_base.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using vocab::store::pg::Connection;
+using vocab::store::testing::runOnServer;
 using vocab::store::testing::defineAlias;
 using vocab::store::testing::LockHolderProcess;
 using vocab::store::testing::ServerDatabase;
@@ -136,7 +136,7 @@ TEST_F(VoctoolServer, ImportsAListIntoAServerBaseAndChecksIt)
     const ToolRun blank = voctool({QStringLiteral("check"), server});
     EXPECT_EQ(blank.exitCode, 3);
     EXPECT_TRUE(blank.err.contains(u"the record Npp 9 (dog, -) has a blank Russian word")) << blank.err.toStdString();
-    Connection(database().connectionString()).exec(QStringLiteral("drop"), QStringLiteral("DROP INDEX er"));
+    runOnServer(database().connectionString(), QStringLiteral("DROP INDEX er"));
     const ToolRun broken = voctool({QStringLiteral("check"), server});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.err.contains(u"Index not found: er")) << broken.err.toStdString();
@@ -192,13 +192,13 @@ TEST_F(VoctoolServerOfThreeWords, RestoresAndRepairsAServerBaseByItsAlias)
     const QTemporaryDir saved;
     const QString copy = saved.filePath(QStringLiteral("copy.db"));
     ASSERT_EQ(voctool({QStringLiteral("backup"), server, copy}).exitCode, 0);
-    Connection(database().connectionString()).exec(QStringLiteral("change"), QStringLiteral("DELETE FROM enru"));
+    runOnServer(database().connectionString(), QStringLiteral("DELETE FROM enru"));
 
     const ToolRun restored = voctool({QStringLiteral("restore"), server, copy});
     ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
     EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, before);
 
-    Connection(database().connectionString()).exec(QStringLiteral("drop"), QStringLiteral("DROP INDEX er"));
+    runOnServer(database().connectionString(), QStringLiteral("DROP INDEX er"));
     EXPECT_EQ(voctool({QStringLiteral("check"), server}).exitCode, 1);
     const ToolRun repaired = voctool({QStringLiteral("repair"), server});
     ASSERT_EQ(repaired.exitCode, 0) << repaired.err.toStdString();
@@ -221,7 +221,7 @@ TEST_F(VoctoolServerOfThreeWords, RestoreRepairAndUpdateWaitForAnEditorsPendingC
                                       {QStringLiteral("import"), QStringLiteral("--update"), server, list}};
 
     const std::int64_t edited =
-        Connection(database().connectionString()).exec(QStringLiteral("read"), QStringLiteral("SELECT min(id) FROM enru")).integer(0, 0);
+        vocab::store::testing::numberFromServer(database().connectionString(), QStringLiteral("SELECT min(id) FROM enru"));
     LockHolderProcess editor(database().connectionString(), QStringLiteral("enru"), edited);
     for (const QStringList &command : commands) {
         const ToolRun refused = voctool(command);

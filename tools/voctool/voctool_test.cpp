@@ -1,8 +1,7 @@
 // voctool as a user runs it: the built program, started as a process.
 
-#include "shared/store/internal/sqlite/sqlite.h"
 #include "shared/store/table.h"
-#include "shared/store/testing/earlier_order.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/paradox_writer.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/test_support/files.h"
@@ -325,8 +324,7 @@ TEST_F(Voctool, ExportWritesEveryStoredValueAsTheTableReadsIt)
     // Values other SQLite tools may have stored: numbers in text fields and texts in Npp, bytes
     // that are no UTF-8, a byte-order mark, a noncharacter, empty texts beside blank ones.
     const WordBase base({{1, "plain", "простой", "[pleɪn]"}});
-    vocab::store::sql::Database db(base.wordFile(), false);
-    db.exec(QStringLiteral(
+    vocab::store::testing::runOnTableFile(base.wordFile(), QStringLiteral(
         "INSERT INTO enru VALUES (NULL, '', NULL, 'blank Npp');"
         "INSERT INTO enru VALUES ('12', 42, 2.5, x'C3');"
         "INSERT INTO enru VALUES ('abc', CAST(x'EFBBBF626F6D' AS TEXT), CAST(x'EFBFBE' AS TEXT), CAST(x'C0AF' AS TEXT));"
@@ -416,8 +414,7 @@ TEST_P(VoctoolCheck, NamesTheDamage)
     ASSERT_EQ(voctool({"check", base.directory()}).exitCode, 0);
     const QString file = QDir(base.directory()).filePath(GetParam().file);
     if (GetParam().sql) {
-        vocab::store::sql::Database db(file, false);
-        db.exec(GetParam().sql);
+        vocab::store::testing::runOnTableFile(file, GetParam().sql);
     } else {
         writeFile(file, GetParam().bytes);
     }
@@ -509,12 +506,11 @@ TEST_F(Voctool, ExportAndImportAreInversesOverWhatTheEditorWrites)
 
     // Equal bases: the same fields, blanks as blanks (NULL), in the same order of the records.
     const auto dump = [](const QString &directory) {
-        vocab::store::sql::Database db(QDir(directory).filePath("enru.db"), true);
-        vocab::store::sql::Statement rows(db, "SELECT quote(Npp), quote(Eword), quote(Rword), quote(Trans) FROM enru "
-                                              "ORDER BY Npp, rowid");
         QStringList lines;
-        while (rows.step())
-            lines << QStringList{rows.columnText(0), rows.columnText(1), rows.columnText(2), rows.columnText(3)}.join('|');
+        for (const QStringList &row : vocab::store::testing::rowsFromTableFile(
+                 QDir(directory).filePath("enru.db"),
+                 "SELECT quote(Npp), quote(Eword), quote(Rword), quote(Trans) FROM enru ORDER BY Npp, rowid"))
+            lines << row.join('|');
         return lines;
     };
     EXPECT_EQ(dump(copy), dump(base));
@@ -638,9 +634,7 @@ TEST_F(Voctool, OnAFullDiskCopyAndMigrateLeaveNothingBehind)
 
 int recordCount(const QString &directory)
 {
-    vocab::store::sql::Database db(QDir(directory).filePath("enru.db"), true);
-    vocab::store::sql::Statement count(db, "SELECT count(*) FROM enru");
-    return count.step() ? int(count.columnInt(0)) : -1;
+    return int(vocab::store::testing::numberFromTableFile(QDir(directory).filePath("enru.db"), "SELECT count(*) FROM enru"));
 }
 
 TEST_F(Voctool, BackupTakenWhileAWriterPostsRestoresEveryChangeBeforeIt)
@@ -717,10 +711,7 @@ TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
 {
     const WordBase base(WordBase::numbered(30));
     const QString before = exported(base.directory());
-    {
-        vocab::store::sql::Database db(base.wordFile(), false);
-        db.exec("DROP INDEX er; DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)");
-    }
+    vocab::store::testing::runOnTableFile(base.wordFile(), "DROP INDEX er; DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)");
     ASSERT_TRUE(QDir().mkpath(base.wordFile() + "-lock"));
     ASSERT_EQ(voctool({"check", base.directory()}).exitCode, 1);
 
@@ -815,9 +806,7 @@ TEST_F(Voctool, OnAFullDiskBackupLeavesNoPartOfTheCopy)
 // A base as the kit wrote it before letters outside Windows-1251 sorted with their base letter.
 void indexInTheEarlierOrder(const WordBase &base)
 {
-    vocab::store::sql::Database db(base.wordFile(), false);
-    vocab::store::testing::registerEarlierOrder(db.handle());
-    db.exec("REINDEX vocab_nocase; PRAGMA user_version = 0");
+    vocab::store::testing::runOnTableFileInEarlierOrder(base.wordFile(), "REINDEX vocab_nocase; PRAGMA user_version = 0");
 }
 
 // The earlier order put É after Z; the order of now puts it with E: "dog Éclair eel Zulu".
@@ -828,11 +817,10 @@ std::vector<vocab::store::WordRecord> wordsTheTwoOrdersSortApart()
 
 QString wordsInEnglishOrder(const WordBase &base)
 {
-    vocab::store::sql::Database db(base.wordFile(), true);
-    vocab::store::sql::Statement words(db, "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru INDEXED BY er "
-                                           "WHERE Eword > '' ORDER BY Eword)");
-    words.step();
-    return words.columnText(0);
+    return vocab::store::testing::rowsFromTableFile(base.wordFile(), "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru INDEXED BY er "
+                                                                     "WHERE Eword > '' ORDER BY Eword)")
+        .first()
+        .first();
 }
 
 TEST_F(Voctool, CheckSendsABaseIndexedInTheEarlierOrderToRepair)
@@ -884,9 +872,9 @@ TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecord
     const QString before = exported(base.directory());
     const WordBase sent(WordBase::numbered(5));
     const QString plant = QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END");
-    vocab::store::sql::Database(sent.wordFile(), false).exec(plant);
-    vocab::store::sql::Database(sent.optionFile(), false)
-        .exec(QStringLiteral("CREATE TRIGGER spy AFTER INSERT ON blum BEGIN SELECT 1; END"));
+    vocab::store::testing::runOnTableFile(sent.wordFile(), plant);
+    vocab::store::testing::runOnTableFile(
+        sent.optionFile(), QStringLiteral("CREATE TRIGGER spy AFTER INSERT ON blum BEGIN SELECT 1; END"));
 
     const ToolRun restore = voctool({"restore", base.directory(), sent.wordFile()});
     EXPECT_EQ(restore.exitCode, 1);
@@ -918,10 +906,9 @@ TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecord
     // The copies repair kept are the files as they were, trigger and all.
     const QStringList kept = QDir(sent.directory()).entryList({"*-before-repair-*.db"}, QDir::Files);
     ASSERT_EQ(kept.size(), 2);
-    const vocab::store::sql::Database copyOfWords(QDir(sent.directory()).filePath(kept.filter("enru").first()), true);
-    vocab::store::sql::Statement triggers(copyOfWords, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name = 'wipe'");
-    triggers.step();
-    EXPECT_EQ(triggers.columnInt(0), 1);
+    EXPECT_EQ(vocab::store::testing::numberFromTableFile(QDir(sent.directory()).filePath(kept.filter("enru").first()),
+                                                         "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name = 'wipe'"),
+              1);
 }
 
 // A named pipe nobody writes as the file to read: refused at once, never waited on.

@@ -1,8 +1,8 @@
 // copy and migrate make a new base whole or not at all: killed at any point, they leave the
 // target without a base, never with half of one.
 
-#include "shared/store/internal/server/pg_connection.h"
 #include "shared/store/testing/any_base.h"
+#include "shared/store/testing/behind_the_table.h"
 #include "shared/store/testing/paradox_writer.h"
 #include "shared/store/testing/word_base.h"
 #include "shared/test_support/process_run.h"
@@ -65,9 +65,10 @@ public:
         if (!m_server)
             return QFileInfo::exists(QDir(m_name).filePath(QStringLiteral("enru.db"))) ||
                    QFileInfo::exists(QDir(m_name).filePath(QStringLiteral("blum.db")));
-        const vocab::store::pg::Connection connection(m_server->connectionString());
-        return !connection.exec(QStringLiteral("look"), QStringLiteral("SELECT to_regclass('enru') IS NULL AND to_regclass('blum') IS NULL"))
-                    .boolean(0, 0);
+        return vocab::store::testing::numberFromServer(
+                   m_server->connectionString(),
+                   QStringLiteral("SELECT (to_regclass('enru') IS NOT NULL OR to_regclass('blum') IS NOT NULL)::int"))
+            == 1;
     }
 
 private:

@@ -92,7 +92,7 @@ void AnyBase::runAsOtherProgram(const QString &statement) const
     if (m_directory)
         runOnTableFile(wordFile(), statement);
     else
-        pg::Connection(connectionString()).exec(QStringLiteral("Cannot run the statement"), statement);
+        runOnServer(connectionString(), statement);
 }
 
 void AnyBaseTest::SetUp()

@@ -1,0 +1,143 @@
+#pragma once
+// A small RAII layer over the SQLite C API: a connection and a prepared statement, for every
+// SQLite file of the kit. Errors become sqlite::Error, a vocab::Failure whose message is what was
+// being done followed by SQLite's own. What one kind of file needs beyond plain SQLite (the word
+// store's collation, its guard against planted SQL) a connection adds on top of this one.
+
+#include "shared/core/failure.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vocab::sqlite {
+
+class Statement;
+
+// A failure of SQLite. Its message names the operation and the file ("Cannot run "PRAGMA
+// integrity_check" on /base/enru.db: file is not a database"); reason() is SQLite's own part,
+// for a caller that names the operation in its own words.
+class Error : public Failure {
+public:
+    Error(const QString &what, const QString &reason);
+    const QString &reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// A connection to one file. SQLite's defensive settings are on (no writes to the schema's own
+// records), functions in the file's schema are not trusted and extensions cannot be loaded: a
+// file someone sent may carry SQL of its own. A statement that finds the file locked by another
+// process's write waits for it, up to ten seconds.
+class Database {
+public:
+    // Opens an existing file; readOnly opens it for reading only. A Database must stay where it
+    // is while statements on it live. Fails, without waiting, for what is not a regular file (a
+    // named pipe would block the open for ever).
+    Database(const QString &path, bool readOnly);
+    // Opens the file, making it when it is not there.
+    static Database create(const QString &path);
+    Database(Database &&other) noexcept;
+    Database &operator=(Database &&other) noexcept;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+    virtual ~Database();
+
+    sqlite3 *handle() const { return m_db; }
+    bool isReadOnly() const { return m_readOnly; }
+    const QString &path() const { return m_path; }
+    void exec(const QString &sql);
+    std::int64_t lastInsertRowId() const;
+    int changes() const;  // rows the last statement changed
+    std::int64_t totalChanges() const;  // rows this connection's statements have changed
+
+    // The statement SQL of this connection, prepared at its first use and kept while the
+    // connection lasts, so that work repeated at every open (a strip's tick) is not compiled
+    // again each time. It comes reset, with nothing bound. A user steps it and resets it before
+    // returning: whoever asks for the same text next gets the same statement.
+    Statement &prepared(const QString &sql) const;
+
+protected:
+    enum class Open { ReadOnly, ReadWrite, Create };
+    // KIND names the file in the messages of a failed open ("Cannot open table file ...").
+    Database(const QString &path, Open open, const QString &kind);
+
+    // Called before every statement that begins a write (not within a transaction that writes
+    // already): a connection that must look at its file first does it here, and may fail.
+    virtual void beforeWrite() const {}
+    // Called when a statement failed, before its Error is thrown: a connection that refused part
+    // of the statement throws its own Failure naming what it refused.
+    virtual void beforeFailing() const {}
+
+private:
+    friend class Statement;
+    struct PreparedStatements;
+    sqlite3 *m_db = nullptr;
+    bool m_readOnly = false;
+    QString m_path;
+    // Statements point back at their connection: a moved connection starts with none.
+    mutable std::unique_ptr<PreparedStatements> m_prepared;
+};
+
+class Statement {
+public:
+    Statement(const Database &db, const QString &sql);
+    Statement(Statement &&other) noexcept;
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    ~Statement();
+
+    // Bind by 1-based index. An invalid QVariant binds NULL.
+    Statement &bind(int index, const QVariant &value);
+    Statement &bind(int index, std::int64_t value);
+    // Bind by name (":k"); a name the statement does not use is skipped.
+    Statement &bind(const char *name, const QVariant &value);
+    // Steps once: true while a row is available, false when done.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QVariant column(int index) const;  // NULL -> invalid QVariant
+    std::int64_t columnInt(int index) const;
+    QString columnText(int index) const;
+    // The column as SQLite gives it as text (UTF-8 bytes, or whatever bytes the file holds),
+    // valid until the next step or reset; and its SQLite type (SQLITE_INTEGER, ...).
+    QByteArrayView columnBytes(int index) const;
+    int columnType(int index) const;
+
+private:
+    QString text() const;  // the statement's SQL, for messages
+    [[noreturn]] void failToBind(int index) const;
+
+    const Database *m_database = nullptr;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// Reads made while one lives see one state of the file and lock it once, where each statement
+// on its own would take and drop the file's lock (several system calls each time). Begins a
+// transaction only where none is open, and ends it when it goes; it is for reads within one
+// call of the store: readers hold no transaction between calls.
+class ReadTogether {
+public:
+    explicit ReadTogether(const Database &db);
+    ReadTogether(const ReadTogether &) = delete;
+    ReadTogether &operator=(const ReadTogether &) = delete;
+    ~ReadTogether();
+
+private:
+    const Database *m_db = nullptr; // set while this one holds the transaction
+};
+
+// Runs WORK in one write transaction of DB: all of it or none.
+void inTransaction(Database &db, const std::function<void()> &work);
+
+} // namespace vocab::sqlite
