@@ -50,8 +50,8 @@ void write(const QString &path, const QByteArray &contents)
 // Writes the table of ROWS between its markers in PATH.
 void writeTable(const QString &path, const StoredRun &run, TableRows rows)
 {
-    const std::optional<QString> updated = vocab::bench::withTable(
-        QString::fromUtf8(contentsOf(path)), rows, vocab::bench::performanceTable(run, rows));
+    const std::optional<QString> updated = vocab::bench::withTable(QString::fromUtf8(contentsOf(path)), rows,
+                                                                   vocab::bench::performanceTable(run, rows));
     if (!updated)
         fail(QStringLiteral("%1 has no marker lines for the table; put them back from git").arg(path));
     write(path, updated->toUtf8());
@@ -65,11 +65,13 @@ int main(int argc, char **argv)
     QStringList arguments = QCoreApplication::arguments().mid(1);
     StoredRun run;
     QString store, page, readme;
-    const std::pair<const char *, QString *> options[] = {
-        {"--date", &run.context.date},         {"--machine", &run.context.machine},
-        {"--load-start", &run.context.loadStart}, {"--load-end", &run.context.loadEnd},
-        {"--store", &store},                   {"--page", &page},
-        {"--readme", &readme}};
+    const std::pair<const char *, QString *> options[] = {{"--date", &run.context.date},
+                                                          {"--machine", &run.context.machine},
+                                                          {"--load-start", &run.context.loadStart},
+                                                          {"--load-end", &run.context.loadEnd},
+                                                          {"--store", &store},
+                                                          {"--page", &page},
+                                                          {"--readme", &readme}};
     QStringList files;
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();

@@ -53,8 +53,7 @@ TEST_F(BenchResults, ReadsEachRunUnderItsPlainNameInMilliseconds)
         {{"startup/vocstrip", "no_such_counter"}, std::nullopt},
     };
     for (const Case &each : cases) {
-        SCOPED_TRACE(std::string(each.measure.run) + " " +
-                     (each.measure.counter ? each.measure.counter : "time"));
+        SCOPED_TRACE(std::string(each.measure.run) + " " + (each.measure.counter ? each.measure.counter : "time"));
         EXPECT_EQ(valueOf(results, each.measure), each.value);
     }
 }
@@ -91,8 +90,7 @@ TEST(BenchTargets, AFigureMeetsItsRatioAndItsBound)
         {{}, {}, 99.0, 1.0, true}, // no target at all
     };
     for (const Case &each : cases) {
-        const ReportRow row{"row", {"figure"}, "baseline", {"baseline"}, "ms",
-                            each.maxRatio, each.maxValue, "target"};
+        const ReportRow row{"row", {"figure"}, "baseline", {"baseline"}, "ms", each.maxRatio, each.maxValue, "target"};
         EXPECT_EQ(meets(row, each.figure, each.baseline), each.met)
             << each.figure << " against " << each.baseline.value_or(-1);
     }

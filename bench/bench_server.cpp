@@ -60,7 +60,7 @@ BenchServer::BenchServer(int records)
         throw Failure(QStringLiteral("Cannot make a scratch directory"));
     const bool made = QFileInfo::exists(madeMark(m_cluster));
     if (!made)
-        QDir(m_cluster).removeRecursively();  // what an interrupted fill left
+        QDir(m_cluster).removeRecursively(); // what an interrupted fill left
     run("start");
     QFile state(m_scratch.filePath(QStringLiteral("server.state")));
     if (!state.open(QIODevice::ReadOnly))

@@ -42,7 +42,7 @@ private:
 
     QString m_cluster;
     QLockFile m_lock;
-    QTemporaryDir m_scratch;  // the script's state and the alias file
+    QTemporaryDir m_scratch; // the script's state and the alias file
     QString m_socket;
     qint64 m_postmaster = 0;
     int m_aliases = 0;

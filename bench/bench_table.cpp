@@ -7,8 +7,9 @@ namespace {
 
 QString begin(TableRows rows)
 {
-    return rows == TableRows::All ? QStringLiteral("<!-- performance table: made by scripts/bench, not by hand -->\n")
-                                  : QStringLiteral("<!-- headline performance rows: made by scripts/bench, not by hand -->\n");
+    return rows == TableRows::All
+        ? QStringLiteral("<!-- performance table: made by scripts/bench, not by hand -->\n")
+        : QStringLiteral("<!-- headline performance rows: made by scripts/bench, not by hand -->\n");
 }
 
 QString end(TableRows rows)
@@ -59,8 +60,7 @@ StoredRun storedRunFrom(const QJsonObject &stored)
 {
     return {resultsFromStored(stored.value(QLatin1String("results")).toObject()),
             {stored.value(QLatin1String("date")).toString(), stored.value(QLatin1String("machine")).toString(),
-             stored.value(QLatin1String("load_start")).toString(),
-             stored.value(QLatin1String("load_end")).toString()}};
+             stored.value(QLatin1String("load_start")).toString(), stored.value(QLatin1String("load_end")).toString()}};
 }
 
 QString performanceTable(const StoredRun &run, TableRows rows, bool *allMet)
@@ -89,10 +89,9 @@ QString performanceTable(const StoredRun &run, TableRows rows, bool *allMet)
             }
             continue;
         }
-        const std::optional<Value> baseline =
-            each.baseline.run ? measuredValue(run.results, each.baseline) : std::nullopt;
-        const std::optional<double> baselineMedian =
-            baseline ? std::optional<double>(baseline->median) : std::nullopt;
+        const std::optional<Value> baseline = each.baseline.run ? measuredValue(run.results, each.baseline)
+                                                                : std::nullopt;
+        const std::optional<double> baselineMedian = baseline ? std::optional<double>(baseline->median) : std::nullopt;
         const bool rowMet = meets(each, figure->median, baselineMedian);
         met = met && rowMet;
         if (!shown)
@@ -103,7 +102,9 @@ QString performanceTable(const StoredRun &run, TableRows rows, bool *allMet)
                       baseline && baseline->median > 0 ? QString::number(figure->median / baseline->median, 'f', 2)
                                                        : QStringLiteral("-"),
                       QLatin1String(each.target),
-                      !hasTarget ? QStringLiteral("-") : rowMet ? QStringLiteral("pass") : QStringLiteral("NO")});
+                      !hasTarget   ? QStringLiteral("-")
+                          : rowMet ? QStringLiteral("pass")
+                                   : QStringLiteral("NO")});
     }
     if (allMet)
         *allMet = met;

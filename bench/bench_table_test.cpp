@@ -23,8 +23,8 @@ QString contentsOf(const QString &relativePath)
 // so a figure edited by hand, or a table left from another run, shows here.
 TEST(BenchTable, TheDocumentsShowTheStoredRun)
 {
-    const QJsonDocument stored =
-        QJsonDocument::fromJson(contentsOf(QStringLiteral("docs/performance-results.json")).toUtf8());
+    const QJsonDocument stored = QJsonDocument::fromJson(
+        contentsOf(QStringLiteral("docs/performance-results.json")).toUtf8());
     ASSERT_TRUE(stored.isObject());
     const StoredRun run = storedRunFrom(stored.object());
     ASSERT_FALSE(run.results.empty());
@@ -60,8 +60,9 @@ TEST(BenchTable, ShowsEachFigureBesideItsFloorWithSpreadsAndMarks)
     EXPECT_TRUE(table.startsWith(QStringLiteral(
         "Run of 2027-01-02 03:00 UTC on a machine, 4 cores; load average (1, 5, 15 min) 0.10 0.20 0.30 at the "
         "start, 1.00 2.00 3.00 at the end.")));
-    EXPECT_TRUE(table.contains(QStringLiteral("| running tick vocstrip/10000 | 0.600 ms (0.550–0.700) | floor "
-                                              "tick/10000 | 0.500 ms (0.400–0.600) | 1.20 | <= 1 ms, <= 1.3x | pass |\n")))
+    EXPECT_TRUE(
+        table.contains(QStringLiteral("| running tick vocstrip/10000 | 0.600 ms (0.550–0.700) | floor "
+                                      "tick/10000 | 0.500 ms (0.400–0.600) | 1.20 | <= 1 ms, <= 1.3x | pass |\n")))
         << table.toStdString();
     EXPECT_TRUE(table.contains(QStringLiteral("| running tick vocblink/10000 | 0.700 ms | floor tick/10000 | "
                                               "0.500 ms (0.400–0.600) | 1.40 | <= 1 ms, <= 1.3x | NO |\n")));
@@ -85,12 +86,13 @@ TEST(BenchTable, TheHeadlineTableIsTheHeadlineRowsOfTheWholeOne)
 
 TEST(BenchTable, ATableIsWrittenBetweenItsMarkersOnly)
 {
-    const QString page = QStringLiteral("before\n") + *withTable(
-        QStringLiteral("<!-- performance table: made by scripts/bench, not by hand -->\nold\n"
-                       "<!-- end of the performance table -->\nafter\n"),
-        TableRows::All, QStringLiteral("new\n"));
-    EXPECT_EQ(page.toStdString(), "before\n<!-- performance table: made by scripts/bench, not by hand -->\nnew\n"
-                                  "<!-- end of the performance table -->\nafter\n");
+    const QString page = QStringLiteral("before\n")
+        + *withTable(QStringLiteral("<!-- performance table: made by scripts/bench, not by hand -->\nold\n"
+                                    "<!-- end of the performance table -->\nafter\n"),
+                     TableRows::All, QStringLiteral("new\n"));
+    EXPECT_EQ(page.toStdString(),
+              "before\n<!-- performance table: made by scripts/bench, not by hand -->\nnew\n"
+              "<!-- end of the performance table -->\nafter\n");
     EXPECT_EQ(tableIn(page, TableRows::All), QStringLiteral("new\n"));
     // The README's markers are its own: the page's table never lands there.
     EXPECT_FALSE(withTable(page, TableRows::Headline, QStringLiteral("x")).has_value());
@@ -101,7 +103,8 @@ TEST(BenchTable, AStoredRunReadsBackTheSame)
 {
     const StoredRun run = smallRun();
     const StoredRun back = storedRunFrom(QJsonDocument::fromJson(QJsonDocument(storedRun(run)).toJson()).object());
-    EXPECT_EQ(performanceTable(back, TableRows::All).toStdString(), performanceTable(run, TableRows::All).toStdString());
+    EXPECT_EQ(performanceTable(back, TableRows::All).toStdString(),
+              performanceTable(run, TableRows::All).toStdString());
 }
 
 } // namespace

@@ -132,7 +132,7 @@ void coldTick(benchmark::State &state)
 {
     const int records = int(state.range(0));
     try {
-        vocab::bench::benchBase(records);  // made before, not in the time of a start
+        vocab::bench::benchBase(records); // made before, not in the time of a start
         for (auto _ : state) {
             const std::map<std::string, double> report = coldStart(records);
             const double startupNs = report.at("startup_draw_ns");
@@ -158,6 +158,10 @@ int main(int argc, char **argv)
     if (argc == 3 && QByteArray(argv[1]) == "--child")
         return measure(QString::fromLocal8Bit(argv[2]).toInt());
     for (const int size : kSizes)
-        benchmark::RegisterBenchmark("cold_tick", coldTick)->Arg(size)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("cold_tick", coldTick)
+            ->Arg(size)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

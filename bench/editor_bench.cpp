@@ -3,12 +3,12 @@
 // post of a change, the find box's seek as the last letter of a word is typed in each order (and
 // the first such seek after a switch of the order), its search through the whole table for a
 // text no record holds, and an English word typed in number order, found through the other
-// fields (the key alone, and up to the found record), each beside raw SQLite doing the least the same step needs; and the peak
-// memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the
-// grid painted. And the first screen on a PostgreSQL server base of the same records, beside
-// libpq sending the same SQL as the raw first screen to that server. And a new record with the
-// help for new records off and on: Insert, the record painted (on: with the next number), and
-// an English word the base holds typed into it, its cell left, painted (on: with the line).
+// fields (the key alone, and up to the found record), each beside raw SQLite doing the least the same step needs; and
+// the peak memory of the run. Every step is driven as the user drives it (clicks, keys) and ends with the grid painted.
+// And the first screen on a PostgreSQL server base of the same records, beside libpq sending the same SQL as the raw
+// first screen to that server. And a new record with the help for new records off and on: Insert, the record painted
+// (on: with the next number), and an English word the base holds typed into it, its cell left, painted (on: with the
+// line).
 
 #include "bench/bench_bases.h"
 #include "bench/bench_server.h"
@@ -19,7 +19,6 @@
 #include "editor/find_box.h"
 #include "editor/find_controller.h"
 #include "editor/navigator_bar.h"
-
 
 #include "shared/store/collation.h"
 #include "shared/store/internal/server/pg_connection.h"
@@ -57,7 +56,7 @@ using vocab::bench::paintGrid;
 using vocab::bench::startedEditor;
 
 constexpr int kRecords = 1000000;
-constexpr int kScreenRows = 14; // what the designed window shows
+constexpr int kScreenRows = 14;         // what the designed window shows
 constexpr int kServerFirstScreens = 10; // rounds of each repetition; the server takes 100 connections
 
 // Peak resident memory of the process so far, in MiB (VmHWM).
@@ -177,8 +176,7 @@ public:
         qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
         QDir().mkpath(m_dir.path() + QStringLiteral("/vocab"));
         QFile file(m_dir.path() + QStringLiteral("/vocab/vocab.ini"));
-        if (!file.open(QIODevice::WriteOnly)
-            || file.write(on ? "[editor]\nnewRecordHelp=true\n" : "") < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(on ? "[editor]\nnewRecordHelp=true\n" : "") < 0)
             throw std::runtime_error("cannot write the settings file of the run");
     }
     ~NewRecordSettings()
@@ -219,13 +217,15 @@ void editorNewRecord(benchmark::State &state)
             if ((line && line->isVisible()) != on)
                 throw std::runtime_error("the stored word was not pointed out as it should be");
             keyToGrid(*form, Qt::Key_Escape); // drops the new record
-            keyToGrid(*form, Qt::Key_Left); // back from the Russian cell, where Tab went
+            keyToGrid(*form, Qt::Key_Left);   // back from the Russian cell, where Tab went
             state.ResumeTiming();
         } else {
             keyToGrid(*form, Qt::Key_Insert);
             state.PauseTiming();
             if (form->DataSource1.index(form->DataSource1.currentRow() - form->DataSource1.windowStart(), 0)
-                    .data().toString() != (on ? QStringLiteral("1000001") : QString()))
+                    .data()
+                    .toString()
+                != (on ? QStringLiteral("1000001") : QString()))
                 throw std::runtime_error("the new record does not show the number it should");
             keyToGrid(*form, Qt::Key_Escape);
             state.ResumeTiming();
@@ -369,9 +369,9 @@ void rawFirstScreenOnServer(benchmark::State &state, const vocab::bench::BenchSe
         const vocab::store::pg::Connection connection(server.connectionString());
         benchmark::DoNotOptimize(
             connection.exec(QStringLiteral("count"), QStringLiteral("SELECT count(*) FROM enru")).integer(0, 0));
-        const auto screen = connection.exec(
-            QStringLiteral("screen"), QStringLiteral("SELECT \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru"
-                                                     " ORDER BY \"Npp\" NULLS FIRST, id LIMIT 14"));
+        const auto screen = connection.exec(QStringLiteral("screen"),
+                                            QStringLiteral("SELECT \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru"
+                                                           " ORDER BY \"Npp\" NULLS FIRST, id LIMIT 14"));
         if (screen.rowCount() != kScreenRows)
             throw std::runtime_error("the raw first screen on the server read too few rows");
     }
@@ -478,16 +478,14 @@ int main(int argc, char **argv)
             ->Unit(ms);
     }
     benchmark::RegisterBenchmark("editor_find_contains", editorFindContains)->Unit(ms);
-    benchmark::RegisterBenchmark("editor_find_other_field_key",
-                                 [](benchmark::State &state) { editorFindOtherField(state, true); })
-        ->Unit(ms);
-    benchmark::RegisterBenchmark("editor_find_other_field",
-                                 [](benchmark::State &state) { editorFindOtherField(state, false); })
-        ->Unit(ms);
+    benchmark::RegisterBenchmark("editor_find_other_field_key", [](benchmark::State &state) {
+        editorFindOtherField(state, true);
+    })->Unit(ms);
+    benchmark::RegisterBenchmark("editor_find_other_field", [](benchmark::State &state) {
+        editorFindOtherField(state, false);
+    })->Unit(ms);
     benchmark::RegisterBenchmark("raw_find_contains", rawFindContains)->Unit(ms);
-    benchmark::RegisterBenchmark("editor_new_record", editorNewRecord)
-        ->ArgsProduct({{0, 1}, {0, 1}})
-        ->Unit(ms);
+    benchmark::RegisterBenchmark("editor_new_record", editorNewRecord)->ArgsProduct({{0, 1}, {0, 1}})->Unit(ms);
     std::optional<vocab::bench::BenchServer> server;
     try {
         server.emplace(kRecords);

@@ -43,8 +43,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const vocab::bench::EditorRunDirectory run(QDir(vocab::bench::benchBase(kRecords)).absolutePath());
     // One run: the peak does not fall between iterations.
-    benchmark::RegisterBenchmark("vocedit_memory/10000000", editorMemory)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("vocedit_memory/10000000", editorMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
     return vocab::bench::runRegisteredBenchmarks(argc, argv);
 }

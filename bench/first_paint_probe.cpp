@@ -22,8 +22,7 @@ constexpr int kTickIntervalMs = 1000;
 
 [[noreturn]] void usage()
 {
-    std::fputs("usage: PROGRAM --startup | --idle SECONDS | --idle-inactive SECONDS | --ticks COUNT RECORDS\n",
-               stderr);
+    std::fputs("usage: PROGRAM --startup | --idle SECONDS | --idle-inactive SECONDS | --ticks COUNT RECORDS\n", stderr);
     std::exit(2);
 }
 
@@ -34,9 +33,8 @@ void report(const char *name, qint64 value)
 
 } // namespace
 
-FirstPaintProbe::FirstPaintProbe(ProbeApplication &application,
-                                 std::function<QWidget *()> mainWindow, TimerConnector ownTimers,
-                                 TickConnector ticks)
+FirstPaintProbe::FirstPaintProbe(ProbeApplication &application, std::function<QWidget *()> mainWindow,
+                                 TimerConnector ownTimers, TickConnector ticks)
     : m_application(application)
     , m_mainWindow(std::move(mainWindow))
     , m_ownTimers(std::move(ownTimers))

@@ -46,8 +46,8 @@ public:
     // connects the program's own timers (none when empty), TICKS its tick timer (none: the
     // program has none, and --ticks is refused). Reads the mode from the application's
     // arguments; a missing or unknown mode ends the process with a usage message.
-    FirstPaintProbe(ProbeApplication &application, std::function<QWidget *()> mainWindow,
-                    TimerConnector ownTimers = {}, TickConnector ticks = {});
+    FirstPaintProbe(ProbeApplication &application, std::function<QWidget *()> mainWindow, TimerConnector ownTimers = {},
+                    TickConnector ticks = {});
     ~FirstPaintProbe() override;
 
     // The ticks --ticks asks for (0 in the other modes) and the records of their base.

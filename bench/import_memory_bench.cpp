@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,7 +58,9 @@ int main(int argc, char **argv)
         throw std::runtime_error("cannot write the one-record list");
     one.close();
     // One run each: a peak does not fall between iterations, and the large one takes minutes.
-    benchmark::RegisterBenchmark("import_memory/one_record", importMemory, oneRecord, 0, "/dev/null")->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_memory/one_record", importMemory, oneRecord, 0, "/dev/null")
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("import_memory/list_500MB", importMemory, list, 0, "/dev/null")
         ->Iterations(1)
         ->Repetitions(1)

@@ -34,7 +34,8 @@ enum class Learner { None, Beginning, MostlyKnown, Lesson };
 void tick(benchmark::State &state, Learner learner)
 {
     const int records = int(state.range(0));
-    vocab::bench::StripControls strip(QDir(vocab::bench::benchBase(records)).absolutePath(), vocab::bench::SteppingClock{});
+    vocab::bench::StripControls strip(QDir(vocab::bench::benchBase(records)).absolutePath(),
+                                      vocab::bench::SteppingClock{});
     vocab::strip_tick::StripWords &words = strip.words;
     QTemporaryDir progress;
     vocab::learning::LearningDraw draw(strip.random, progress.filePath(QStringLiteral("progress.db")));
@@ -72,7 +73,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("learning_tick", [](benchmark::State &state) { tick(state, Learner::Beginning); })
             ->Arg(size)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("learning_lesson_tick", [](benchmark::State &state) { tick(state, Learner::Lesson); })
+        benchmark::RegisterBenchmark("learning_lesson_tick",
+                                     [](benchmark::State &state) { tick(state, Learner::Lesson); })
             ->Arg(size)
             ->Unit(benchmark::kMillisecond);
     }

@@ -8,8 +8,8 @@
 namespace vocab::bench {
 
 struct ProcessMeasure {
-    int status = -1;     // the exit status; -1 when it did not exit on its own
-    long peakKiB = 0;    // the peak resident memory
+    int status = -1;  // the exit status; -1 when it did not exit on its own
+    long peakKiB = 0; // the peak resident memory
 };
 
 // Runs ARGUMENTS (the program's path first), its standard input read from INPUT and its

@@ -56,7 +56,8 @@ bool ProbeApplication::notify(QObject *receiver, QEvent *event)
         m_sleeps = atStart - m_switchesAfterHandler;
         m_timerWakeup = false;
         m_caretWakeup = event->type() == QEvent::Timer && isLineEditPart(receiver);
-        m_cause = QStringLiteral("%1/%2").arg(QLatin1String(receiver->metaObject()->className())).arg(int(event->type()));
+        m_cause =
+            QStringLiteral("%1/%2").arg(QLatin1String(receiver->metaObject()->className())).arg(int(event->type()));
     }
     const bool timed = m_timingTicks && m_depth == 0;
     QElapsedTimer handling;

@@ -50,8 +50,8 @@ int runProbedProgram(int &argc, char **argv, TForm1 *&form1, TForm2 *&form2, For
 {
     ProbeApplication application(argc, argv);
     std::optional<PositionClock> positions;
-    FirstPaintProbe probe(application, [&form1]() -> QWidget * { return form1; }, connectTimers,
-                          tickTimer(form1, positions));
+    FirstPaintProbe probe(
+        application, [&form1]() -> QWidget * { return form1; }, connectTimers, tickTimer(form1, positions));
     if constexpr (std::is_constructible_v<TForm1, vocab::strip_tick::RandomSource::Clock>) {
         // The ticks draw the benchmark's positions: the start-up draw the first of them.
         if (probe.ticksAsked() > 0) {

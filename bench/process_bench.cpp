@@ -55,11 +55,8 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"empty_window", VOCAB_EMPTY_WINDOW},
-    {"label_window", VOCAB_LABEL_WINDOW},
-    {"vocedit", VOCAB_VOCEDIT_PROBE},
-    {"vocstrip", VOCAB_VOCSTRIP_PROBE},
-    {"vocblink", VOCAB_VOCBLINK_PROBE},
+    {"empty_window", VOCAB_EMPTY_WINDOW}, {"label_window", VOCAB_LABEL_WINDOW}, {"vocedit", VOCAB_VOCEDIT_PROBE},
+    {"vocstrip", VOCAB_VOCSTRIP_PROBE},   {"vocblink", VOCAB_VOCBLINK_PROBE},
 };
 
 // Start-ups: the programs, and the window with one label with libpq (and the libraries it
@@ -86,8 +83,7 @@ int idleSeconds()
 using Report = std::map<std::string, qint64>;
 
 // A probed program started in DIRECTORY.
-std::unique_ptr<QProcess> startProbe(const Program &program, const QStringList &arguments,
-                                     const QString &directory)
+std::unique_ptr<QProcess> startProbe(const Program &program, const QStringList &arguments, const QString &directory)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -146,8 +142,7 @@ void startup(benchmark::State &state, const Program &program, const QString &dir
     try {
         for (auto _ : state) {
             const qint64 started = steadyNanoseconds();
-            const std::unique_ptr<QProcess> process =
-                startProbe(program, {QStringLiteral("--startup")}, directory);
+            const std::unique_ptr<QProcess> process = startProbe(program, {QStringLiteral("--startup")}, directory);
             const Report report = finishProbe(program, *process, kStartupWaitMs);
             state.SetIterationTime(double(field(report, "painted_ns") - started) / 1e9);
             peakKiB += field(report, "peak_kib");
@@ -156,8 +151,7 @@ void startup(benchmark::State &state, const Program &program, const QString &dir
         state.SkipWithError(failure.what());
         return;
     }
-    state.counters["peak_MiB"] =
-        benchmark::Counter(double(peakKiB) / 1024.0, benchmark::Counter::kAvgIterations);
+    state.counters["peak_MiB"] = benchmark::Counter(double(peakKiB) / 1024.0, benchmark::Counter::kAvgIterations);
 }
 
 // The idle runs: each program as it comes up (its window the active one) and while another
@@ -179,8 +173,8 @@ void idle(benchmark::State &state, const QString &directory)
     const auto keep = [&state](const Program &program, const IdleRun &run, QProcess &process, int waitMs) {
         const Report report = finishProbe(program, process, waitMs);
         if (field(report, "main_window_active") == run.inactive)
-            throw std::runtime_error(std::string(program.name) + " " + run.mode +
-                                     ": the main window was not in the state asked for");
+            throw std::runtime_error(std::string(program.name) + " " + run.mode
+                                     + ": the main window was not in the state asked for");
         const std::string name = std::string(program.name) + "_" + run.counterPrefix;
         for (const char *counter : {"timer_wakeups", "other_wakeups", "caret_wakeups"})
             state.counters[name + counter] = double(field(report, counter));
@@ -198,8 +192,8 @@ void idle(benchmark::State &state, const QString &directory)
             const IdleRun &inactive = kIdleRuns[1];
             std::vector<std::pair<const Program *, std::unique_ptr<QProcess>>> running;
             for (const Program &program : kPrograms)
-                running.emplace_back(&program, startProbe(program, QStringList(QLatin1String(inactive.mode)) + length,
-                                                          directory));
+                running.emplace_back(
+                    &program, startProbe(program, QStringList(QLatin1String(inactive.mode)) + length, directory));
             for (auto &[program, process] : running)
                 keep(*program, inactive, *process, seconds * 1000 + kStartupWaitMs);
         }
@@ -240,15 +234,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fputs("process_bench: the programs need an X server: set DISPLAY (scripts/bench starts Xvfb)\n",
-                   stderr);
+        std::fputs("process_bench: the programs need an X server: set DISPLAY (scripts/bench starts Xvfb)\n", stderr);
         return 1;
     }
     std::map<int, std::unique_ptr<vocab::bench::RunDirectory>> runs;
     try {
         for (const int records : kTickSizes)
-            runs[records] = std::make_unique<vocab::bench::RunDirectory>(
-                vocab::bench::benchBase(records), vocab::bench::RunDirectory::Base::Named);
+            runs[records] = std::make_unique<vocab::bench::RunDirectory>(vocab::bench::benchBase(records),
+                                                                         vocab::bench::RunDirectory::Base::Named);
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "process_bench: %s\n", failure.what());
         return 1;
@@ -259,8 +252,7 @@ int main(int argc, char **argv)
     std::vector<Program> starting(std::begin(kPrograms), std::end(kPrograms));
     starting.push_back(kLabelWindowWithLibpq);
     for (const Program &program : starting) {
-        benchmark::RegisterBenchmark((std::string("startup/") + program.name).c_str(), startup,
-                                     program, directory)
+        benchmark::RegisterBenchmark((std::string("startup/") + program.name).c_str(), startup, program, directory)
             ->UseManualTime()
             ->Iterations(kStartsPerRepetition)
             ->Repetitions(kStartupRepetitions)

@@ -22,7 +22,8 @@ QByteArray readSql(bool fromBack)
                " ORDER BY %2 OFFSET f.k LIMIT 1)"
                " ELSE (SELECT id FROM enru WHERE \"Npp\" >= f.slot * 1024 AND \"Npp\" < f.slot * 1024 + 1024"
                " ORDER BY %3 OFFSET f.k LIMIT 1) END"
-               " FROM (SELECT kind, slot, $1::bigint - (sum(rows::integer) OVER w - rows) AS k, sum(rows::integer) OVER w AS upto"
+               " FROM (SELECT kind, slot, $1::bigint - (sum(rows::integer) OVER w - rows) AS k, sum(rows::integer) "
+               "OVER w AS upto"
                " FROM enru_draw WHERE kind >= 0 WINDOW w AS (ORDER BY %1)) f"
                " WHERE f.upto > $1::bigint ORDER BY %1 LIMIT 1)")
         .arg(QLatin1String(buckets), QLatin1String(blanks), QLatin1String(numbers))
@@ -53,8 +54,8 @@ RawServerTick::RawServerTick(const QString &connectionString, strip_tick::Random
 store::pg::Result RawServerTick::run(const char *statement, const QByteArray &parameter) const
 {
     const char *const values[] = {parameter.constData()};
-    pg_result *const raw =
-        PQexecPrepared(m_connection.handle(), statement, parameter.isNull() ? 0 : 1, values, nullptr, nullptr, 0);
+    pg_result *const raw = PQexecPrepared(m_connection.handle(), statement, parameter.isNull() ? 0 : 1, values, nullptr,
+                                          nullptr, 0);
     store::pg::Result result(raw);
     if (PQresultStatus(raw) != PGRES_TUPLES_OK)
         throw Failure(kFailed + QStringLiteral(": ") + QString::fromUtf8(PQerrorMessage(m_connection.handle())));
@@ -73,8 +74,8 @@ std::pair<QString, QString> RawServerTick::readAt(std::int64_t position, std::in
     if (position < 0 || position >= total)
         throw Failure(kFailed + QStringLiteral(": no record at position %1 of %2").arg(position).arg(total));
     const bool fromBack = position > total / 2;
-    const store::pg::Result read =
-        run(fromBack ? "from_back" : "from_front", QByteArray::number(fromBack ? total - 1 - position : position));
+    const store::pg::Result read = run(fromBack ? "from_back" : "from_front",
+                                       QByteArray::number(fromBack ? total - 1 - position : position));
     return {read.text(0, 0), read.text(0, 1)};
 }
 

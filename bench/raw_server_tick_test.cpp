@@ -28,10 +28,7 @@ protected:
                             " FROM generate_series(1, 3000) AS i"));
     }
 
-    void exec(const QString &sql) const
-    {
-        store::testing::runOnServer(database().connectionString(), sql);
-    }
+    void exec(const QString &sql) const { store::testing::runOnServer(database().connectionString(), sql); }
 
     // The floor's words at every position are the store's: the strips' walk to that position.
     void expectTheStoresWords() const

@@ -22,8 +22,8 @@ const char *const kBucketRecords[] = {
 
 std::string stepSql(const char *records, const char *order)
 {
-    return std::string("SELECT Eword, Rword FROM enru WHERE rowid = (SELECT rowid FROM enru WHERE ") + records +
-           " ORDER BY " + order + " LIMIT 1 OFFSET ?2)";
+    return std::string("SELECT Eword, Rword FROM enru WHERE rowid = (SELECT rowid FROM enru WHERE ") + records
+        + " ORDER BY " + order + " LIMIT 1 OFFSET ?2)";
 }
 
 QString textOf(sqlite3_stmt *statement, int column)
@@ -50,8 +50,8 @@ RawSqliteTick::RawSqliteTick(const QString &file, strip_tick::RandomSource::Cloc
         m_commit = prepare("COMMIT");
         m_total = prepare("SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0");
         m_bucketsFromFront = prepare("SELECT kind, slot, rows FROM enru_draw WHERE kind >= 0 ORDER BY kind, slot");
-        m_bucketsFromBack =
-            prepare("SELECT kind, slot, rows FROM enru_draw WHERE kind >= 0 ORDER BY kind DESC, slot DESC");
+        m_bucketsFromBack = prepare(
+            "SELECT kind, slot, rows FROM enru_draw WHERE kind >= 0 ORDER BY kind DESC, slot DESC");
         for (int kind = 0; kind < kKinds; ++kind) {
             m_stepFromFront[kind] = prepare(stepSql(kBucketRecords[kind], "Npp, rowid").c_str());
             m_stepFromBack[kind] = prepare(stepSql(kBucketRecords[kind], "Npp DESC, rowid DESC").c_str());

@@ -25,9 +25,9 @@ std::vector<WordRecord> spreadRecords()
     for (int i = 0; i < 3000; ++i) {
         const int kind = i % 5;
         const std::optional<std::int32_t> npp = kind == 0 ? std::nullopt
-                                                : kind == 1 ? std::optional(-i)
-                                                : kind == 2 ? std::optional(7)
-                                                            : std::optional(i * 37);
+            : kind == 1                                   ? std::optional(-i)
+            : kind == 2                                   ? std::optional(7)
+                                                          : std::optional(i * 37);
         records.push_back({npp, QStringLiteral("e%1").arg(i), QStringLiteral("р%1").arg(i), {}});
     }
     return records;
@@ -71,10 +71,11 @@ TEST(RawSqliteTick, ReadsTheStoresRecordAtEveryPosition)
     store::testing::WordBase base(spreadRecords());
     expectTheStoresWords(base);
     // Inserts, deletes and renumbers by others, and a number text that only foreign SQL stores.
-    writeWithSql(base.wordFile(), "DELETE FROM enru WHERE rowid % 7 = 3;"
-                                  "UPDATE enru SET Npp = Npp + 5000 WHERE rowid % 11 = 4 AND Npp IS NOT NULL;"
-                                  "UPDATE enru SET Npp = NULL WHERE rowid % 13 = 5;"
-                                  "INSERT INTO enru (Npp, Eword, Rword) VALUES (2.5, 'real', 'дробь'), ('x', 'text', 'текст');");
+    writeWithSql(base.wordFile(),
+                 "DELETE FROM enru WHERE rowid % 7 = 3;"
+                 "UPDATE enru SET Npp = Npp + 5000 WHERE rowid % 11 = 4 AND Npp IS NOT NULL;"
+                 "UPDATE enru SET Npp = NULL WHERE rowid % 13 = 5;"
+                 "INSERT INTO enru (Npp, Eword, Rword) VALUES (2.5, 'real', 'дробь'), ('x', 'text', 'текст');");
     expectTheStoresWords(base);
 }
 

@@ -9,7 +9,7 @@ namespace vocab::bench {
 // One value of the results: a run's wall time in milliseconds, or one of its counters. A run
 // name ending in "*" stands for the largest value among the runs whose names it begins.
 struct Measure {
-    const char *run = nullptr; // nullptr: none
+    const char *run = nullptr;     // nullptr: none
     const char *counter = nullptr; // nullptr: the wall time
 };
 
@@ -18,7 +18,7 @@ struct ReportRow {
     Measure figure;
     const char *baselineLabel;
     Measure baseline;
-    const char *unit; // "ms", "MiB", "KiB", or "" for a count
+    const char *unit;               // "ms", "MiB", "KiB", or "" for a count
     std::optional<double> maxRatio; // met when figure <= maxRatio * baseline
     std::optional<double> maxValue; // and figure <= maxValue
     const char *target;

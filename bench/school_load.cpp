@@ -67,21 +67,26 @@ double percentile(std::vector<double> values, double fraction)
 // The most server sessions of one kind of program (by its application name) seen on a server.
 class SessionCount {
 public:
-    SessionCount(const QString &connection, const QString &program) : m_connection(connection), m_program(program) {}
+    SessionCount(const QString &connection, const QString &program)
+        : m_connection(connection)
+        , m_program(program)
+    {
+    }
     void sample()
     {
         try {
             if (!m_link || !m_link->isAlive())
                 m_link.emplace(m_connection);
-            const int now = int(m_link
-                                    ->exec(QStringLiteral("Cannot count the sessions"),
-                                           QStringLiteral("SELECT count(*) FROM pg_stat_activity"
-                                                          " WHERE backend_type = 'client backend' AND application_name = $1"),
-                                           {m_program})
-                                    .integer(0, 0));
+            const int now = int(
+                m_link
+                    ->exec(QStringLiteral("Cannot count the sessions"),
+                           QStringLiteral("SELECT count(*) FROM pg_stat_activity"
+                                          " WHERE backend_type = 'client backend' AND application_name = $1"),
+                           {m_program})
+                    .integer(0, 0));
             m_most = std::max(m_most, now);
         } catch (const Failure &) {
-            m_link.reset();  // the server is away (the primary stopped)
+            m_link.reset(); // the server is away (the primary stopped)
         }
     }
     int most() const { return m_most; }
@@ -167,7 +172,8 @@ Figures runSchool(const Options &options, SchoolServers &servers, Programs &prog
     const Clock::time_point start = Clock::now() + std::chrono::seconds(1);
     std::vector<std::thread> threads;
     std::mt19937 offsets(7);
-    std::uniform_int_distribution<int> offset(0, int(std::chrono::milliseconds(vocab::bench::kStripInterval).count()) - 1);
+    std::uniform_int_distribution<int> offset(0,
+                                              int(std::chrono::milliseconds(vocab::bench::kStripInterval).count()) - 1);
     for (int i = 0; i < options.strips; ++i)
         threads.emplace_back(vocab::bench::runStrip, std::ref(*programs.strips[size_t(i)]), start,
                              std::chrono::milliseconds(offset(offsets)), options.seconds,
@@ -190,8 +196,8 @@ Figures runSchool(const Options &options, SchoolServers &servers, Programs &prog
             const Clock::time_point asked = Clock::now();
             servers.promoteReplica();
             promoted = true;
-            std::printf("%.1f s: replica promoted (pg_ctl promote took %.1f s)\n", msBetween(start, Clock::now()) / 1000,
-                        msBetween(asked, Clock::now()) / 1000);
+            std::printf("%.1f s: replica promoted (pg_ctl promote took %.1f s)\n",
+                        msBetween(start, Clock::now()) / 1000, msBetween(asked, Clock::now()) / 1000);
         }
         stripSessions.sample();
         editorSessions.sample();
@@ -213,9 +219,9 @@ Figures runSchool(const Options &options, SchoolServers &servers, Programs &prog
 // How many of the changes the editors were told were written CONNECTION's server does not hold.
 int changesNotHeld(const vocab::store::pg::Connection &connection, const std::vector<EditorOutcome> &editors)
 {
-    const vocab::store::pg::Result stored =
-        connection.exec(QStringLiteral("Cannot read the changes"),
-                        QStringLiteral("SELECT \"Npp\", \"Trans\" FROM enru WHERE \"Trans\" LIKE '[e%'"));
+    const vocab::store::pg::Result stored = connection.exec(
+        QStringLiteral("Cannot read the changes"),
+        QStringLiteral("SELECT \"Npp\", \"Trans\" FROM enru WHERE \"Trans\" LIKE '[e%'"));
     std::map<int, QString> held;
     for (int r = 0; r < stored.rowCount(); ++r)
         held[int(stored.integer(r, 0))] = stored.text(r, 1);
@@ -255,8 +261,8 @@ bool report(const Options &options, const Figures &figures, int notHeld)
     }
     const double perTick = 1.0 / double(std::max<size_t>(ticks.size(), 1));
     const QString route = options.route == SchoolServers::StripRoute::Direct
-                              ? QStringLiteral("straight to the replica")
-                              : QStringLiteral("through PgBouncer in %1 mode, pool %2").arg(options.routeName).arg(kPoolSize);
+        ? QStringLiteral("straight to the replica")
+        : QStringLiteral("through PgBouncer in %1 mode, pool %2").arg(options.routeName).arg(kPoolSize);
     std::printf("school: %d words, %d strips (every 10 s, %s), %d editors, %.1f s%s\n", options.words, options.strips,
                 qPrintable(route), options.editors, figures.runMs / 1000, options.failover ? ", primary lost" : "");
     std::printf("ticks %zu, %.1f a second; tick as a strip sees it: p50 %.2f ms, p99 %.2f ms\n", ticks.size(),
@@ -294,7 +300,8 @@ int run(const Options &options)
     Programs programs(options);
     const Figures figures = runSchool(options, servers, programs);
     // The primary of the end: the promoted replica after a failover.
-    const vocab::store::pg::Connection check(options.failover ? servers.replicaConnection() : servers.primaryConnection());
+    const vocab::store::pg::Connection check(options.failover ? servers.replicaConnection()
+                                                              : servers.primaryConnection());
     return report(options, figures, changesNotHeld(check, figures.editors)) ? 0 : 1;
 }
 
@@ -313,13 +320,20 @@ Options parse(const QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The load of a school on its servers."));
     parser.addHelpOption();
-    const QCommandLineOption words(QStringLiteral("words"), QStringLiteral("Words in the base."), QStringLiteral("W"), QStringLiteral("10000"));
-    const QCommandLineOption strips(QStringLiteral("strips"), QStringLiteral("Strips (threads)."), QStringLiteral("N"), QStringLiteral("1000"));
-    const QCommandLineOption editors(QStringLiteral("editors"), QStringLiteral("Editors (threads)."), QStringLiteral("N"), QStringLiteral("30"));
-    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length of the run."), QStringLiteral("S"), QStringLiteral("60"));
-    const QCommandLineOption pool(QStringLiteral("pool"), QStringLiteral("transaction, session or direct."), QStringLiteral("MODE"), QStringLiteral("transaction"));
-    const QCommandLineOption failover(QStringLiteral("failover"), QStringLiteral("Stop the primary and promote the replica."));
-    const QCommandLineOption failoverAt(QStringLiteral("failover-at"), QStringLiteral("When the primary stops."), QStringLiteral("S"), QStringLiteral("30"));
+    const QCommandLineOption words(QStringLiteral("words"), QStringLiteral("Words in the base."), QStringLiteral("W"),
+                                   QStringLiteral("10000"));
+    const QCommandLineOption strips(QStringLiteral("strips"), QStringLiteral("Strips (threads)."), QStringLiteral("N"),
+                                    QStringLiteral("1000"));
+    const QCommandLineOption editors(QStringLiteral("editors"), QStringLiteral("Editors (threads)."),
+                                     QStringLiteral("N"), QStringLiteral("30"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length of the run."),
+                                     QStringLiteral("S"), QStringLiteral("60"));
+    const QCommandLineOption pool(QStringLiteral("pool"), QStringLiteral("transaction, session or direct."),
+                                  QStringLiteral("MODE"), QStringLiteral("transaction"));
+    const QCommandLineOption failover(QStringLiteral("failover"),
+                                      QStringLiteral("Stop the primary and promote the replica."));
+    const QCommandLineOption failoverAt(QStringLiteral("failover-at"), QStringLiteral("When the primary stops."),
+                                        QStringLiteral("S"), QStringLiteral("30"));
     parser.addOptions({words, strips, editors, seconds, pool, failover, failoverAt});
     parser.process(app);
     Options options;
@@ -355,7 +369,7 @@ int main(int argc, char **argv)
     try {
         raiseOpenFileLimit();
         return run(parse(app));
-    } catch (const std::exception &failure) {  // the kit's and the school fixture's
+    } catch (const std::exception &failure) { // the kit's and the school fixture's
         std::fprintf(stderr, "school_load: %s\n", failure.what());
         return 1;
     }

@@ -46,7 +46,7 @@ void runStrip(store::Table &table, SchoolClock::time_point start, std::chrono::m
     std::int64_t previous = -1;
     const SchoolClock::time_point end = start + std::chrono::seconds(seconds);
     for (SchoolClock::time_point due = start + offset; due < end; due += kStripInterval) {
-        std::this_thread::sleep_until(due);  // the strip's timer
+        std::this_thread::sleep_until(due); // the strip's timer
         const SchoolClock::time_point began = SchoolClock::now();
         try {
             stripTick(table, random, previous);
@@ -80,7 +80,7 @@ void runEditor(store::Table &table, int editor, int editors, int words, SchoolCl
                 table.moveTo(editor + std::int64_t(editors) * record(random));
                 const int npp = table.fieldText(QStringLiteral("Npp")).toInt();
                 const QString value = QStringLiteral("[e%1-%2]").arg(editor).arg(++changes);
-                table.setFieldText(QStringLiteral("Trans"), value);  // begins the change: the lock
+                table.setFieldText(QStringLiteral("Trans"), value); // begins the change: the lock
                 out.pendingNpp = npp;
                 out.pendingValue = value;
             }

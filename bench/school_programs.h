@@ -26,7 +26,7 @@ double msBetween(SchoolClock::time_point from, SchoolClock::time_point to);
 
 struct StripOutcome {
     std::vector<double> tickMs;
-    std::vector<double> failedAtS;  // seconds into the run
+    std::vector<double> failedAtS; // seconds into the run
     QString firstFailure;
 };
 
@@ -39,11 +39,11 @@ void runStrip(store::Table &table, SchoolClock::time_point start, std::chrono::m
 
 struct EditorOutcome {
     std::vector<double> postMs;
-    std::vector<double> refusedAtS;  // actions that failed; a change begun stays pending
-    int dropped = 0;                 // changes the table gave up (refused as stale)
+    std::vector<double> refusedAtS; // actions that failed; a change begun stays pending
+    int dropped = 0;                // changes the table gave up (refused as stale)
     QString firstFailure;
-    std::map<int, QString> written;  // Npp -> the Trans the server acknowledged last
-    QString pendingValue;            // a change still pending (at the end: never written)
+    std::map<int, QString> written; // Npp -> the Trans the server acknowledged last
+    QString pendingValue;           // a change still pending (at the end: never written)
     int pendingNpp = 0;
 };
 

@@ -57,9 +57,9 @@ SchoolServers::SchoolServers(int records, StripRoute route, int poolSize, int ma
 
 QString SchoolServers::stripUri() const
 {
-    const QString server = m_route == StripRoute::Direct    ? m_school->replica()
-                           : m_route == StripRoute::Session ? m_school->replicaSessionPool()
-                                                            : m_school->transactionPool();
+    const QString server = m_route == StripRoute::Direct ? m_school->replica()
+        : m_route == StripRoute::Session                 ? m_school->replicaSessionPool()
+                                                         : m_school->transactionPool();
     return server + QStringLiteral(" application_name=vocstrip");
 }
 

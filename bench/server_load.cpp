@@ -94,8 +94,7 @@ int runStrip(const QString &alias, int seconds)
     for (double t : ticks)
         std::cout << ' ' << t;
     std::cout << std::endl;
-    while (std::getline(std::cin, line)) {
-    }
+    while (std::getline(std::cin, line)) {}
     return 0;
 }
 
@@ -139,7 +138,7 @@ public:
         }
     }
     // Every tick's milliseconds once each strip has reported; EVERY_WHILE runs between waits.
-    template<typename Work>
+    template <typename Work>
     std::vector<double> ticks(int deadlineMs, Work everyWhile)
     {
         std::vector<double> all;
@@ -179,9 +178,9 @@ int runLoad(int words, int strips, int seconds)
     vocab::bench::BenchServer server(words);
     const vocab::store::pg::Connection admin(server.connectionString());
     const double rawCount = timed(admin, QStringLiteral("SELECT count(*) FROM enru"), {}, 20);
-    const double rawOffset = timed(admin,
-                                   QStringLiteral("SELECT * FROM enru ORDER BY \"Npp\" NULLS FIRST, id OFFSET $1 LIMIT 1"),
-                                   {words / 2}, 20);
+    const double rawOffset = timed(
+        admin, QStringLiteral("SELECT * FROM enru ORDER BY \"Npp\" NULLS FIRST, id OFFSET $1 LIMIT 1"), {words / 2},
+        20);
 
     Table editor(QStringLiteral("Table1"));
     editor.setDatabaseName(server.defineAlias());
@@ -221,11 +220,11 @@ int runLoad(int words, int strips, int seconds)
     const int cores = QThread::idealThreadCount();
     std::printf("words %d, strips %d ticking together for %.1f s: %zu ticks, %.0f a second\n", words, strips,
                 wallMs / 1000, ticks.size(), double(ticks.size()) * 1000 / wallMs);
-    std::printf("tick as a strip sees it: mean %.2f ms, median %.2f ms, p95 %.2f ms\n", mean,
-                ticks[ticks.size() / 2], ticks[ticks.size() * 95 / 100]);
+    std::printf("tick as a strip sees it: mean %.2f ms, median %.2f ms, p95 %.2f ms\n", mean, ticks[ticks.size() / 2],
+                ticks[ticks.size() * 95 / 100]);
     std::printf("server processor time %.0f ms: %.3f ms a tick\n", serverMs, perTick);
-    std::printf("strips at a 10 s interval: %.0f per server core, %.0f on this machine's %d cores\n",
-                10000.0 / perTick, 10000.0 * cores / perTick, cores);
+    std::printf("strips at a 10 s interval: %.0f per server core, %.0f on this machine's %d cores\n", 10000.0 / perTick,
+                10000.0 * cores / perTick, cores);
     std::printf("editor posts %zu: mean %.2f ms\n", posts.size(),
                 posts.empty() ? 0.0 : std::accumulate(posts.begin(), posts.end(), 0.0) / double(posts.size()));
     std::printf("raw count(*) %.2f ms, raw OFFSET %d in numpp order %.2f ms (alone, one connection)\n", rawCount,
@@ -245,8 +244,8 @@ int main(int argc, char **argv)
         const int strips = argc == 4 ? std::atoi(argv[2]) : 0;
         const int seconds = argc == 4 ? std::atoi(argv[3]) : 0;
         if (words < 1 || strips < 1 || strips > kMaxStrips || seconds < 1 || seconds > kMaxSeconds) {
-            std::fprintf(stderr, "usage: server_load WORDS STRIPS SECONDS (STRIPS 1..%d, SECONDS 1..%d)\n",
-                         kMaxStrips, kMaxSeconds);
+            std::fprintf(stderr, "usage: server_load WORDS STRIPS SECONDS (STRIPS 1..%d, SECONDS 1..%d)\n", kMaxStrips,
+                         kMaxSeconds);
             return 2;
         }
         return runLoad(words, strips, seconds);

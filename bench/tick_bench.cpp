@@ -42,8 +42,8 @@ vocab::bench::PositionClock positionsFor(int records)
 void countServerTime(benchmark::State &state, const vocab::bench::BenchServer *server, double cpuBefore)
 {
     if (server)
-        state.counters["server_cpu_ms"] =
-            benchmark::Counter(server->cpuMilliseconds() - cpuBefore, benchmark::Counter::kAvgIterations);
+        state.counters["server_cpu_ms"] = benchmark::Counter(server->cpuMilliseconds() - cpuBefore,
+                                                             benchmark::Counter::kAvgIterations);
 }
 
 // The real tick of both strips (vocab::strip_tick::tick) on the controls it works on, on the
@@ -97,7 +97,7 @@ void rawServerTick(benchmark::State &state, const vocab::bench::BenchServer &ser
 int main(int argc, char **argv)
 {
     vocab::bench::chooseOffscreenUnlessSet();
-    QApplication application(argc, argv);  // the tick shows its words in labels
+    QApplication application(argc, argv); // the tick shows its words in labels
     const auto ms = benchmark::kMillisecond;
     for (const int size : kSizes) {
         benchmark::RegisterBenchmark("strip_tick",
@@ -119,8 +119,9 @@ int main(int argc, char **argv)
     }
     if (server) {
         auto &base = *server;
-        benchmark::RegisterBenchmark("server_strip_tick",
-                                     [&base](benchmark::State &state) { stripTick(state, base.defineAlias(), kServerSize, &base); })
+        benchmark::RegisterBenchmark(
+            "server_strip_tick",
+            [&base](benchmark::State &state) { stripTick(state, base.defineAlias(), kServerSize, &base); })
             ->Arg(kServerSize)
             ->Iterations(kServerTicks)
             ->Unit(ms);

@@ -9,12 +9,11 @@
 #include "bench/bench_bases.h"
 #include "bench/proc_status.h"
 #include "bench/raw_tick.h"
-#include "bench/tick_positions.h"
 #include "bench/run_benchmarks.h"
 #include "bench/run_directory.h"
+#include "bench/tick_positions.h"
 #include "flash_strip/flash_window.h"
 #include "picture_strip/strip_window.h"
-
 
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"

@@ -42,7 +42,7 @@ TEST(TickPositions, NoTickRepeatsThePositionBeforeIt)
             EXPECT_NE(list[i], list[i - 1]) << records << " at " << i;
             EXPECT_LT(list[i], records);
         }
-        EXPECT_NE(list.back(), list[1]) << records; // played again from the second
+        EXPECT_NE(list.back(), list[1]) << records;  // played again from the second
         EXPECT_EQ(tickPositions(records, 30), list); // the same list every run
     }
 }

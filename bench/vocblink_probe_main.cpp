@@ -10,6 +10,6 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::bench::runProbedProgram(argc, argv, vocab::frame::Form1<vocab::vocblink::TForm1>,
-                                          vocab::frame::Form2, QPoint(213, 153));
+    return vocab::bench::runProbedProgram(argc, argv, vocab::frame::Form1<vocab::vocblink::TForm1>, vocab::frame::Form2,
+                                          QPoint(213, 153));
 }

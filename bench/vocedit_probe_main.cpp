@@ -9,6 +9,5 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::bench::runProbedProgram(argc, argv, vocab::frame::Form1<vocab::vocedit::TForm1>,
-                                          vocab::frame::Form2);
+    return vocab::bench::runProbedProgram(argc, argv, vocab::frame::Form1<vocab::vocedit::TForm1>, vocab::frame::Form2);
 }

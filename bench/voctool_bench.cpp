@@ -87,22 +87,23 @@ void floorImport(benchmark::State &state, const QString &list)
         QFile file(script);
         if (!file.open(QIODevice::WriteOnly))
             throw std::runtime_error("cannot write the shell's script");
-        file.write(QStringLiteral(".load %1\n"
-                                  "CREATE TABLE enru (Npp INTEGER, Eword VARCHAR(255) COLLATE vocab_nocase,"
-                                  " Rword VARCHAR(255) COLLATE vocab_nocase, Trans VARCHAR(255) COLLATE vocab_nocase);\n"
-                                  ".mode tabs\n"
-                                  ".import %2 enru\n"
-                                  "CREATE INDEX numpp ON enru (Npp); CREATE INDEX er ON enru (Eword);"
-                                  " CREATE INDEX re ON enru (Rword); CREATE INDEX transcr ON enru (Trans);\n"
-                                  // The draw's counts as voctool keeps them, by one grouping of
-                                  // the list's numbers and blanks.
-                                  "CREATE TABLE enru_draw (kind INTEGER NOT NULL, slot INTEGER NOT NULL,"
-                                  " rows INTEGER NOT NULL, PRIMARY KEY (kind, slot)) WITHOUT ROWID;\n"
-                                  "INSERT INTO enru_draw SELECT Npp IS NOT NULL, coalesce(Npp, rowid) >> 10, count(*)"
-                                  " FROM enru GROUP BY 1, 2;\n"
-                                  "INSERT INTO enru_draw VALUES (-1, 0, (SELECT count(*) FROM enru));\n")
-                       .arg(QStringLiteral(COLLATION_EXTENSION_PATH), list)
-                       .toUtf8());
+        file.write(
+            QStringLiteral(".load %1\n"
+                           "CREATE TABLE enru (Npp INTEGER, Eword VARCHAR(255) COLLATE vocab_nocase,"
+                           " Rword VARCHAR(255) COLLATE vocab_nocase, Trans VARCHAR(255) COLLATE vocab_nocase);\n"
+                           ".mode tabs\n"
+                           ".import %2 enru\n"
+                           "CREATE INDEX numpp ON enru (Npp); CREATE INDEX er ON enru (Eword);"
+                           " CREATE INDEX re ON enru (Rword); CREATE INDEX transcr ON enru (Trans);\n"
+                           // The draw's counts as voctool keeps them, by one grouping of
+                           // the list's numbers and blanks.
+                           "CREATE TABLE enru_draw (kind INTEGER NOT NULL, slot INTEGER NOT NULL,"
+                           " rows INTEGER NOT NULL, PRIMARY KEY (kind, slot)) WITHOUT ROWID;\n"
+                           "INSERT INTO enru_draw SELECT Npp IS NOT NULL, coalesce(Npp, rowid) >> 10, count(*)"
+                           " FROM enru GROUP BY 1, 2;\n"
+                           "INSERT INTO enru_draw VALUES (-1, 0, (SELECT count(*) FROM enru));\n")
+                .arg(QStringLiteral(COLLATION_EXTENSION_PATH), list)
+                .toUtf8());
         file.close();
         const std::string table = QDir(work.path()).filePath(QStringLiteral("enru.db")).toStdString();
         state.ResumeTiming();

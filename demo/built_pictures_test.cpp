@@ -24,8 +24,7 @@ TEST(BuiltPictures, HoldAllBackgroundPicturesReadableByLibjpeg)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "picture " << number;
         const QImage decoded = decodeWholeJpeg(file);
         EXPECT_EQ(decoded.size(), vocab::demo::kShapePictureSize) << "picture " << number;
-        EXPECT_LT(meanDifference(decoded, vocab::demo::drawShapePicture(number)), 5.0)
-            << "picture " << number;
+        EXPECT_LT(meanDifference(decoded, vocab::demo::drawShapePicture(number)), 5.0) << "picture " << number;
     }
 }
 

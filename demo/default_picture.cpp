@@ -41,8 +41,7 @@ void drawClouds(QPainter &p, PictureRandom &random)
 }
 
 // A ridge of hills: a sum of two sine curves around BASE, filled down to the bottom edge.
-void drawRidge(QPainter &p, const QSizeF &size, double base, double height, const QColor &colour,
-               PictureRandom &random)
+void drawRidge(QPainter &p, const QSizeF &size, double base, double height, const QColor &colour, PictureRandom &random)
 {
     const double phase1 = random.between(0, 6.28);
     const double phase2 = random.between(0, 6.28);
@@ -50,8 +49,8 @@ void drawRidge(QPainter &p, const QSizeF &size, double base, double height, cons
     const double length2 = random.between(50, 90);
     QPolygonF ridge;
     for (double x = 0; x <= size.width() + 5; x += 5) {
-        const double y = base - height * (0.65 * std::sin(phase1 + x / length1 * 6.28)
-                                          + 0.35 * std::sin(phase2 + x / length2 * 6.28));
+        const double y = base
+            - height * (0.65 * std::sin(phase1 + x / length1 * 6.28) + 0.35 * std::sin(phase2 + x / length2 * 6.28));
         ridge << QPointF(x, y);
     }
     ridge << QPointF(size.width() + 5, size.height()) << QPointF(0, size.height());

@@ -139,8 +139,8 @@ void drawStars(Canvas &canvas)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         p.setBrush(translucent(canvas.anyColour(), 220));
-        p.drawPolygon(star(anyPoint(canvas), canvas.random.between(6.0, 20.0),
-                           canvas.random.between(0.0, std::numbers::pi)));
+        p.drawPolygon(
+            star(anyPoint(canvas), canvas.random.between(6.0, 20.0), canvas.random.between(0.0, std::numbers::pi)));
     }
 }
 

@@ -10,8 +10,7 @@ QColor pastel(double hue, double saturation, double lightness)
     double wrapped = std::fmod(hue, 1.0);
     if (wrapped < 0)
         wrapped += 1.0;
-    return QColor::fromHslF(static_cast<float>(wrapped), static_cast<float>(saturation),
-                            static_cast<float>(lightness));
+    return QColor::fromHslF(static_cast<float>(wrapped), static_cast<float>(saturation), static_cast<float>(lightness));
 }
 
 } // namespace
@@ -20,8 +19,8 @@ PastelPalette pastelPalette(double baseHue)
 {
     return PastelPalette{
         pastel(baseHue, 0.40, 0.95),
-        {pastel(baseHue, 0.55, 0.82), pastel(baseHue + 0.07, 0.45, 0.87),
-         pastel(baseHue + 0.50, 0.45, 0.84), pastel(baseHue + 0.57, 0.35, 0.89)},
+        {pastel(baseHue, 0.55, 0.82), pastel(baseHue + 0.07, 0.45, 0.87), pastel(baseHue + 0.50, 0.45, 0.84),
+         pastel(baseHue + 0.57, 0.35, 0.89)},
     };
 }
 

@@ -9,8 +9,8 @@
 #include "shared/core/failure.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 
@@ -22,12 +22,11 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the picture strip's demo pictures."));
     parser.addHelpOption();
-    const QCommandLineOption shapes(
-        QStringLiteral("shapes"), QStringLiteral("Write the background pictures 0.jpg to 31.jpg into <dir>."),
-        QStringLiteral("dir"));
-    const QCommandLineOption defaultPicture(QStringLiteral("default"),
-                                            QStringLiteral("Write the default picture to <file>."),
-                                            QStringLiteral("file"));
+    const QCommandLineOption shapes(QStringLiteral("shapes"),
+                                    QStringLiteral("Write the background pictures 0.jpg to 31.jpg into <dir>."),
+                                    QStringLiteral("dir"));
+    const QCommandLineOption defaultPicture(
+        QStringLiteral("default"), QStringLiteral("Write the default picture to <file>."), QStringLiteral("file"));
     parser.addOption(shapes);
     parser.addOption(defaultPicture);
     parser.process(application);

@@ -10,7 +10,10 @@ namespace vocab::demo {
 
 class PictureRandom {
 public:
-    explicit PictureRandom(std::uint32_t seed) : m_engine(seed) {}
+    explicit PictureRandom(std::uint32_t seed)
+        : m_engine(seed)
+    {
+    }
 
     // A number in [low, high).
     double between(double low, double high)
@@ -21,8 +24,7 @@ public:
     // A whole number in [0, count); 0 when COUNT is 0.
     int below(int count)
     {
-        const std::uint64_t scaled =
-            static_cast<std::uint64_t>(m_engine()) * static_cast<std::uint64_t>(count);
+        const std::uint64_t scaled = static_cast<std::uint64_t>(m_engine()) * static_cast<std::uint64_t>(count);
         return static_cast<int>(scaled >> 32);
     }
 

@@ -33,8 +33,7 @@ TEST(ReadMe, EveryByteIsWindows1251Text)
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(bytes.indexOf('\0'), -1) << "the help window stops at a zero byte";
     qsizetype badOffset = -1;
-    EXPECT_TRUE(decodeWindows1251(bytes, &badOffset))
-        << "byte at offset " << badOffset << " is not Windows-1251";
+    EXPECT_TRUE(decodeWindows1251(bytes, &badOffset)) << "byte at offset " << badOffset << " is not Windows-1251";
 }
 
 TEST(ReadMe, EndsEveryLineWithCrLf)
@@ -69,16 +68,15 @@ TEST_P(ReadMeMentions, TheName)
     EXPECT_TRUE(readMeText().contains(QString::fromUtf8(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ReadMeMentions,
-    testing::Values("Vocedit", "Vocstrip", "Vocblink", "Help & About", "«Input Dates»",
-                    "«End Input»", "«№ П/п»", "«Англ»", "«Рус»", "«Транскр»", "«Переконнект»",
-                    "«EXIT»", "«Интервал»", "«Restart»", "«Close»", "«Задержка»",
-                    "«Убрать мерцание»", "«Добавить мерцание»", "«Помощь»", "«Закрыть»",
-                    "alias.dat", "$VOCAB_ALIASES", "$XDG_CONFIG_HOME/vocab/aliases.ini",
-                    "~/.config/vocab/aliases.ini", "/etc/vocab/aliases.ini", "[aliases]",
-                    "enru.db", "blum.db", "shapes/0.jpg", "shapes/31.jpg", "Ctrl+F", "F3",
-                    "Shift+F3"));
+INSTANTIATE_TEST_SUITE_P(Names, ReadMeMentions,
+                         testing::Values("Vocedit", "Vocstrip", "Vocblink", "Help & About", "«Input Dates»",
+                                         "«End Input»", "«№ П/п»", "«Англ»", "«Рус»", "«Транскр»", "«Переконнект»",
+                                         "«EXIT»", "«Интервал»", "«Restart»", "«Close»", "«Задержка»",
+                                         "«Убрать мерцание»", "«Добавить мерцание»", "«Помощь»", "«Закрыть»",
+                                         "alias.dat", "$VOCAB_ALIASES", "$XDG_CONFIG_HOME/vocab/aliases.ini",
+                                         "~/.config/vocab/aliases.ini", "/etc/vocab/aliases.ini", "[aliases]",
+                                         "enru.db", "blum.db", "shapes/0.jpg", "shapes/31.jpg", "Ctrl+F", "F3",
+                                         "Shift+F3"));
 
 TEST(ReadMe, LoadsWholeIntoTheHelpWindowText)
 {

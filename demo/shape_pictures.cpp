@@ -9,10 +9,9 @@ namespace vocab::demo {
 namespace {
 
 constexpr std::array<Composition, 16> kCompositions = {
-    drawDiagonalStripes, drawBubbles, drawHexagons, drawWaves,
-    drawCheckerboard, drawRings, drawTriangles, drawSunburst,
-    drawDiamonds, drawBlocks, drawChevrons, drawStars,
-    drawScales, drawConfetti, drawTruchetArcs, drawHalftone,
+    drawDiagonalStripes, drawBubbles,  drawHexagons,    drawWaves,    drawCheckerboard, drawRings,
+    drawTriangles,       drawSunburst, drawDiamonds,    drawBlocks,   drawChevrons,     drawStars,
+    drawScales,          drawConfetti, drawTruchetArcs, drawHalftone,
 };
 
 } // namespace

@@ -66,8 +66,8 @@ void drawDiamonds(Canvas &canvas)
         const double shift = (row % 2 == 0) ? 0.0 : width / 2;
         for (double x = -width + shift; x < canvas.size.width() + width; x += width) {
             const double y = row * height / 2;
-            p.drawPolygon(QPolygonF({QPointF(x, y - height / 2), QPointF(x + width / 2, y),
-                                     QPointF(x, y + height / 2), QPointF(x - width / 2, y)}));
+            p.drawPolygon(QPolygonF({QPointF(x, y - height / 2), QPointF(x + width / 2, y), QPointF(x, y + height / 2),
+                                     QPointF(x - width / 2, y)}));
         }
     }
 }
@@ -105,11 +105,11 @@ void drawTriangles(Canvas &canvas)
             const bool pointsUp = step % 2 == 0;
             p.setBrush(canvas.anyColour());
             if (pointsUp)
-                p.drawPolygon(QPolygonF({QPointF(x, top + height), QPointF(x + half, top),
-                                         QPointF(x + 2 * half, top + height)}));
+                p.drawPolygon(
+                    QPolygonF({QPointF(x, top + height), QPointF(x + half, top), QPointF(x + 2 * half, top + height)}));
             else
-                p.drawPolygon(QPolygonF({QPointF(x, top), QPointF(x + 2 * half, top),
-                                         QPointF(x + half, top + height)}));
+                p.drawPolygon(
+                    QPolygonF({QPointF(x, top), QPointF(x + 2 * half, top), QPointF(x + half, top + height)}));
         }
     }
 }

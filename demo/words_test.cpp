@@ -69,8 +69,7 @@ TEST(Words, PairEachEnglishWordOnceWithCyrillicAndBracketedTranscription)
         EXPECT_TRUE(english.match(row.fields[1]).hasMatch()) << "line " << row.line;
         EXPECT_TRUE(russian.match(row.fields[2]).hasMatch()) << "line " << row.line;
         EXPECT_TRUE(transcription.match(row.fields[3]).hasMatch()) << "line " << row.line;
-        EXPECT_FALSE(seen.contains(row.fields[1]))
-            << "line " << row.line << " repeats " << row.fields[1].toStdString();
+        EXPECT_FALSE(seen.contains(row.fields[1])) << "line " << row.line << " repeats " << row.fields[1].toStdString();
         seen.insert(row.fields[1]);
     }
 }

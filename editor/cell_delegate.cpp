@@ -47,8 +47,7 @@ CellDelegate::CellDelegate(QAbstractItemView &view)
 {
 }
 
-QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                    const QModelIndex &index) const
+QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     auto *cell = new QLineEdit(parent);
     cell->setFrame(false);

@@ -17,8 +17,7 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(QAbstractItemView &view);
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
 
 Q_SIGNALS:

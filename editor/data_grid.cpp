@@ -12,10 +12,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
-#include <QScrollBar>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -545,9 +545,8 @@ void DataGrid::readRows(int first, int last)
         // No message box may open inside a paint or while a cell opens: it comes right after.
         if (!m_fetchFailed) {
             m_fetchFailed = true;
-            QTimer::singleShot(0, this, [message = QString::fromStdString(failure.what())] {
-                vocab::frame::showErrorBox(message);
-            });
+            QTimer::singleShot(
+                0, this, [message = QString::fromStdString(failure.what())] { vocab::frame::showErrorBox(message); });
         }
     }
 }

@@ -108,7 +108,7 @@ private:
     bool m_barSyncing = false;  // the grid itself is setting a scroll bar
     QScrollBar *m_tableBar = nullptr;
     QPointer<QLineEdit> m_cell;
-    QString m_cellText;         // the record's text when the cell opened
+    QString m_cellText; // the record's text when the cell opened
     int m_cellRow = -1;
     int m_columnBeforeReset = -1;
     bool m_pressedOnCurrent = false; // the left button went down on the current cell

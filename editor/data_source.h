@@ -160,7 +160,7 @@ private:
     bool m_reshaping = false;
     int m_windowRows;
     int m_windowStart = 0;
-    std::array<int, 4> m_fieldIndex{};    // in the table's rows; -1 when the table lacks it
+    std::array<int, 4> m_fieldIndex{}; // in the table's rows; -1 when the table lacks it
     std::array<QString, 4> m_fieldName;
     struct Offer {
         int column = -1;

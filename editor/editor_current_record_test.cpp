@@ -121,8 +121,8 @@ TEST(EditorCurrentRecordTest, ADroppedNewRecordGivesItsPlaceBackToTheRecordItSto
 void turnWheel(DataGrid &grid, int notches)
 {
     const QPoint at = grid.viewport()->rect().center();
-    QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), {}, {0, -120 * notches}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), {}, {0, -120 * notches}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid.viewport(), &wheel);
 }
 
@@ -135,7 +135,8 @@ TEST(EditorCurrentRecordTest, NoKeyChangesARecordScrolledOutOfView)
     } cases[] = {
         {"wheel", false, [](DataGrid &grid) { turnWheel(grid, 20); }},
         {"wheel, cell open", true, [](DataGrid &grid) { turnWheel(grid, 20); }},
-        {"scroll bar", false, [](DataGrid &grid) { grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum()); }},
+        {"scroll bar", false,
+         [](DataGrid &grid) { grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum()); }},
         {"scroll bar, cell open", true,
          [](DataGrid &grid) { grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum()); }},
     };

@@ -109,7 +109,8 @@ TEST(EditorFailureTest, APlantedTriggerIsNamedAndRunsNot)
 {
     EditorRig rig(numberedWords(3));
     vocab::store::testing::runOnTableFile(
-        rig.wordFile(), QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END"));
+        rig.wordFile(),
+        QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END"));
     rig.start();
     TForm1 &form = rig.form();
     rig.click(form.Button1);

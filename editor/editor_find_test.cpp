@@ -91,16 +91,13 @@ TEST_F(EditorFindTest, TypingMovesToTheFirstRecordThatBeginsWithTheTextInTheCurr
         const char *english;
     };
     const Case cases[] = {
-        {form.Button5, "ё", "Hedgehog"},     // Ё on its own, after Е
-        {form.Button5, "Е", "spruce"},       // Е is not Ё
-        {form.Button5, "жУ", "beetle"},      // Cyrillic, case-blind
-        {form.Button5, "л", "forest"},
-        {form.Button4, "HEDGE", "Hedgehog"}, // Latin, case-blind
-        {form.Button4, "g", "grandmother"},
-        {form.Button6, "[s", "spruce"},
-        {form.Button3, "12", "tree"},        // numbers: 12 before 120
-        {form.Button3, "120", "forest"},
-        {form.Button3, "1", "mother"},
+        {form.Button5, "ё", "Hedgehog"},                                         // Ё on its own, after Е
+        {form.Button5, "Е", "spruce"},                                           // Е is not Ё
+        {form.Button5, "жУ", "beetle"},                                          // Cyrillic, case-blind
+        {form.Button5, "л", "forest"},      {form.Button4, "HEDGE", "Hedgehog"}, // Latin, case-blind
+        {form.Button4, "g", "grandmother"}, {form.Button6, "[s", "spruce"},
+        {form.Button3, "12", "tree"}, // numbers: 12 before 120
+        {form.Button3, "120", "forest"},    {form.Button3, "1", "mother"},
     };
     for (const Case &c : cases) {
         rig.click(c.order);
@@ -267,16 +264,16 @@ TEST(EditorFindFewTest, AFewMatchesFarAwayAreFoundAsTheWalkFindsThemBothWaysAndR
         return rig.currentRow();
     };
     rig.press(Qt::Key_F, Qt::ControlModifier);
-    rig.type(QStringLiteral("ёЖИ"));  // begins no number: the search through every field, from row 0
+    rig.type(QStringLiteral("ёЖИ")); // begins no number: the search through every field, from row 0
     EXPECT_TRUE(QTest::qWaitFor([&] { return !finder.isSearching(); }, 5000));
     EXPECT_EQ(rig.currentRow(), 100);
     EXPECT_EQ(finder.box()->status(), QStringLiteral("Found in «Русское слово»"));
     EXPECT_EQ(search(Qt::Key_F3), 1200);
     EXPECT_EQ(search(Qt::Key_F3), 2400);
-    EXPECT_EQ(search(Qt::Key_F3), 100);  // round the end
-    EXPECT_EQ(search(Qt::Key_F3, Qt::ShiftModifier), 2400);  // and back round the beginning
+    EXPECT_EQ(search(Qt::Key_F3), 100);                     // round the end
+    EXPECT_EQ(search(Qt::Key_F3, Qt::ShiftModifier), 2400); // and back round the beginning
     EXPECT_EQ(search(Qt::Key_F3, Qt::ShiftModifier), 1200);
-    finder.box()->textBox()->setText(QStringLiteral("ежик"));  // Е is not Ё
+    finder.box()->textBox()->setText(QStringLiteral("ежик")); // Е is not Ё
     EXPECT_EQ(search(Qt::Key_F3), 1200);
     EXPECT_EQ(finder.box()->status(), QStringLiteral("Not found"));
 }

@@ -132,7 +132,8 @@ TEST(EditorGridWindowTest, TheScrollBarSpansTheWholeTableAndTheWheelGoesBeyondTh
         const char *what;
         int to;
         int shown;
-    } drags[] = {{"to the end", bar.maximum(), kRecords - 1}, {"to the middle", kRecords / 2, kRecords / 2},
+    } drags[] = {{"to the end", bar.maximum(), kRecords - 1},
+                 {"to the middle", kRecords / 2, kRecords / 2},
                  {"to the top", 0, 0}};
     for (const auto &drag : drags) { // dragging the thumb moves the bar's value as it goes
         SCOPED_TRACE(drag.what);

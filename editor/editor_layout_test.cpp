@@ -63,12 +63,10 @@ TEST_F(EditorLayoutTest, SplitterDragsThePanelBorderWithinItsLimits)
         int panel2;
     };
     const Case cases[] = {
-        {50, 135},   // free
-        {-20, 115},
-        {-15, 85},   // 100 or less snaps to the minimum
-        {16, 101},
-        {-300, 85},  // never lower than the minimum
-        {500, 237},  // the grid panel keeps 100 pixels
+        {50, 135},              // free
+        {-20, 115}, {-15, 85},  // 100 or less snaps to the minimum
+        {16, 101},  {-300, 85}, // never lower than the minimum
+        {500, 237},             // the grid panel keeps 100 pixels
     };
     for (const Case &c : cases) {
         drag(c.travel);

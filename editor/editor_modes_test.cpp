@@ -25,7 +25,9 @@ using Answer = vocab::frame::testing::BoxAnswerer::Answer;
 std::vector<vocab::store::WordRecord> fourOrders()
 {
     // Each index puts these in another order.
-    return {{1, "delta", "альфа", "[c]"}, {2, "alpha", "гамма", "[d]"}, {3, "charlie", "бета", "[a]"},
+    return {{1, "delta", "альфа", "[c]"},
+            {2, "alpha", "гамма", "[d]"},
+            {3, "charlie", "бета", "[a]"},
             {4, "bravo", "дельта", "[b]"}};
 }
 
@@ -205,7 +207,7 @@ TEST(EditorModesTest, HeldSpacePressesOneButtonOnly)
     EXPECT_FALSE(form.Button1->isEnabled()); // input mode
     ASSERT_EQ(QApplication::focusWidget(), form.Button3);
     for (quint64 time : {600, 650, 700}) {
-        space(QEvent::KeyPress, time);       // the repeat's press
+        space(QEvent::KeyPress, time); // the repeat's press
         space(QEvent::KeyRelease, time + 50);
     }
     EXPECT_EQ(sorted.count(), 0);

@@ -88,12 +88,18 @@ protected:
 
 class HelpOff : public EditorNewRecordTest {
 protected:
-    HelpOff() : EditorNewRecordTest(false) {}
+    HelpOff()
+        : EditorNewRecordTest(false)
+    {
+    }
 };
 
 class HelpOn : public EditorNewRecordTest {
 protected:
-    HelpOn() : EditorNewRecordTest(true) {}
+    HelpOn()
+        : EditorNewRecordTest(true)
+    {
+    }
 };
 
 TEST_F(HelpOff, NewRecordsStartBlankAndAWordAlreadyThereGoesUnremarked)
@@ -173,7 +179,10 @@ struct OfferCase {
 
 class OfferTest : public EditorNewRecordTest, public ::testing::WithParamInterface<OfferCase> {
 protected:
-    OfferTest() : EditorNewRecordTest(true, GetParam().words) {}
+    OfferTest()
+        : EditorNewRecordTest(true, GetParam().words)
+    {
+    }
 };
 
 TEST_P(OfferTest, OffersOnePastTheHighestAndNothingPastTheLargest)
@@ -184,12 +193,14 @@ TEST_P(OfferTest, OffersOnePastTheHighestAndNothingPastTheLargest)
     EXPECT_EQ(rig.currentText(0), GetParam().offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OfferTest, ::testing::Values(
-    OfferCase{{}, QStringLiteral("1")},
-    OfferCase{{{std::nullopt, QStringLiteral("blank"), {}, {}}}, QStringLiteral("1")},
-    OfferCase{{{-5, QStringLiteral("low"), {}, {}}}, QStringLiteral("-4")},
-    OfferCase{{{2147483646, QStringLiteral("big"), {}, {}}}, QStringLiteral("2147483647")},
-    OfferCase{{{1, QStringLiteral("one"), {}, {}}, {2147483647, QStringLiteral("top"), {}, {}}}, QString()}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, OfferTest,
+    ::testing::Values(OfferCase{{}, QStringLiteral("1")},
+                      OfferCase{{{std::nullopt, QStringLiteral("blank"), {}, {}}}, QStringLiteral("1")},
+                      OfferCase{{{-5, QStringLiteral("low"), {}, {}}}, QStringLiteral("-4")},
+                      OfferCase{{{2147483646, QStringLiteral("big"), {}, {}}}, QStringLiteral("2147483647")},
+                      OfferCase{{{1, QStringLiteral("one"), {}, {}}, {2147483647, QStringLiteral("top"), {}, {}}},
+                                QString()}));
 
 } // namespace
 } // namespace vocab::vocedit

@@ -77,7 +77,7 @@ TEST(EditorProcessTest, AReaderSeesThePostedChangeAtItsNextOpen)
     rig.clickCell(2, 1);
     rig.type(QStringLiteral("typed"));
     EXPECT_EQ(runPeer(QStringLiteral("read"), rig.directory(), 2), QStringLiteral("word3")); // not posted yet
-    rig.press(Qt::Key_Up); // posts
+    rig.press(Qt::Key_Up);                                                                   // posts
     EXPECT_EQ(runPeer(QStringLiteral("read"), rig.directory(), 2), QStringLiteral("typed"));
 }
 
@@ -158,7 +158,7 @@ TEST(EditorProcessTest, DeletingARecordAnotherProgramDeletedOrRenumberedDeletesN
         ASSERT_EQ(rig.shownColumn(1), words({1, 2, 3, 4, 5}));
         ASSERT_FALSE(runPeer(QLatin1String(c.peer), rig.directory(), 3, QLatin1String(c.number)).isEmpty());
 
-        rig.clickCell(3, 1); // still showing word4
+        rig.clickCell(3, 1);                            // still showing word4
         rig.press(Qt::Key_Delete, Qt::ControlModifier); // "Delete record?" answered with OK
         EXPECT_EQ(rig.user().texts(), QStringList({"Delete record?", QLatin1String(c.message)}));
         EXPECT_EQ(rig.storedWords(), c.stored);

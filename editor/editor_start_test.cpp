@@ -44,16 +44,11 @@ TEST(EditorStartTest, WindowAndControlsAsDesigned)
         QRect place;
     };
     const Control controls[] = {
-        {form.Button1, "Input Dates", {8, 8, 75, 25}},
-        {form.Button2, "End Input", {88, 8, 75, 25}},
-        {form.DBNavigator1, nullptr, {168, 8, 240, 25}},
-        {form.Button7, "EXIT", {440, 8, 81, 33}},
-        {form.Button3, "№ П/п", {88, 48, 65, 25}},
-        {form.Button4, "Англ", {160, 48, 57, 25}},
-        {form.Button5, "Рус", {224, 48, 57, 25}},
-        {form.Button6, "Транскр", {288, 48, 57, 25}},
-        {form.Button9, "Help", {352, 48, 57, 25}},
-        {form.Button8, "Переконнект", {440, 48, 81, 25}},
+        {form.Button1, "Input Dates", {8, 8, 75, 25}},   {form.Button2, "End Input", {88, 8, 75, 25}},
+        {form.DBNavigator1, nullptr, {168, 8, 240, 25}}, {form.Button7, "EXIT", {440, 8, 81, 33}},
+        {form.Button3, "№ П/п", {88, 48, 65, 25}},       {form.Button4, "Англ", {160, 48, 57, 25}},
+        {form.Button5, "Рус", {224, 48, 57, 25}},        {form.Button6, "Транскр", {288, 48, 57, 25}},
+        {form.Button9, "Help", {352, 48, 57, 25}},       {form.Button8, "Переконнект", {440, 48, 81, 25}},
     };
     for (const Control &c : controls) {
         EXPECT_EQ(c.widget->parentWidget(), form.Panel2);
@@ -151,7 +146,8 @@ TEST(EditorStartTest, AFailedCreationLeavesTheDeclaredState)
     };
     const Case cases[] = {
         {"no locator file", {}, false, QStringLiteral("Cannot open file alias.dat.")},
-        {"a directory that is not there", "/no/such/words\r\n", true, QStringLiteral("Directory not found: /no/such/words.")},
+        {"a directory that is not there", "/no/such/words\r\n", true,
+         QStringLiteral("Directory not found: /no/such/words.")},
     };
     for (const Case &c : cases) {
         EditorRig rig(unsortedWords());

@@ -141,7 +141,7 @@ void TForm1::buildGridPanel()
     Panel1 = raisedPanel(this);
     DBGrid1 = new DataGrid(DataSource1, Panel1);
     new FindController(*DBGrid1, DataSource1); // lives as long as the grid
-    new NewRecordHelp(*DBGrid1, DataSource1);   // the same
+    new NewRecordHelp(*DBGrid1, DataSource1);  // the same
     auto *layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0); // inside the panel's one-pixel border
     layout->addWidget(DBGrid1);

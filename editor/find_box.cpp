@@ -22,12 +22,12 @@ FindBox::FindBox(QWidget &grid)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
     // As the find bars of Kate and Okular: the cross first, then the text and the arrows.
-    QToolButton *close =
-        addButton(QStringLiteral("dialog-close"), QStyle::SP_TitleBarCloseButton, QStringLiteral("Close (Esc)"));
+    QToolButton *close = addButton(QStringLiteral("dialog-close"), QStyle::SP_TitleBarCloseButton,
+                                   QStringLiteral("Close (Esc)"));
     m_caption = new QLabel(this);
     m_text = new QLineEdit(this);
-    QToolButton *previous =
-        addButton(QStringLiteral("go-up-search"), QStyle::SP_ArrowUp, QStringLiteral("Previous (Shift+F3)"));
+    QToolButton *previous = addButton(QStringLiteral("go-up-search"), QStyle::SP_ArrowUp,
+                                      QStringLiteral("Previous (Shift+F3)"));
     QToolButton *next = addButton(QStringLiteral("go-down-search"), QStyle::SP_ArrowDown, QStringLiteral("Next (F3)"));
     m_status = new QLabel(this);
     auto *layout = new QHBoxLayout(this);

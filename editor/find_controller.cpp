@@ -69,9 +69,8 @@ FindBox *FindController::box()
     if (m_box)
         return m_box;
     m_box = new FindBox(m_grid);
-    connect(m_box, &FindBox::textEdited, this, [this](const QString &text) {
-        vocab::frame::runGuarded([&] { findPrefix(text); });
-    });
+    connect(m_box, &FindBox::textEdited, this,
+            [this](const QString &text) { vocab::frame::runGuarded([&] { findPrefix(text); }); });
     connect(m_box, &FindBox::nextRequested, this, &FindController::findNext);
     connect(m_box, &FindBox::previousRequested, this, &FindController::findPrevious);
     connect(m_box, &FindBox::escapePressed, this, &FindController::escape);
@@ -139,8 +138,8 @@ void FindController::startScan(bool forward, From from)
 bool FindController::answerFromFewMatches()
 {
     static const QStringList fields = gridFields();
-    const std::optional<std::vector<std::int64_t>> positions =
-        m_source.table().positionsContaining(m_scan.text, fields, kFewMatches);
+    const std::optional<std::vector<std::int64_t>> positions = m_source.table().positionsContaining(m_scan.text, fields,
+                                                                                                    kFewMatches);
     if (!positions)
         return false;
     if (positions->empty()) {
@@ -159,7 +158,8 @@ bool FindController::answerFromFewMatches()
 void FindController::finishAt(std::int64_t found)
 {
     const int column = matchingColumn(found);
-    stopScan(column < 0 ? QString() : QStringLiteral("Found in «%1»").arg(QString::fromUtf8(kGridColumns[column].title)));
+    stopScan(column < 0 ? QString()
+                        : QStringLiteral("Found in «%1»").arg(QString::fromUtf8(kGridColumns[column].title)));
     moveTo(found, column);
 }
 

@@ -9,9 +9,9 @@
 // window stays live; it shows its progress after 200 ms and stops on Esc, on new typing and on
 // any change of the table. When its first chunk has found nothing and few records hold the text
 // (or none), the store finds them all at once by reading the table in its stored order, and the
-// next of them in the current order is the answer. A match makes its cell the grid's current one, and the box says which
-// field a search through all of them found it in. Every move goes the way an arrow key goes: a
-// pending record is settled (saved when changed, dropped when untouched) before the move.
+// next of them in the current order is the answer. A match makes its cell the grid's current one, and the box says
+// which field a search through all of them found it in. Every move goes the way an arrow key goes: a pending record is
+// settled (saved when changed, dropped when untouched) before the move.
 
 #include "editor/find_box.h"
 

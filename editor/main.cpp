@@ -8,6 +8,5 @@
 
 int main(int argc, char **argv)
 {
-    return vocab::frame::runProgram(argc, argv, vocab::frame::Form1<vocab::vocedit::TForm1>,
-                                    vocab::frame::Form2);
+    return vocab::frame::runProgram(argc, argv, vocab::frame::Form1<vocab::vocedit::TForm1>, vocab::frame::Form2);
 }

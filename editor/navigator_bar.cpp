@@ -46,16 +46,26 @@ void NavigatorBar::act(NavigateButton which)
 {
     vocab::store::Table &table = m_source.table();
     switch (which) {
-    case NavigateButton::First: return table.first();
-    case NavigateButton::Prior: return table.prior();
-    case NavigateButton::Next: return table.next();
-    case NavigateButton::Last: return table.last();
-    case NavigateButton::Insert: return table.insert();
-    case NavigateButton::Delete: return deleteWithConfirmation(m_source);
-    case NavigateButton::Edit: return m_source.beginChange();
-    case NavigateButton::Post: return table.post();
-    case NavigateButton::Cancel: return table.cancel();
-    case NavigateButton::Refresh: return table.refresh();
+    case NavigateButton::First:
+        return table.first();
+    case NavigateButton::Prior:
+        return table.prior();
+    case NavigateButton::Next:
+        return table.next();
+    case NavigateButton::Last:
+        return table.last();
+    case NavigateButton::Insert:
+        return table.insert();
+    case NavigateButton::Delete:
+        return deleteWithConfirmation(m_source);
+    case NavigateButton::Edit:
+        return m_source.beginChange();
+    case NavigateButton::Post:
+        return table.post();
+    case NavigateButton::Cancel:
+        return table.cancel();
+    case NavigateButton::Refresh:
+        return table.refresh();
     }
 }
 

@@ -11,8 +11,14 @@ namespace {
 
 constexpr int kSide = 16;
 
-void leftTriangle(QPainter &p, int right) { p.drawPolygon(QPolygon({{right, 3}, {right, 12}, {right - 4, 8}})); }
-void rightTriangle(QPainter &p, int left) { p.drawPolygon(QPolygon({{left, 3}, {left, 12}, {left + 4, 8}})); }
+void leftTriangle(QPainter &p, int right)
+{
+    p.drawPolygon(QPolygon({{right, 3}, {right, 12}, {right - 4, 8}}));
+}
+void rightTriangle(QPainter &p, int left)
+{
+    p.drawPolygon(QPolygon({{left, 3}, {left, 12}, {left + 4, 8}}));
+}
 
 void draw(QPainter &p, NavigateButton button)
 {

@@ -35,7 +35,7 @@ private:
     DataGrid &m_grid;
     DataSource &m_source;
     QLabel *m_notice = nullptr; // a child of the grid, as this is
-    bool m_on = false; // the setting, as it was when the new record began
+    bool m_on = false;          // the setting, as it was when the new record began
 };
 
 } // namespace vocab::vocedit

@@ -89,11 +89,10 @@ TEST(RowCacheTest, AFailedFetchAddsNothingAndClearForgetsAll)
     RowCache<std::int64_t> cache(10, 4);
     CountingFetch fetch;
     cache.ensure(0, 9, 100, std::ref(fetch));
-    EXPECT_THROW(cache.ensure(50, 59, 100,
-                              [](std::int64_t, int) -> std::vector<std::int64_t> {
-                                  throw std::runtime_error("store gone");
-                              }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        cache.ensure(50, 59, 100,
+                     [](std::int64_t, int) -> std::vector<std::int64_t> { throw std::runtime_error("store gone"); }),
+        std::runtime_error);
     EXPECT_EQ(cache.find(50), nullptr);
     EXPECT_NE(cache.find(5), nullptr);
     cache.clear();

@@ -6,13 +6,12 @@
 
 namespace vocab::vocedit {
 
-inline constexpr int kTopPanelMinHeight = 85;   // Panel2's minimum height
+inline constexpr int kTopPanelMinHeight = 85; // Panel2's minimum height
 inline constexpr int kSplitterHeight = 3;
-inline constexpr int kSplitterMinSize = 100;    // neither panel is left at or below this
+inline constexpr int kSplitterMinSize = 100; // neither panel is left at or below this
 
 // Panel2's height after a drag is at most the client height minus the splitter and
 // kSplitterMinSize; a result of kSplitterMinSize or less snaps to kTopPanelMinHeight.
-inline constexpr vocab::frame::SplitterRule kSplitter1Rule{kSplitterHeight, kSplitterMinSize,
-                                                           kTopPanelMinHeight};
+inline constexpr vocab::frame::SplitterRule kSplitter1Rule{kSplitterHeight, kSplitterMinSize, kTopPanelMinHeight};
 
 } // namespace vocab::vocedit

@@ -41,18 +41,17 @@ TEST_P(DelayReading, GivesMillisecondsOrRefuses)
 
 const char *const kOutOfRange = "Задержка должна быть от 0 до 4294967 секунд";
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, DelayReading,
-    ::testing::Values(DelayCase{"5", 5000u}, DelayCase{" 7", 7000u}, DelayCase{"+7", 7000u},
-                      DelayCase{"0", 0u}, DelayCase{"$A", 10000u},
-                      DelayCase{"4294967", 4294967000u},
-                      DelayCase{"7 ", std::nullopt, "'7 ' is not a valid integer value"},
-                      DelayCase{" ", std::nullopt, "' ' is not a valid integer value"},
-                      DelayCase{"abc", std::nullopt, "'abc' is not a valid integer value"},
-                      DelayCase{"-1", std::nullopt, kOutOfRange},
-                      DelayCase{"$FFFFFFFF", std::nullopt, kOutOfRange},
-                      DelayCase{"4294968", std::nullopt, kOutOfRange},
-                      DelayCase{"2147483647", std::nullopt, kOutOfRange}));
+INSTANTIATE_TEST_SUITE_P(Answers, DelayReading,
+                         ::testing::Values(DelayCase{"5", 5000u}, DelayCase{" 7", 7000u}, DelayCase{"+7", 7000u},
+                                           DelayCase{"0", 0u}, DelayCase{"$A", 10000u},
+                                           DelayCase{"4294967", 4294967000u},
+                                           DelayCase{"7 ", std::nullopt, "'7 ' is not a valid integer value"},
+                                           DelayCase{" ", std::nullopt, "' ' is not a valid integer value"},
+                                           DelayCase{"abc", std::nullopt, "'abc' is not a valid integer value"},
+                                           DelayCase{"-1", std::nullopt, kOutOfRange},
+                                           DelayCase{"$FFFFFFFF", std::nullopt, kOutOfRange},
+                                           DelayCase{"4294968", std::nullopt, kOutOfRange},
+                                           DelayCase{"2147483647", std::nullopt, kOutOfRange}));
 
 } // namespace
 } // namespace vocab::vocblink

@@ -18,7 +18,10 @@ const QString kFieldName = QStringLiteral("Bl");
 class ClosedOnFailure {
 public:
     explicit ClosedOnFailure(vocab::store::Table &table)
-        : m_table(table), m_failuresBefore(std::uncaught_exceptions()) {}
+        : m_table(table)
+        , m_failuresBefore(std::uncaught_exceptions())
+    {
+    }
     ~ClosedOnFailure()
     {
         if (std::uncaught_exceptions() > m_failuresBefore)

@@ -77,7 +77,8 @@ protected:
     static QStringList stored(const QString &server)
     {
         QStringList values;
-        for (const QStringList &row : vocab::store::testing::rowsFromServer(server, QStringLiteral("SELECT \"Bl\" FROM blum ORDER BY id")))
+        for (const QStringList &row :
+             vocab::store::testing::rowsFromServer(server, QStringLiteral("SELECT \"Bl\" FROM blum ORDER BY id")))
             values << row.first();
         return values;
     }
@@ -137,7 +138,7 @@ TEST_F(FlashOptionOnASchool, WithThePrimaryLostATogglesSaysSoChangesNothingAndTh
     toggled->N2->trigger();
     ASSERT_EQ(toggled->N2->text(), kFlashOnCaption);
     ASSERT_EQ(untoggled->N2->text(), kFlashOffCaption);
-    school().awaitReplica();  // the "Y" outlives the primary
+    school().awaitReplica(); // the "Y" outlives the primary
 
     school().crashPrimary();
     BoxAnswerer user;

@@ -55,13 +55,16 @@ const std::vector<OptionCase> kOptionCases = {
     {"StoredN", {"N"}, kFlashOffCaption, {"Y"}, kFlashOnCaption, {"N"}, kFlashOffCaption},
     {"StoredLowerY", {"y"}, kFlashOffCaption, {"Y"}, kFlashOnCaption, {"N"}, kFlashOffCaption},
     {"StoredEmptyText", {""}, kFlashOffCaption, {"Y"}, kFlashOnCaption, {"N"}, kFlashOffCaption},
-    {"StoredNoValue", {kNoValue}, kFlashOffCaption, {"Y"}, kFlashOnCaption, {"N"},
-     kFlashOffCaption},
-    {"StoredLongerText", {"Yes"}, kFlashOffCaption, {"Y"}, kFlashOnCaption, {"N"},
-     kFlashOffCaption},
+    {"StoredNoValue", {kNoValue}, kFlashOffCaption, {"Y"}, kFlashOnCaption, {"N"}, kFlashOffCaption},
+    {"StoredLongerText", {"Yes"}, kFlashOffCaption, {"Y"}, kFlashOnCaption, {"N"}, kFlashOffCaption},
     {"NoRecord", {}, kFlashOffCaption, {"Y"}, kFlashOnCaption, {"N"}, kFlashOffCaption},
-    {"OnlyTheFirstRecordCounts", {"N", "Y"}, kFlashOffCaption, {"Y", "Y"}, kFlashOnCaption,
-     {"N", "Y"}, kFlashOffCaption},
+    {"OnlyTheFirstRecordCounts",
+     {"N", "Y"},
+     kFlashOffCaption,
+     {"Y", "Y"},
+     kFlashOnCaption,
+     {"N", "Y"},
+     kFlashOffCaption},
 };
 
 class FlashOptionStates : public ::testing::TestWithParam<OptionCase>, public OptionFixture {};

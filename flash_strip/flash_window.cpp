@@ -5,13 +5,13 @@
 #include "flash_strip/placed_layout.h"
 
 #include "shared/frame/binding.h"
-#include "shared/settings/kit_settings.h"
 #include "shared/frame/design_font.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
 #include "shared/frame/window_icon.h"
+#include "shared/settings/kit_settings.h"
 #include "shared/strips/strip_place.h"
 
 #include <QAction>
@@ -29,8 +29,7 @@ namespace {
 
 // A word label: COLOUR letters PIXELS high, on an opaque background. Its background colour is
 // left unset, so it is the window's own and follows every change of it.
-QLabel *makeWordLabel(QWidget *form, const QString &designText, const QColor &colour = clLime,
-                      int pixels = 16)
+QLabel *makeWordLabel(QWidget *form, const QString &designText, const QColor &colour = clLime, int pixels = 16)
 {
     auto *label = new QLabel(designText, form);
     label->setFont(vocab::frame::designFont(pixels));
@@ -108,16 +107,14 @@ void TForm1::connectHandlers()
     connect(N2, &QAction::triggered, this, guarded([this] { N2Click(); }));
     connect(N1, &QAction::triggered, this, guarded([this] { N1Click(); }));
     connect(N3, &QAction::triggered, this, guarded([this] { N3Click(); }));
-    connect(Timer1, &vocab::frame::Timer::timeout, this,
-            m_tickGuard.wrap([this] { Timer1Timer(); }));
+    connect(Timer1, &vocab::frame::Timer::timeout, this, m_tickGuard.wrap([this] { Timer1Timer(); }));
     connect(Timer2, &vocab::frame::Timer::timeout, this, guarded([this] { Timer2Timer(); }));
 }
 
 void TForm1::FormCreate()
 {
     vocab::frame::bindTables(*Memo1, OpenDialog1FileName,
-                             {{&Table1, QStringLiteral("enru.db")},
-                              {&Table2, QStringLiteral("blum.db")}});
+                             {{&Table1, QStringLiteral("enru.db")}, {&Table2, QStringLiteral("blum.db")}});
     readFlashOption(Table2, *N2);
     const auto kept = memory();
     Timer1->setInterval(kept ? kept->tickInterval().value_or(10000) : 10000);
@@ -140,8 +137,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent *event)
             return;
         }
     }
-    const bool overLabel =
-        Label1->geometry().contains(point) || Label2->geometry().contains(point);
+    const bool overLabel = Label1->geometry().contains(point) || Label2->geometry().contains(point);
     if (rect().contains(point) && !overLabel)
         vocab::frame::runGuarded([&] { FormMouseUp(event->button(), point.x(), point.y()); });
 }
@@ -149,7 +145,8 @@ void TForm1::mouseReleaseEvent(QMouseEvent *event)
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     if (m_learning) {
-        if (const auto known = vocab::learning::StripLearning::markOfKey(event->key()); known && !event->isAutoRepeat()) {
+        if (const auto known = vocab::learning::StripLearning::markOfKey(event->key());
+            known && !event->isAutoRepeat()) {
             vocab::frame::runGuarded([&] { m_learning->mark(*known, *Label1); });
             return;
         }

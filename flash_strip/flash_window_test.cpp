@@ -8,13 +8,13 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
-#include "shared/strips/strip_place.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/config_home.h"
 #include "shared/settings/kit_settings.h"
-#include "shared/strips/strip_memory.h"
 #include "shared/store/testing/paradox_writer.h"
+#include "shared/strips/strip_memory.h"
+#include "shared/strips/strip_place.h"
 #include "shared/strips/testing/voice_log.h"
 #include "shared/test_support/qt_print.h"
 
@@ -114,8 +114,9 @@ TEST_F(FlashWindow, IsBuiltFromItsDesign)
     QStringList items;
     for (const QAction *item : form->PopupMenu1->actions())
         items << item->text();
-    EXPECT_EQ(items, QStringList({QStringLiteral("Задержка"), kFlashOnCaption,
-                                  QStringLiteral("Помощь"), QStringLiteral("Закрыть")}));
+    EXPECT_EQ(items,
+              QStringList(
+                  {QStringLiteral("Задержка"), kFlashOnCaption, QStringLiteral("Помощь"), QStringLiteral("Закрыть")}));
     EXPECT_EQ(form->Timer1->interval(), 1000u);
     EXPECT_FALSE(form->Timer1->isEnabled());
     EXPECT_EQ(form->Timer2->interval(), 50u);
@@ -181,8 +182,8 @@ TEST_F(FlashWindow, StartUpNamesAParadoxWordTableAndItsConversion)
 struct StartUpFailureCase {
     const char *name;
     const char *missingFile;
-    QString caption;   // of N2: read from the option table, or the design's
-    quint32 interval;  // of Timer1: set to 10 s just before the start-up draw, or the design's
+    QString caption;  // of N2: read from the option table, or the design's
+    quint32 interval; // of Timer1: set to 10 s just before the start-up draw, or the design's
 };
 
 void PrintTo(const StartUpFailureCase &c, std::ostream *out)
@@ -190,8 +191,7 @@ void PrintTo(const StartUpFailureCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class StartUpFailures : public FlashWindow,
-                        public ::testing::WithParamInterface<StartUpFailureCase> {};
+class StartUpFailures : public FlashWindow, public ::testing::WithParamInterface<StartUpFailureCase> {};
 
 TEST_P(StartUpFailures, LeaveTheLaterStepsUndone)
 {
@@ -206,12 +206,11 @@ TEST_P(StartUpFailures, LeaveTheLaterStepsUndone)
     EXPECT_EQ(form->Label2->text(), QStringLiteral("Label2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MissingFiles, StartUpFailures,
-    ::testing::Values(StartUpFailureCase{"LocatorFile", "alias.dat", kFlashOnCaption, 1000},
-                      StartUpFailureCase{"OptionTable", "blum.db", kFlashOnCaption, 1000},
-                      StartUpFailureCase{"WordTable", "enru.db", kFlashOffCaption, 10000}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MissingFiles, StartUpFailures,
+                         ::testing::Values(StartUpFailureCase{"LocatorFile", "alias.dat", kFlashOnCaption, 1000},
+                                           StartUpFailureCase{"OptionTable", "blum.db", kFlashOnCaption, 1000},
+                                           StartUpFailureCase{"WordTable", "enru.db", kFlashOffCaption, 10000}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 enum class Spot { Black, OverLabel1, OverLabel2 };
 
@@ -261,17 +260,12 @@ TEST_P(MenuOpening, OnlyARightReleaseOverTheBlackAreaOpensIt)
 INSTANTIATE_TEST_SUITE_P(
     Releases, MenuOpening,
     ::testing::Values(MenuCase{"RightOnBlack", Spot::Black, Spot::Black, Qt::RightButton, true},
-                      MenuCase{"RightOnLabel1", Spot::OverLabel1, Spot::OverLabel1,
-                               Qt::RightButton, false},
-                      MenuCase{"RightOnLabel2", Spot::OverLabel2, Spot::OverLabel2,
-                               Qt::RightButton, false},
-                      MenuCase{"PressOnLabelReleaseOnBlack", Spot::OverLabel1, Spot::Black,
-                               Qt::RightButton, true},
-                      MenuCase{"PressOnBlackReleaseOnLabel", Spot::Black, Spot::OverLabel2,
-                               Qt::RightButton, false},
+                      MenuCase{"RightOnLabel1", Spot::OverLabel1, Spot::OverLabel1, Qt::RightButton, false},
+                      MenuCase{"RightOnLabel2", Spot::OverLabel2, Spot::OverLabel2, Qt::RightButton, false},
+                      MenuCase{"PressOnLabelReleaseOnBlack", Spot::OverLabel1, Spot::Black, Qt::RightButton, true},
+                      MenuCase{"PressOnBlackReleaseOnLabel", Spot::Black, Spot::OverLabel2, Qt::RightButton, false},
                       MenuCase{"LeftOnBlack", Spot::Black, Spot::Black, Qt::LeftButton, false},
-                      MenuCase{"MiddleOnBlack", Spot::Black, Spot::Black, Qt::MiddleButton,
-                               false}),
+                      MenuCase{"MiddleOnBlack", Spot::Black, Spot::Black, Qt::MiddleButton, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct DelayAnswerCase {
@@ -310,24 +304,23 @@ TEST_P(DelayAnswers, SetTheTimerOrLeaveItStopped)
 
 const QString kRange = QStringLiteral("Задержка должна быть от 0 до 4294967 секунд.");
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, DelayAnswers,
-    ::testing::Values(
-        DelayAnswerCase{"Five", QStringLiteral("5"), true, 5000},
-        DelayAnswerCase{"SevenAfterBlank", QStringLiteral(" 7"), true, 7000},
-        DelayAnswerCase{"SevenBeforeBlank", QStringLiteral("7 "), false, 10000,
-                        QStringLiteral("'7 ' is not a valid integer value.")},
-        DelayAnswerCase{"BlankOnly", QStringLiteral(" "), false, 10000,
-                        QStringLiteral("' ' is not a valid integer value.")},
-        DelayAnswerCase{"Letters", QStringLiteral("abc"), false, 10000,
-                        QStringLiteral("'abc' is not a valid integer value.")},
-        DelayAnswerCase{"Zero", QStringLiteral("0"), true, 0},
-        DelayAnswerCase{"Cancel", std::nullopt, true, 10000},
-        DelayAnswerCase{"EmptyOk", QString(), true, 10000},
-        DelayAnswerCase{"Negative", QStringLiteral("-5"), false, 10000, kRange},
-        DelayAnswerCase{"Longest", QStringLiteral("4294967"), true, 4294967000u},
-        DelayAnswerCase{"BeyondThirtyTwoBits", QStringLiteral("4294968"), false, 10000, kRange}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, DelayAnswers,
+                         ::testing::Values(DelayAnswerCase{"Five", QStringLiteral("5"), true, 5000},
+                                           DelayAnswerCase{"SevenAfterBlank", QStringLiteral(" 7"), true, 7000},
+                                           DelayAnswerCase{"SevenBeforeBlank", QStringLiteral("7 "), false, 10000,
+                                                           QStringLiteral("'7 ' is not a valid integer value.")},
+                                           DelayAnswerCase{"BlankOnly", QStringLiteral(" "), false, 10000,
+                                                           QStringLiteral("' ' is not a valid integer value.")},
+                                           DelayAnswerCase{"Letters", QStringLiteral("abc"), false, 10000,
+                                                           QStringLiteral("'abc' is not a valid integer value.")},
+                                           DelayAnswerCase{"Zero", QStringLiteral("0"), true, 0},
+                                           DelayAnswerCase{"Cancel", std::nullopt, true, 10000},
+                                           DelayAnswerCase{"EmptyOk", QString(), true, 10000},
+                                           DelayAnswerCase{"Negative", QStringLiteral("-5"), false, 10000, kRange},
+                                           DelayAnswerCase{"Longest", QStringLiteral("4294967"), true, 4294967000u},
+                                           DelayAnswerCase{"BeyondThirtyTwoBits", QStringLiteral("4294968"), false,
+                                                           10000, kRange}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The delay of the last run comes back only with the remember setting on; an answer that sets
 // no delay keeps the one kept before.
@@ -357,14 +350,12 @@ TEST_P(RememberedDelay, ComesBackOnlyWithTheSettingOn)
     EXPECT_EQ(memory.tickInterval(), c.keptAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RememberedDelay,
-    ::testing::Values(
-        RememberCase{"Off", false, 10000, QStringLiteral("5"), 3000},
-        RememberCase{"On", true, 3000, QStringLiteral("5"), 5000},
-        RememberCase{"OnRefused", true, 3000, QStringLiteral("abc"), 3000},
-        RememberCase{"OnZero", true, 3000, QStringLiteral("0"), 3000}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RememberedDelay,
+                         ::testing::Values(RememberCase{"Off", false, 10000, QStringLiteral("5"), 3000},
+                                           RememberCase{"On", true, 3000, QStringLiteral("5"), 5000},
+                                           RememberCase{"OnRefused", true, 3000, QStringLiteral("abc"), 3000},
+                                           RememberCase{"OnZero", true, 3000, QStringLiteral("0"), 3000}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FlashWindow, TickWithTheOptionOnFlashesForOnePeriodOfTimer2)
 {
@@ -435,7 +426,10 @@ TEST_F(OneWordFlashWindow, StillFlashesAtEveryTickAndTheLabelsFitTheWords)
 
 class BlankWordFlashWindow : public FlashWindow {
 protected:
-    BlankWordFlashWindow() : FlashWindow({{1, QStringLiteral("word"), QString(), {}}}) {}
+    BlankWordFlashWindow()
+        : FlashWindow({{1, QStringLiteral("word"), QString(), {}}})
+    {
+    }
 };
 
 TEST_F(BlankWordFlashWindow, FailedTickHasNoFlash)

@@ -11,6 +11,6 @@ int main(int argc, char **argv)
 {
     // A strip only reads words: a school's standby serves it, where its alias names one.
     vocab::store::setConnectionPurpose(vocab::store::ConnectionPurpose::Reading);
-    return vocab::frame::runProgram(argc, argv, vocab::frame::Form1<vocab::vocblink::TForm1>,
-                                    vocab::frame::Form2, QPoint(213, 153));
+    return vocab::frame::runProgram(argc, argv, vocab::frame::Form1<vocab::vocblink::TForm1>, vocab::frame::Form2,
+                                    QPoint(213, 153));
 }

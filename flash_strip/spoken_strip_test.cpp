@@ -99,8 +99,9 @@ protected:
         EXPECT_TRUE(form->wordShow().speaks());
         std::vector<Tick> ticks;
         // Connected after the strip's own handler: it runs once the tick has shown its pair.
-        QObject::connect(form->Timer1, &vocab::frame::Timer::timeout, form.get(),
-                         [&] { ticks.push_back({sink->recordedSeconds(), form->Label1->text()}); });
+        QObject::connect(form->Timer1, &vocab::frame::Timer::timeout, form.get(), [&] {
+            ticks.push_back({sink->recordedSeconds(), form->Label1->text()});
+        });
         form->Timer1->setEnabled(false);
         form->Timer1->setInterval(quint32(intervalMs));
         form->Timer1->setEnabled(true);
@@ -130,7 +131,11 @@ TEST_F(SpokenStripTest, SaysTheWordAfterItsTickAndNothingAfterABlankWordsTick)
         const double end = i + 1 < ticks.size() ? ticks[i + 1].at : ticks[i].at + kInterval;
         const Sound heard = sink->measure(ticks[i].at, end);
         SCOPED_TRACE(QStringLiteral("tick %1 (%2) at %3 s: loudest %4, sound for %5 s")
-                         .arg(i).arg(ticks[i].english).arg(ticks[i].at).arg(heard.maxLevel).arg(heard.soundSeconds)
+                         .arg(i)
+                         .arg(ticks[i].english)
+                         .arg(ticks[i].at)
+                         .arg(heard.maxLevel)
+                         .arg(heard.soundSeconds)
                          .toStdString());
         if (ticks[i].english == kWord) {
             ++words;
@@ -147,7 +152,10 @@ TEST_F(SpokenStripTest, SaysTheWordAfterItsTickAndNothingAfterABlankWordsTick)
 
 class SpokenPhraseTest : public SpokenStripTest {
 protected:
-    SpokenPhraseTest() : SpokenStripTest(kPhrase) {}
+    SpokenPhraseTest()
+        : SpokenStripTest(kPhrase)
+    {
+    }
 };
 
 TEST_F(SpokenPhraseTest, ANewTickCutsOffTheWordStillBeingSpoken)
@@ -161,9 +169,13 @@ TEST_F(SpokenPhraseTest, ANewTickCutsOffTheWordStillBeingSpoken)
             continue;
         const Sound phrase = sink->measure(ticks[i].at, ticks[i + 1].at);
         // What the voice had sent to the server before the cut still plays out; then silence.
-        const Sound after = sink->measure(ticks[i + 1].at + 0.5, i + 2 < ticks.size() ? ticks[i + 2].at : ticks[i + 1].at + 3.0);
+        const Sound after = sink->measure(ticks[i + 1].at + 0.5,
+                                          i + 2 < ticks.size() ? ticks[i + 2].at : ticks[i + 1].at + 3.0);
         SCOPED_TRACE(QStringLiteral("tick %1: phrase loudest %2, after the cut loudest %3")
-                         .arg(i).arg(phrase.maxLevel).arg(after.maxLevel).toStdString());
+                         .arg(i)
+                         .arg(phrase.maxLevel)
+                         .arg(after.maxLevel)
+                         .toStdString());
         EXPECT_GT(phrase.maxLevel, 0.05);
         EXPECT_GT(phrase.soundSeconds, 0.6); // still speaking at the cut
         EXPECT_LT(after.maxLevel, kWhisper);

@@ -15,7 +15,8 @@ TEST_P(DesktopEntry, PassesDesktopFileValidate)
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
         GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
-    const QString entry = QStringLiteral(VOCAB_PACKAGING_SOURCE_DIR "/desktop/%1.desktop").arg(QLatin1String(GetParam()));
+    const QString entry =
+        QStringLiteral(VOCAB_PACKAGING_SOURCE_DIR "/desktop/%1.desktop").arg(QLatin1String(GetParam()));
     const vocab::test_support::ProcessRun run = vocab::test_support::runProcess(validator, {entry});
     const QString report = run.out + run.err;
     EXPECT_EQ(run.exitCode, 0) << report.toStdString();

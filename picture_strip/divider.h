@@ -14,7 +14,6 @@ inline constexpr int kSmallestPane = 10;
 
 // The control bar's height after a drag is at most clientHeight - 12 (the picture area keeps 10
 // below the divider), and a height of 10 or less collapses the bar to 2.
-inline constexpr vocab::frame::SplitterRule kSplitter1Rule{kDividerHeight, kSmallestPane,
-                                                           kCollapsedBarHeight};
+inline constexpr vocab::frame::SplitterRule kSplitter1Rule{kDividerHeight, kSmallestPane, kCollapsedBarHeight};
 
 } // namespace vocab::vocstrip

@@ -29,11 +29,10 @@ TEST_P(BarHeightTest, FollowsTheDragWithinTheLimits)
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignedClientHeight, BarHeightTest,
-                         ::testing::Values(DragCase{27, 0, 27}, DragCase{27, 5, 32},
-                                           DragCase{27, 32, 59}, DragCase{27, 100, 59},
-                                           DragCase{27, -16, 11}, DragCase{27, -17, 2},
-                                           DragCase{27, -100, 2}, DragCase{2, 8, 2},
-                                           DragCase{2, 9, 11}, DragCase{59, -1, 58}));
+                         ::testing::Values(DragCase{27, 0, 27}, DragCase{27, 5, 32}, DragCase{27, 32, 59},
+                                           DragCase{27, 100, 59}, DragCase{27, -16, 11}, DragCase{27, -17, 2},
+                                           DragCase{27, -100, 2}, DragCase{2, 8, 2}, DragCase{2, 9, 11},
+                                           DragCase{59, -1, 58}));
 
 } // namespace
 } // namespace vocab::vocstrip

@@ -41,17 +41,16 @@ TEST_P(IntervalTest, ReadsWholeSecondsAsMilliseconds)
 
 const char *const kOutOfRange = "Интервал должен быть от 0 до 4294967 секунд";
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, IntervalTest,
-    ::testing::Values(IntervalCase{"10", 10000u}, IntervalCase{"5", 5000u},
-                      IntervalCase{" 7", 7000u}, IntervalCase{"$A", 10000u},
-                      IntervalCase{"0", 0u}, IntervalCase{"4294967", 4294967000u},
-                      IntervalCase{"7 ", std::nullopt, "'7 ' is not a valid integer value"},
-                      IntervalCase{"abc", std::nullopt, "'abc' is not a valid integer value"},
-                      IntervalCase{"", std::nullopt, "'' is not a valid integer value"},
-                      IntervalCase{"-1", std::nullopt, kOutOfRange},
-                      IntervalCase{"4294968", std::nullopt, kOutOfRange},
-                      IntervalCase{"$FFFFFFFF", std::nullopt, kOutOfRange}));
+INSTANTIATE_TEST_SUITE_P(Texts, IntervalTest,
+                         ::testing::Values(IntervalCase{"10", 10000u}, IntervalCase{"5", 5000u},
+                                           IntervalCase{" 7", 7000u}, IntervalCase{"$A", 10000u}, IntervalCase{"0", 0u},
+                                           IntervalCase{"4294967", 4294967000u},
+                                           IntervalCase{"7 ", std::nullopt, "'7 ' is not a valid integer value"},
+                                           IntervalCase{"abc", std::nullopt, "'abc' is not a valid integer value"},
+                                           IntervalCase{"", std::nullopt, "'' is not a valid integer value"},
+                                           IntervalCase{"-1", std::nullopt, kOutOfRange},
+                                           IntervalCase{"4294968", std::nullopt, kOutOfRange},
+                                           IntervalCase{"$FFFFFFFF", std::nullopt, kOutOfRange}));
 
 } // namespace
 } // namespace vocab::vocstrip

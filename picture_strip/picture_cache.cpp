@@ -43,9 +43,8 @@ void PictureCache::insert(const QString &fileName, const FileIdentity &identity,
     if (size > m_maxBytes || m_maxEntries <= 0)
         return;
     while (int(m_entries.size()) >= m_maxEntries || m_bytes + size > m_maxBytes) {
-        erase(std::min_element(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
-            return a.lastShown < b.lastShown;
-        }));
+        erase(std::min_element(m_entries.begin(), m_entries.end(),
+                               [](const Entry &a, const Entry &b) { return a.lastShown < b.lastShown; }));
     }
     m_entries.push_back({fileName, identity, corner, ++m_shown});
     m_bytes += size;

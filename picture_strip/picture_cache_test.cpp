@@ -7,7 +7,6 @@
 namespace vocab::vocstrip {
 namespace {
 
-
 QImage corner(int width, int height, Qt::GlobalColor colour = Qt::darkCyan)
 {
     QImage image(width, height, QImage::Format_RGBX8888);

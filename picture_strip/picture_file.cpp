@@ -39,8 +39,7 @@ QImage decodePicture(QFile &file, const QString &fileName)
 
 QString pictureFileName(quint32 number)
 {
-    return QStringLiteral("shapes") + QDir::separator() + QString::number(number) +
-           QStringLiteral(".jpg");
+    return QStringLiteral("shapes") + QDir::separator() + QString::number(number) + QStringLiteral(".jpg");
 }
 
 QImage loadPictureFile(const QString &fileName)

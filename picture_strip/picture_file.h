@@ -35,8 +35,8 @@ QImage loadPictureFile(const QString &fileName);
 // The most corners the strip keeps decoded: one of each of its pictures, at most
 // kLargestPictureArea in four bytes a pixel.
 inline constexpr int kKeptCorners = int(kPictureCount);
-inline constexpr qsizetype kKeptCornerBytes =
-    kKeptCorners * qsizetype(kLargestPictureArea.width()) * kLargestPictureArea.height() * 4;
+inline constexpr qsizetype kKeptCornerBytes = kKeptCorners * qsizetype(kLargestPictureArea.width())
+    * kLargestPictureArea.height() * 4;
 
 // loadPictureFile, taking the corner from CACHE while the file still stands as it stood when
 // that corner was decoded, and keeping each corner it decodes there. The file is opened with

@@ -5,20 +5,20 @@
 #include "picture_strip/picture_file.h"
 
 #include "shared/frame/binding.h"
-#include "shared/settings/kit_settings.h"
 #include "shared/frame/design_font.h"
 #include "shared/frame/handler.h"
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
 #include "shared/frame/window_icon.h"
+#include "shared/settings/kit_settings.h"
 #include "shared/strips/strip_place.h"
 
 #include <QFrame>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -118,7 +118,8 @@ TForm1::TForm1(vocab::strip_tick::RandomSource::Clock clock, vocab::strip_tick::
     , Button3(makeButton(Panel2, QStringLiteral("Переконнект"), QRect(358, 3, 79, 25)))
     , Button2(makeButton(Panel2, QStringLiteral("Close"), QRect(443, 3, 56, 25)))
     , Memo1(makeHidden<vocab::frame::Memo>(Panel2, QRect(216, 8, 57, 81)))
-    , Splitter1(place(new vocab::frame::SplitterBar(QColor(192, 192, 192), Qt::SizeVerCursor, this), QRect(0, kDesignedBarHeight, 500, kDividerHeight)))
+    , Splitter1(place(new vocab::frame::SplitterBar(QColor(192, 192, 192), Qt::SizeVerCursor, this),
+                      QRect(0, kDesignedBarHeight, 500, kDividerHeight)))
     , Panel1(place(makePanel(this, QFrame::Panel), QRect(0, 29, 500, 42)))
     , Image1(makeImage(Panel1))
     , Label1(makeWordLabel(Panel1, QStringLiteral("Label1"), QPoint(8, 16), QColor(0, 0, 128)))
@@ -186,8 +187,7 @@ void TForm1::connectHandlers()
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
-    connect(Timer1, &vocab::frame::Timer::timeout, this,
-            m_tickGuard.wrap([this] { Timer1Timer(); }));
+    connect(Timer1, &vocab::frame::Timer::timeout, this, m_tickGuard.wrap([this] { Timer1Timer(); }));
     connect(Splitter1, &vocab::frame::SplitterBar::dragStarted, this, [this] { m_barHeightAtPress = m_barHeight; });
     connect(Splitter1, &vocab::frame::SplitterBar::dragMoved, this, [this](int distance) {
         setBarHeight(kSplitter1Rule.heightAfterDrag(m_barHeightAtPress, distance, height()));
@@ -249,7 +249,8 @@ void TForm1::loadRandomPicture()
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     if (m_learning) {
-        if (const auto known = vocab::learning::StripLearning::markOfKey(event->key()); known && !event->isAutoRepeat()) {
+        if (const auto known = vocab::learning::StripLearning::markOfKey(event->key());
+            known && !event->isAutoRepeat()) {
             vocab::frame::runGuarded([&] { m_learning->mark(*known, *Label1); });
             return;
         }

@@ -8,11 +8,11 @@
 #include "picture_strip/picture_warm_up.h"
 
 #include "shared/frame/memo.h"
-#include "shared/strips/strip_frame.h"
 #include "shared/frame/timer.h"
 #include "shared/learning/strip_learning.h"
 #include "shared/store/table.h"
 #include "shared/strips/random_source.h"
+#include "shared/strips/strip_frame.h"
 #include "shared/strips/tick_guard.h"
 #include "shared/strips/word_draw.h"
 #include "shared/strips/word_show.h"

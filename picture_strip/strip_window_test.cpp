@@ -6,15 +6,15 @@
 #include "shared/frame/help_window.h"
 #include "shared/frame/main_window.h"
 #include "shared/frame/program_windows.h"
-#include "shared/strips/strip_place.h"
-#include "shared/strips/strip_tray.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/box_answerer.h"
 #include "shared/frame/testing/config_home.h"
-#include "shared/settings/kit_settings.h"
-#include "shared/strips/strip_memory.h"
 #include "shared/frame/testing/program_directory.h"
+#include "shared/settings/kit_settings.h"
 #include "shared/store/testing/word_base.h"
+#include "shared/strips/strip_memory.h"
+#include "shared/strips/strip_place.h"
+#include "shared/strips/strip_tray.h"
 #include "shared/strips/testing/voice_log.h"
 #include "shared/test_support/qt_print.h"
 
@@ -156,8 +156,7 @@ TEST_F(StripWindowTest, WordLabelsAreOpaqueWhiteBoxesInNavyAndMaroon)
         QLabel *label;
         QPoint topLeft;
         QColor text;
-    } const labels[] = {{form->Label1, {8, 16}, QColor(0, 0, 128)},
-                        {form->Label2, {248, 16}, QColor(128, 0, 0)}};
+    } const labels[] = {{form->Label1, {8, 16}, QColor(0, 0, 128)}, {form->Label2, {248, 16}, QColor(128, 0, 0)}};
     for (const auto &l : labels) {
         SCOPED_TRACE(l.label->text().toStdString());
         EXPECT_EQ(l.label->parentWidget(), form->Panel1);
@@ -308,7 +307,7 @@ TEST_F(StripWindowTest, PictureShowsAtNaturalSizeFromTheTopLeftCorner)
 struct RestartCase {
     const char *text;
     bool enabled;
-    quint32 interval;   // when enabled
+    quint32 interval;    // when enabled
     const char *message; // "" when none
 };
 
@@ -337,15 +336,14 @@ TEST_P(RestartTest, AppliesTheIntervalBox)
     EXPECT_EQ(shownPicture(), pictureBefore); // Restart neither draws nor loads
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RestartTest,
-    ::testing::Values(RestartCase{"5", true, 5000, ""}, RestartCase{" 7", true, 7000, ""},
-                      RestartCase{"7 ", false, 0, "'7 ' is not a valid integer value."},
-                      RestartCase{"abc", false, 0, "'abc' is not a valid integer value."},
-                      RestartCase{"$A", true, 10000, ""}, RestartCase{"0", true, 0, ""},
-                      RestartCase{"-5", false, 0, "Интервал должен быть от 0 до 4294967 секунд."},
-                      RestartCase{"4294968", false, 0,
-                                  "Интервал должен быть от 0 до 4294967 секунд."}));
+INSTANTIATE_TEST_SUITE_P(Texts, RestartTest,
+                         ::testing::Values(RestartCase{"5", true, 5000, ""}, RestartCase{" 7", true, 7000, ""},
+                                           RestartCase{"7 ", false, 0, "'7 ' is not a valid integer value."},
+                                           RestartCase{"abc", false, 0, "'abc' is not a valid integer value."},
+                                           RestartCase{"$A", true, 10000, ""}, RestartCase{"0", true, 0, ""},
+                                           RestartCase{"-5", false, 0, "Интервал должен быть от 0 до 4294967 секунд."},
+                                           RestartCase{"4294968", false, 0,
+                                                       "Интервал должен быть от 0 до 4294967 секунд."}));
 
 TEST_F(StripWindowTest, EnterInTheIntervalBoxPressesRestart)
 {
@@ -366,8 +364,7 @@ TEST_F(StripWindowTest, MissingShapesFolderAtCreationLeavesTheStripIdle)
 {
     base.addNumbered(2);
     create();
-    EXPECT_EQ(answerer.texts(),
-              QStringList{"Cannot open file " + pictureFileName(7) + "."});
+    EXPECT_EQ(answerer.texts(), QStringList{"Cannot open file " + pictureFileName(7) + "."});
     EXPECT_EQ(shownPicture(), QSize(500, 120));
     EXPECT_EQ(form->Label1->text(), "Label1");
     EXPECT_EQ(form->Label2->text(), "Label2");
@@ -415,8 +412,7 @@ TEST_F(StripWindowTest, MissingPictureCostsOnlyItsTick)
     EXPECT_TRUE(answerer.seen().isEmpty());
     reading = 20;
     tick();
-    EXPECT_EQ(answerer.texts(),
-              QStringList{"Cannot open file " + pictureFileName(20) + "."});
+    EXPECT_EQ(answerer.texts(), QStringList{"Cannot open file " + pictureFileName(20) + "."});
     EXPECT_EQ(shownPicture(), pictureSize(7));
     expectPair(0);
     EXPECT_EQ(form->EDPrev->text(), "0");
@@ -467,8 +463,7 @@ TEST_F(StripWindowTest, HalfThePicturesMissingKeepsTheStripGoingWhileABoxIsUp)
     });
     form->Timer1->setInterval(2);
     form->Timer1->setEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pairChanges >= 10 && !answerer.seen().isEmpty(); },
-                                20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pairChanges >= 10 && !answerer.seen().isEmpty(); }, 20000))
         << pairChanges << " pair changes, " << answerer.seen().size() << " boxes answered";
     form->Timer1->setEnabled(false);
     EXPECT_GE(picturesShown.size(), 3u);
@@ -565,10 +560,7 @@ protected:
         QTest::mousePress(form->Splitter1, Qt::LeftButton, {}, point);
     }
     void moveBy(int distance) { QTest::mouseMove(form->Splitter1, pointAt(distance)); }
-    void release(int distance)
-    {
-        QTest::mouseRelease(form->Splitter1, Qt::LeftButton, {}, pointAt(distance));
-    }
+    void release(int distance) { QTest::mouseRelease(form->Splitter1, Qt::LeftButton, {}, pointAt(distance)); }
     void drag(int distance)
     {
         press();
@@ -578,10 +570,7 @@ protected:
     int barHeight() const { return form->Panel2->height(); }
 
 private:
-    QPoint pointAt(int distance) const
-    {
-        return form->Splitter1->mapFromGlobal(m_pressOnScreen + QPoint(0, distance));
-    }
+    QPoint pointAt(int distance) const { return form->Splitter1->mapFromGlobal(m_pressOnScreen + QPoint(0, distance)); }
 
     QPoint m_pressOnScreen;
 };
@@ -698,11 +687,11 @@ TEST_P(AnswerCases, ShowTheWordsInTheirPlacesAndTheSecondOneWhenItsTimeHasCome)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnswerCases,
-    ::testing::Values(
-        AnswerCase{"AsDesigned", "", "hedgehog", "ёж", false},
-        AnswerCase{"RussianLater", "russianAfterSeconds=1\n", "hedgehog", "ёж", true},
-        AnswerCase{"RussianFirst", "russianFirst=true\n", "ёж", "hedgehog", false},
-        AnswerCase{"RussianFirstEnglishLater", "russianFirst=true\nrussianAfterSeconds=1\n", "ёж", "hedgehog", true}),
+    ::testing::Values(AnswerCase{"AsDesigned", "", "hedgehog", "ёж", false},
+                      AnswerCase{"RussianLater", "russianAfterSeconds=1\n", "hedgehog", "ёж", true},
+                      AnswerCase{"RussianFirst", "russianFirst=true\n", "ёж", "hedgehog", false},
+                      AnswerCase{"RussianFirstEnglishLater", "russianFirst=true\nrussianAfterSeconds=1\n", "ёж",
+                                 "hedgehog", true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AnswerSettingsTest, AWaitingAnswerNeverShowsOnceTheNextTickHasBegun)
@@ -737,10 +726,9 @@ TEST_P(SpeechCases, OnlyTheSettingMakesAVoiceWhichSaysTheEnglishWordOfEveryPair)
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpeechCases,
-    ::testing::Values(SpeechCase{"Off", "", false}, SpeechCase{"On", "speakEnglish=true\n", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpeechCases,
+                         ::testing::Values(SpeechCase{"Off", "", false}, SpeechCase{"On", "speakEnglish=true\n", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct TranscriptionCase {
     const char *name;
@@ -773,13 +761,11 @@ TEST_P(TranscriptionCases, ShowsBesideTheEnglishWordInsideThePictureAreaWithoutG
     EXPECT_TRUE(form->Panel1->contentsRect().contains(form->Transcription->geometry()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TranscriptionCases,
-    ::testing::Values(
-        TranscriptionCase{"EnglishFirst", "", true},
-        TranscriptionCase{"RussianFirst", "russianFirst=true\n", true},
-        TranscriptionCase{"RecordWithoutOne", "", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TranscriptionCases,
+                         ::testing::Values(TranscriptionCase{"EnglishFirst", "", true},
+                                           TranscriptionCase{"RussianFirst", "russianFirst=true\n", true},
+                                           TranscriptionCase{"RecordWithoutOne", "", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AnswerSettingsTest, TheTranscriptionWaitsWithTheEnglishWordItWouldGiveAway)
 {

@@ -162,8 +162,8 @@ QLineEdit *EditorRig::openCell() const
 
 QString EditorRig::usableNavigatorButtons() const
 {
-    static const char *const names[] = {"First", "Prior", "Next", "Last", "Insert",
-                                        "Delete", "Edit", "Post", "Cancel", "Refresh"};
+    static const char *const names[] = {"First",  "Prior", "Next", "Last",   "Insert",
+                                        "Delete", "Edit",  "Post", "Cancel", "Refresh"};
     QStringList usable;
     for (int i = 0; i < kNavigateButtonCount; ++i) {
         if (m_form->DBNavigator1->button(NavigateButton(i))->isEnabled())

@@ -79,7 +79,7 @@ private:
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<vocab::frame::TForm2> m_help;
     vocab::frame::testing::BoxAnswerer m_user;
-    QString m_databaseName;  // what the locator file names
+    QString m_databaseName; // what the locator file names
 };
 
 // Word records numbered 1..COUNT: "word<i>", "слово<i>", "[w<i>]".

@@ -15,8 +15,7 @@ using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 Database openDatabase(const QString &path)
 {
     sqlite3 *handle = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     Database database(handle, &sqlite3_close);
     EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(handle);
     return database;
@@ -26,8 +25,7 @@ Database openDatabase(const QString &path)
 void run(sqlite3 *database, const char *sql, const std::optional<QString> &value = {})
 {
     sqlite3_stmt *statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(database);
+    ASSERT_EQ(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
     const QByteArray text = value.value_or(QString()).toUtf8();
     if (value)
         sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -56,8 +54,8 @@ OptionRecords FlashBase::optionRecords() const
     const Database database = openDatabase(m_base.optionFile());
     OptionRecords values;
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(database.get(), "SELECT Bl FROM blum ORDER BY rowid", -1, &statement,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(database.get(), "SELECT Bl FROM blum ORDER BY rowid", -1, &statement, nullptr)
+        != SQLITE_OK) {
         ADD_FAILURE() << sqlite3_errmsg(database.get());
         return values;
     }

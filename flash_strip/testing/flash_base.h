@@ -21,8 +21,8 @@ using OptionRecords = std::vector<std::optional<QString>>;
 
 class FlashBase {
 public:
-    explicit FlashBase(const std::vector<vocab::store::WordRecord> &words =
-                           vocab::store::testing::WordBase::numbered(3));
+    explicit FlashBase(
+        const std::vector<vocab::store::WordRecord> &words = vocab::store::testing::WordBase::numbered(3));
     FlashBase(const FlashBase &) = delete;
     FlashBase &operator=(const FlashBase &) = delete;
 

@@ -24,8 +24,7 @@ void InputAnswerer::look()
     auto *buttons = box->findChild<QDialogButtonBox *>();
     if (!edit || !buttons)
         return;
-    m_seen.push_back({box->windowTitle(), prompt ? prompt->text() : QString(), edit->text(),
-                      edit->maxLength()});
+    m_seen.push_back({box->windowTitle(), prompt ? prompt->text() : QString(), edit->text(), edit->maxLength()});
     std::optional<QString> answer;
     if (!m_answers.empty()) {
         answer = m_answers.front();
@@ -33,8 +32,7 @@ void InputAnswerer::look()
     }
     if (answer)
         QTest::keyClicks(edit, *answer);
-    QTest::mouseClick(buttons->button(answer ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                      Qt::LeftButton);
+    QTest::mouseClick(buttons->button(answer ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
 }
 
 } // namespace vocab::vocblink::testing

@@ -19,8 +19,8 @@ bool openDenyingWriters(QFile &file, const QString &fileName)
     if (!irregularKindAt(fileName).isEmpty())
         return false;
     int fd = -1;
-    if (_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(fileName.utf16()), _O_RDONLY | _O_BINARY,
-                  _SH_DENYWR, _S_IREAD) != 0)
+    if (_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(fileName.utf16()), _O_RDONLY | _O_BINARY, _SH_DENYWR, _S_IREAD)
+        != 0)
         return false;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         _close(fd);

@@ -15,7 +15,7 @@ struct FileIdentity {
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;  // status change: a copy that keeps the modification time moves it
+    std::int64_t changedNs = 0; // status change: a copy that keeps the modification time moves it
 
     // The same file, whatever was written to it since. Where the system has no inodes (Windows,
     // where an open file cannot be replaced) every look finds the same file.

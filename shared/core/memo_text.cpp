@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <optional>
 
-
 namespace vocab {
 namespace {
 

@@ -51,18 +51,14 @@ TEST_P(MemoTextCaseTest, ReadsAsAMemoDoes)
     EXPECT_EQ(vocab::loadMemoText(write(GetParam().content)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MemoTextCaseTest, testing::Values(
-    Case{"", ""},
-    Case{"a\r\nb\r\n", "a\r\nb\r\n"},
-    Case{"a\nb\n", "a\r\nb\r\n"},
-    Case{"a\rb", "a\r\nb"},
-    Case{"a\r\r\nb\n\n", "a\r\n\r\nb\r\n\r\n"},
-    Case{"\n\r", "\r\n\r\n"},
-    Case{QByteArray("vocbase\0tail\nmore", 17), "vocbase"},
-    Case{QByteArray("\0text", 5), ""},
-    // A UTF-8 byte-order mark is three Windows-1251 characters like any others.
-    Case{"\xEF\xBB\xBFvocbase", QString::fromUtf8("\xD0\xBF\xC2\xBB\xD1\x97vocbase")},
-    Case{"\xCF\xF0\xE8\xE2\xE5\xF2 \xB8\xA8\xA0", QString::fromUtf8("Привет ёЁ\xC2\xA0")}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MemoTextCaseTest,
+    testing::Values(Case{"", ""}, Case{"a\r\nb\r\n", "a\r\nb\r\n"}, Case{"a\nb\n", "a\r\nb\r\n"},
+                    Case{"a\rb", "a\r\nb"}, Case{"a\r\r\nb\n\n", "a\r\n\r\nb\r\n\r\n"}, Case{"\n\r", "\r\n\r\n"},
+                    Case{QByteArray("vocbase\0tail\nmore", 17), "vocbase"}, Case{QByteArray("\0text", 5), ""},
+                    // A UTF-8 byte-order mark is three Windows-1251 characters like any others.
+                    Case{"\xEF\xBB\xBFvocbase", QString::fromUtf8("\xD0\xBF\xC2\xBB\xD1\x97vocbase")},
+                    Case{"\xCF\xF0\xE8\xE2\xE5\xF2 \xB8\xA8\xA0", QString::fromUtf8("Привет ёЁ\xC2\xA0")}));
 
 TEST_F(MemoTextTest, ReadsARelativeNameFromTheCurrentDirectory)
 {

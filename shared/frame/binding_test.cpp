@@ -58,15 +58,13 @@ TEST_P(BindingNameTest, GivesEveryTableTheTrimmedTextAndItsTableName)
     EXPECT_EQ(m_option.tableName(), "blum.db");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BindingNameTest, testing::Values(
-    NameCase{"  vocbase \r\n", "vocbase"},
-    NameCase{"\t\x01words\n", "words"},
-    NameCase{"vocbase\nsecond line\n", "vocbase\r\nsecond line"},
-    NameCase{" \r\n \n", ""},
-    NameCase{"C:\\Words", "C:\\Words"},
-    NameCase{QByteArray("vocbase\0rest", 12), "vocbase"},
-    NameCase{"\xEF\xBB\xBFvocbase", QString::fromUtf8("\xD0\xBF\xC2\xBB\xD1\x97vocbase")},
-    NameCase{"\xA0\xF1\xEB\xEE\xE2\xE0 ", QString::fromUtf8("\xC2\xA0слова")}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BindingNameTest,
+    testing::Values(NameCase{"  vocbase \r\n", "vocbase"}, NameCase{"\t\x01words\n", "words"},
+                    NameCase{"vocbase\nsecond line\n", "vocbase\r\nsecond line"}, NameCase{" \r\n \n", ""},
+                    NameCase{"C:\\Words", "C:\\Words"}, NameCase{QByteArray("vocbase\0rest", 12), "vocbase"},
+                    NameCase{"\xEF\xBB\xBFvocbase", QString::fromUtf8("\xD0\xBF\xC2\xBB\xD1\x97vocbase")},
+                    NameCase{"\xA0\xF1\xEB\xEE\xE2\xE0 ", QString::fromUtf8("\xC2\xA0слова")}));
 
 TEST_F(BindingTest, KeepsTheFileTextInTheMemo)
 {

@@ -22,17 +22,17 @@ class FullStopTest : public testing::TestWithParam<FullStopCase> {};
 
 TEST_P(FullStopTest, AddsAStopOnlyAfterACharacterSortingAfterIt)
 {
-    EXPECT_EQ(vocab::frame::withFullStop(QString::fromUtf8(GetParam().message)),
-              QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(vocab::frame::withFullStop(QString::fromUtf8(GetParam().message)), QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FullStopTest, testing::Values(
-    FullStopCase{"Cannot open file read.me", "Cannot open file read.me."},
-    FullStopCase{"Done.", "Done."}, FullStopCase{"Why?", "Why?."}, FullStopCase{"Wow!", "Wow!"},
-    FullStopCase{"'7 ' is not a valid integer value", "'7 ' is not a valid integer value."},
-    FullStopCase{"x'", "x'"}, FullStopCase{"list,", "list,"}, FullStopCase{"a-", "a-"},
-    FullStopCase{"path/", "path/."}, FullStopCase{"5", "5."}, FullStopCase{"end ", "end "},
-    FullStopCase{"Ошибка", "Ошибка."}, FullStopCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FullStopTest,
+    testing::Values(FullStopCase{"Cannot open file read.me", "Cannot open file read.me."},
+                    FullStopCase{"Done.", "Done."}, FullStopCase{"Why?", "Why?."}, FullStopCase{"Wow!", "Wow!"},
+                    FullStopCase{"'7 ' is not a valid integer value", "'7 ' is not a valid integer value."},
+                    FullStopCase{"x'", "x'"}, FullStopCase{"list,", "list,"}, FullStopCase{"a-", "a-"},
+                    FullStopCase{"path/", "path/."}, FullStopCase{"5", "5."}, FullStopCase{"end ", "end "},
+                    FullStopCase{"Ошибка", "Ошибка."}, FullStopCase{"", ""}));
 
 class HandlerTest : public testing::Test {
 protected:

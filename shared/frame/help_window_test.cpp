@@ -107,9 +107,7 @@ TEST_F(HelpWindowTest, LongLinesWrapAtWordsAndWrapAnewOnResize)
     create(form);
     form.showHelp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const auto lines = [&form] {
-        return form.Memo1->document()->firstBlock().layout()->lineCount();
-    };
+    const auto lines = [&form] { return form.Memo1->document()->firstBlock().layout()->lineCount(); };
     const int designLines = lines();
     EXPECT_GT(designLines, 1);
     const QTextLine first = form.Memo1->document()->firstBlock().layout()->lineAt(0);

@@ -46,8 +46,7 @@ bool endRequested()
 void clearEndRequest()
 {
     g_endRequested = false;
-    if (g_qtStopPending && QCoreApplication::instance()
-        && QThread::currentThread()->loopLevel() == 0) {
+    if (g_qtStopPending && QCoreApplication::instance() && QThread::currentThread()->loopLevel() == 0) {
         // Running the main loop once is the one public way to withdraw Qt's stop request.
         QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();

@@ -65,8 +65,7 @@ int execShowing(QMessageBox &box)
 
 QString programTitleFor(const QString &programFilePath)
 {
-    const qsizetype separator = std::max(programFilePath.lastIndexOf(u'/'),
-                                         programFilePath.lastIndexOf(u'\\'));
+    const qsizetype separator = std::max(programFilePath.lastIndexOf(u'/'), programFilePath.lastIndexOf(u'\\'));
     QString name = programFilePath.mid(separator + 1);
     const qsizetype dot = name.indexOf(u'.');
     if (dot >= 0)

@@ -21,15 +21,15 @@ class ProgramTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(ProgramTitleTest, TakesTheNameUpToItsFirstDotWithTheRestInLowerCase)
 {
-    EXPECT_EQ(vocab::frame::programTitleFor(QString::fromUtf8(GetParam().path)),
-              QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(vocab::frame::programTitleFor(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().title));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ProgramTitleTest, testing::Values(
-    TitleCase{"/usr/bin/vocstrip", "vocstrip"}, TitleCase{"C:\\KIT\\VOCSTRIP.EXE", "Vocstrip"},
-    TitleCase{"VocEdit.exe", "Vocedit"}, TitleCase{"/opt/kit/vocblink.1.2", "vocblink"},
-    TitleCase{"/opt/my.kit/vocblink", "vocblink"}, TitleCase{"./VOC_BLINK", "Voc_blink"},
-    TitleCase{"/opt/kit/ПРОГРАММА.exe", "Программа"}, TitleCase{"/opt/.hidden", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramTitleTest,
+    testing::Values(TitleCase{"/usr/bin/vocstrip", "vocstrip"}, TitleCase{"C:\\KIT\\VOCSTRIP.EXE", "Vocstrip"},
+                    TitleCase{"VocEdit.exe", "Vocedit"}, TitleCase{"/opt/kit/vocblink.1.2", "vocblink"},
+                    TitleCase{"/opt/my.kit/vocblink", "vocblink"}, TitleCase{"./VOC_BLINK", "Voc_blink"},
+                    TitleCase{"/opt/kit/ПРОГРАММА.exe", "Программа"}, TitleCase{"/opt/.hidden", ""}));
 
 TEST(PlainMessageTest, ShowsOneOkWithoutIconCentredOnTheScreen)
 {

@@ -13,15 +13,13 @@ QByteArray chooseQtPlatform(const PlatformEnvironment &environment)
     if (!waylandSession)
         return {};
     // Qt tries the entries of a list in turn until one of them connects.
-    return environment.display.isEmpty() ? QByteArrayLiteral("wayland")
-                                         : QByteArrayLiteral("xcb;wayland");
+    return environment.display.isEmpty() ? QByteArrayLiteral("wayland") : QByteArrayLiteral("xcb;wayland");
 }
 
 void choosePlatform()
 {
-    const QByteArray platform = chooseQtPlatform({qgetenv("QT_QPA_PLATFORM"),
-                                                  qgetenv("WAYLAND_DISPLAY"),
-                                                  qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY")});
+    const QByteArray platform = chooseQtPlatform(
+        {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY")});
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 }

@@ -50,8 +50,7 @@ void SplitterBar::mouseReleaseEvent(QMouseEvent *event)
 
 bool SplitterBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         endDrag();
         return true;
     }

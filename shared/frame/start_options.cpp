@@ -18,9 +18,10 @@ namespace {
 // for themselves (Qt 6), with a value and without. They are known here only so that they pass;
 // Qt acts on them.
 const char *const kQtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display",
-    "name", "visual", "qmljsdebugger",
+    "platform", "platformpluginpath", "platformtheme", "plugin",      "qwindowgeometry",
+    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
+    "style",    "stylesheet",         "session",       "display",     "name",
+    "visual",   "qmljsdebugger",
 };
 const char *const kQtFlags[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
 
@@ -72,10 +73,12 @@ StartOptions parseStartOptions(const QStringList &arguments)
         "Exit status: 0 ended by the user (or after --help), 1 the per-user working directory could not be made,\n"
         "2 wrong command line."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    const QCommandLineOption userKit(QStringLiteral("user-kit"),
-        QStringLiteral("Starts in the per-user working directory $XDG_DATA_HOME/vocab (by default ~/.local/share/vocab), "
-                       "made on first use with a word base from the sample list, the help text and the pictures; "
-                       "once made, it is never changed."));
+    const QCommandLineOption userKit(
+        QStringLiteral("user-kit"),
+        QStringLiteral(
+            "Starts in the per-user working directory $XDG_DATA_HOME/vocab (by default ~/.local/share/vocab), "
+            "made on first use with a word base from the sample list, the help text and the pictures; "
+            "once made, it is never changed."));
     parser.addOption(help);
     parser.addOption(userKit);
     addQtOptions(parser);

@@ -25,27 +25,34 @@ TEST_P(StartOptionsTest, ReadsTheCommandLine)
     if (*c.said == '\0')
         EXPECT_TRUE(options.message.isEmpty()) << c.what << ": " << options.message.toStdString();
     else
-        EXPECT_TRUE(options.message.contains(QString::fromUtf8(c.said))) << c.what << ": " << options.message.toStdString();
+        EXPECT_TRUE(options.message.contains(QString::fromUtf8(c.said)))
+            << c.what << ": " << options.message.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartOptionsTest, ::testing::Values(
-    Case{"nothing", {}, std::nullopt, false, ""},
-    Case{"the menu's start", {"--user-kit"}, std::nullopt, true, ""},
-    Case{"help by the program's name", {"--help"}, 0, false, "Usage: vocedit [options]\n"},
-    Case{"help names the option", {"-h"}, 0, false, "--user-kit"},
-    Case{"help wins over the rest", {"--user-kit", "--help"}, 0, false, "Usage: vocedit"},
-    Case{"help shows no Qt option", {"--help"}, 0, false, "Shows this help.\n  --user-kit"},
-    Case{"an unknown option", {"--bogus"}, 2, false, "vocedit: Unknown option 'bogus'.\nUsage: vocedit [options]\n"},
-    Case{"letters are not bundled", {"-hu"}, 2, false, "Unknown option 'hu'"},
-    Case{"an argument", {"words.tsv"}, 2, false, "vocedit: Unexpected argument 'words.tsv'.\nUsage: vocedit"},
-    Case{"after the options' end", {"--", "--user-kit"}, 2, false, "Unexpected argument '--user-kit'"},
-    Case{"a value for a flag", {"--user-kit=yes"}, 2, false, "Usage: vocedit"},
-    Case{"a Qt option without its value", {"-platform"}, 2, false, "Missing value after '-platform'"},
-    Case{"Qt's options with values", {"-platform", "xcb", "-style=Fusion", "-geometry", "+10+10", "-display", ":1",
-                                      "-qwindowtitle", "Words", "-session", "s1"},
-         std::nullopt, false, ""},
-    Case{"Qt's flags", {"-reverse", "--nograb", "-widgetcount"}, std::nullopt, false, ""},
-    Case{"a Qt value that looks like an option", {"-qwindowtitle", "--bogus", "--user-kit"}, std::nullopt, true, ""},
-    Case{"Qt's option and an unknown one", {"-platform", "xcb", "--bogus"}, 2, false, "Unknown option 'bogus'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartOptionsTest,
+    ::testing::Values(
+        Case{"nothing", {}, std::nullopt, false, ""}, Case{"the menu's start", {"--user-kit"}, std::nullopt, true, ""},
+        Case{"help by the program's name", {"--help"}, 0, false, "Usage: vocedit [options]\n"},
+        Case{"help names the option", {"-h"}, 0, false, "--user-kit"},
+        Case{"help wins over the rest", {"--user-kit", "--help"}, 0, false, "Usage: vocedit"},
+        Case{"help shows no Qt option", {"--help"}, 0, false, "Shows this help.\n  --user-kit"},
+        Case{
+            "an unknown option", {"--bogus"}, 2, false, "vocedit: Unknown option 'bogus'.\nUsage: vocedit [options]\n"},
+        Case{"letters are not bundled", {"-hu"}, 2, false, "Unknown option 'hu'"},
+        Case{"an argument", {"words.tsv"}, 2, false, "vocedit: Unexpected argument 'words.tsv'.\nUsage: vocedit"},
+        Case{"after the options' end", {"--", "--user-kit"}, 2, false, "Unexpected argument '--user-kit'"},
+        Case{"a value for a flag", {"--user-kit=yes"}, 2, false, "Usage: vocedit"},
+        Case{"a Qt option without its value", {"-platform"}, 2, false, "Missing value after '-platform'"},
+        Case{"Qt's options with values",
+             {"-platform", "xcb", "-style=Fusion", "-geometry", "+10+10", "-display", ":1", "-qwindowtitle", "Words",
+              "-session", "s1"},
+             std::nullopt,
+             false,
+             ""},
+        Case{"Qt's flags", {"-reverse", "--nograb", "-widgetcount"}, std::nullopt, false, ""},
+        Case{
+            "a Qt value that looks like an option", {"-qwindowtitle", "--bogus", "--user-kit"}, std::nullopt, true, ""},
+        Case{"Qt's option and an unknown one", {"-platform", "xcb", "--bogus"}, 2, false, "Unknown option 'bogus'"}));
 
 } // namespace

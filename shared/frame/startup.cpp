@@ -52,8 +52,7 @@ int runEventLoop(QWidget &form1)
         } else {
             if (window)
                 window->installEventFilter(new EndWhenExposed(&form1));
-            QTimer::singleShot(kAppearanceWaitMs, QCoreApplication::instance(),
-                               [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(kAppearanceWaitMs, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         }
     }
     return QApplication::exec();

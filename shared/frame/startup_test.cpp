@@ -31,8 +31,16 @@ void run(const std::function<void(QWidget &)> &step, QWidget &window)
 
 class StripLikeForm1 : public vocab::frame::MainWindow {
 public:
-    void FormCreate() { g_script->log << "Form1.FormCreate"; run(g_script->create1, *this); }
-    void FormShow() { g_script->log << "Form1.FormShow"; run(g_script->show1, *this); }
+    void FormCreate()
+    {
+        g_script->log << "Form1.FormCreate";
+        run(g_script->create1, *this);
+    }
+    void FormShow()
+    {
+        g_script->log << "Form1.FormShow";
+        run(g_script->show1, *this);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -59,7 +67,11 @@ protected:
 class Form2 : public QWidget {
 public:
     explicit Form2(int tag = 0) { g_script->log << QString("Form2 built %1").arg(tag); }
-    void FormCreate() { g_script->log << "Form2.FormCreate"; run(g_script->create2, *this); }
+    void FormCreate()
+    {
+        g_script->log << "Form2.FormCreate";
+        run(g_script->create2, *this);
+    }
 };
 
 // Closes the main window from a later handler, as a close button would.
@@ -112,11 +124,10 @@ TEST_F(StartupTest, CreationBoxesComeFirstAndACloseAtShowTimeEndsRightAfterTheWi
         m_script.log << "show handler went on";
     };
     runProgramWithAnswerer<StripLikeForm1>();
-    EXPECT_EQ(m_script.log, QStringList({"Form1.FormCreate", "box: empty",
-                                         "box: Cannot open file alias.dat.", "Form2 built 7",
-                                         "Form2.FormCreate", "box: Cannot open file read.me.",
-                                         "Form1.FormShow", "show handler went on",
-                                         "Form1 visible", "ended"}));
+    EXPECT_EQ(m_script.log,
+              QStringList({"Form1.FormCreate", "box: empty", "box: Cannot open file alias.dat.", "Form2 built 7",
+                           "Form2.FormCreate", "box: Cannot open file read.me.", "Form1.FormShow",
+                           "show handler went on", "Form1 visible", "ended"}));
     EXPECT_EQ(m_exitCode, 0);
 }
 
@@ -125,19 +136,19 @@ TEST_F(StartupTest, AFailingShowHandlerStillShowsTheWindowAndTheProgramRunsOn)
     m_script.show1 = [](QWidget &) { throw vocab::Failure("Table1: no such table"); };
     m_script.visible1 = closeSoon;
     runProgramWithAnswerer<StripLikeForm1>();
-    EXPECT_EQ(m_script.log, QStringList({"Form1.FormCreate", "Form2 built 7", "Form2.FormCreate",
-                                         "Form1.FormShow", "box: Table1: no such table.",
-                                         "Form1 visible",
-                                         "close handler went on, window visible: 1", "ended"}));
+    EXPECT_EQ(m_script.log,
+              QStringList({"Form1.FormCreate", "Form2 built 7", "Form2.FormCreate", "Form1.FormShow",
+                           "box: Table1: no such table.", "Form1 visible", "close handler went on, window visible: 1",
+                           "ended"}));
 }
 
 TEST_F(StartupTest, AWindowWithoutShowHandlerIsShownDirectly)
 {
     m_script.visible1 = closeSoon;
     runProgramWithAnswerer<EditorLikeForm1>();
-    EXPECT_EQ(m_script.log, QStringList({"Form1.FormCreate", "Form2 built 7", "Form2.FormCreate",
-                                         "Form1 visible",
-                                         "close handler went on, window visible: 1", "ended"}));
+    EXPECT_EQ(m_script.log,
+              QStringList({"Form1.FormCreate", "Form2 built 7", "Form2.FormCreate", "Form1 visible",
+                           "close handler went on, window visible: 1", "ended"}));
 }
 
 TEST_F(StartupTest, TheEndClosesWaitingBoxesAndTheirHandlersFinish)
@@ -155,9 +166,9 @@ TEST_F(StartupTest, TheEndClosesWaitingBoxesAndTheirHandlersFinish)
     StripLikeForm1 *form1 = nullptr;
     Form2 *form2 = nullptr;
     vocab::frame::runForms(form1, form2);
-    EXPECT_EQ(m_script.log, QStringList({"Form1.FormCreate", "Form2 built 0", "Form2.FormCreate",
-                                         "Form1.FormShow", "Form1 visible", "box returned",
-                                         "handler finished"}));
+    EXPECT_EQ(m_script.log,
+              QStringList({"Form1.FormCreate", "Form2 built 0", "Form2.FormCreate", "Form1.FormShow", "Form1 visible",
+                           "box returned", "handler finished"}));
 }
 
 } // namespace

@@ -77,16 +77,20 @@ TEST_P(TimerRestartTest, ARestartCountsTheFullIntervalFromThatMoment)
     QTimer::singleShot(150, [&] { GetParam().restart(timer); });
     QTimer::singleShot(350, [&] { events << "mark"; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() >= 2; }));
-    const QStringList expected = GetParam().countsAfresh ? QStringList{"mark", "tick"}
-                                                         : QStringList{"tick", "mark"};
+    const QStringList expected = GetParam().countsAfresh ? QStringList{"mark", "tick"} : QStringList{"tick", "mark"};
     EXPECT_EQ(events.mid(0, 2), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TimerRestartTest, testing::Values(
-    RestartCase{"OffAndOn", [](Timer &t) { t.setEnabled(false); t.setEnabled(true); }, true},
-    RestartCase{"SameInterval", [](Timer &t) { t.setInterval(300); }, true},
-    RestartCase{"OnAgain", [](Timer &t) { t.setEnabled(true); }, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TimerRestartTest,
+                         testing::Values(RestartCase{"OffAndOn",
+                                                     [](Timer &t) {
+                                                         t.setEnabled(false);
+                                                         t.setEnabled(true);
+                                                     },
+                                                     true},
+                                         RestartCase{"SameInterval", [](Timer &t) { t.setInterval(300); }, true},
+                                         RestartCase{"OnAgain", [](Timer &t) { t.setEnabled(true); }, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TimerTest, GoesOnFiringWhileItsHandlerWaitsInANestedLoop)
 {

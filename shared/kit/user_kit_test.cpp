@@ -18,16 +18,18 @@
 namespace {
 
 using namespace vocab::kit::testing;
-using vocab::test_support::readFile;
-using vocab::test_support::writeFile;
 using vocab::kit::prepareUserKit;
 using vocab::kit::userKitDirectory;
+using vocab::test_support::readFile;
+using vocab::test_support::writeFile;
 
 // Sets an environment variable for the test's length.
 class ScopedVariable {
 public:
     ScopedVariable(const char *name, const QString &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -84,8 +86,7 @@ TEST_F(UserKit, FirstUseMakesItAndLaterUsesKeepAUsersChanges)
     QFile::remove(QDir(kit()).filePath(QStringLiteral("read.me")));
     EXPECT_EQ(prepareUserKit(m_data.path()), kit());
     EXPECT_EQ(readFile(locator), "/home/me/words\r\n");
-    EXPECT_FALSE(QFileInfo::exists(QDir(kit()).filePath(QStringLiteral("read.me"))))
-        << "a kit that exists was changed";
+    EXPECT_FALSE(QFileInfo::exists(QDir(kit()).filePath(QStringLiteral("read.me")))) << "a kit that exists was changed";
 }
 
 TEST_F(UserKit, ProgramsStartingTogetherShareOneWholeKit)

@@ -91,7 +91,8 @@ void writeLocator(const QString &fileName, const QString &databaseName)
     QStringEncoder windows1251("windows-1251");
     const QByteArray bytes = windows1251.encode(databaseName + QStringLiteral("\r\n"));
     if (windows1251.hasError())
-        throw Failure(QStringLiteral("%1 cannot be written in Windows-1251, the code page of alias.dat").arg(databaseName));
+        throw Failure(
+            QStringLiteral("%1 cannot be written in Windows-1251, the code page of alias.dat").arg(databaseName));
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw Failure(QStringLiteral("Cannot write file %1: %2").arg(fileName, file.errorString()));
@@ -116,7 +117,8 @@ void layOutWorkingDirectory(const QString &directory, const QString &data, const
     if (!base.isEmpty()) {
         requireWordTable(base);
         if (QFileInfo::exists(locator))
-            throw Failure(QStringLiteral("%1 exists and names a word base already: remove it first to name %2").arg(locator, base));
+            throw Failure(QStringLiteral("%1 exists and names a word base already: remove it first to name %2")
+                              .arg(locator, base));
     }
     makeDirectory(directory);
     copyIfMissing(QDir(data).filePath(QStringLiteral("read.me")), dir.filePath(QStringLiteral("read.me")));

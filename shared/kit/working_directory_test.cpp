@@ -19,9 +19,9 @@
 namespace {
 
 using namespace vocab::kit::testing;
+using vocab::kit::layOutWorkingDirectory;
 using vocab::test_support::readFile;
 using vocab::test_support::writeFile;
-using vocab::kit::layOutWorkingDirectory;
 
 class WorkingDirectory : public testing::Test {
 protected:
@@ -38,7 +38,8 @@ TEST_F(WorkingDirectory, NewOneHoldsHelpPicturesAndABaseMadeFromTheSampleList)
     layOutWorkingDirectory(directory(), m_data.path());
     EXPECT_EQ(readFile(inKit("read.me")), InstalledData::readMe());
     for (int number = 0; number < 32; ++number)
-        EXPECT_EQ(readFile(inKit(QStringLiteral("shapes/%1.jpg").arg(number))), "picture " + QByteArray::number(number));
+        EXPECT_EQ(readFile(inKit(QStringLiteral("shapes/%1.jpg").arg(number))),
+                  "picture " + QByteArray::number(number));
     EXPECT_EQ(readFile(inKit("alias.dat")), ".\\base\r\n");
     EXPECT_EQ(baseLines(inKit("base")), InstalledData::wordLines());
     EXPECT_TRUE(QFileInfo::exists(inKit("base/blum.db")));

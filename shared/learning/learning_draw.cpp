@@ -33,7 +33,8 @@ constexpr int kLessonAttempts = 64;
 
 quint32 below(vocab::strip_tick::RandomSource &random, std::int64_t count)
 {
-    return random.drawBelow(static_cast<quint32>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<quint32>::max())));
+    return random.drawBelow(
+        static_cast<quint32>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<quint32>::max())));
 }
 
 // Where a word of the progress file stands in the table.
@@ -121,7 +122,8 @@ std::int64_t LearningDraw::drawPosition(vocab::store::Table &table, std::int64_t
         }
     }
     if (m_lesson.isSet()) {
-        if (const auto position = lessonPosition(table, count, previous, m_progressFailed ? nullptr : &m_progress->snapshot()))
+        if (const auto position = lessonPosition(table, count, previous,
+                                                 m_progressFailed ? nullptr : &m_progress->snapshot()))
             return *position;
     }
     if (m_progressFailed)

@@ -7,8 +7,8 @@
 #include "shared/strips/testing/strip_rig.h"
 
 #include <QFile>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,8 @@ TEST_F(LearningDrawTest, AMostlyKnownLearnersNewWordsComeByTheirWeightEachAsLike
         previous = position;
     }
     const double total = 1280 + 720 + 180 + 90 + 45;
-    const std::map<int, double> expected{{1, 1280 / total}, {2, 720 / total}, {3, 180 / total}, {4, 90 / total}, {5, 45 / total}};
+    const std::map<int, double> expected{
+        {1, 1280 / total}, {2, 720 / total}, {3, 180 / total}, {4, 90 / total}, {5, 45 / total}};
     for (const auto &[box, share] : expected)
         EXPECT_NEAR(drawn[box] / double(kDraws), share, std::max(0.003, share * 0.05)) << "box " << box;
     // Each new word within 20% of a twentieth of box 1's draws.

@@ -59,7 +59,8 @@ TEST_P(ProgressOn, OtherRecordsNumbersAndTheRussianSideChangingKeepIt)
 {
     base->add({{500, QStringLiteral("newcomer"), QStringLiteral("новичок"), {}}});
     base->runAsOtherProgram(QStringLiteral("UPDATE enru SET \"Npp\" = \"Npp\" + 1000"));
-    base->runAsOtherProgram(QStringLiteral("UPDATE enru SET \"Rword\" = 'другое', \"Trans\" = '[x]' WHERE \"Eword\" = 'word3'"));
+    base->runAsOtherProgram(
+        QStringLiteral("UPDATE enru SET \"Rword\" = 'другое', \"Trans\" = '[x]' WHERE \"Eword\" = 'word3'"));
     base->runAsOtherProgram(QStringLiteral("DELETE FROM enru WHERE \"Eword\" IN ('word1', 'word7')"));
     EXPECT_LT(ticksUntilWord3Shows(), 2000) << "the known word is found where it is now";
     EXPECT_EQ(rig.Label2.text(), QStringLiteral("другое"));

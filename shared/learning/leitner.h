@@ -18,7 +18,10 @@ std::int64_t boxWeight(int box);
 
 // The box a word goes to when the learner says they know it, or that they do not.
 int boxAfterKnown(int box);
-inline int boxAfterMissed(int) { return kFirstBox; }
+inline int boxAfterMissed(int)
+{
+    return kFirstBox;
+}
 
 // Words per box, index 0 for box 1.
 using BoxCounts = std::array<std::int64_t, kLastBox>;

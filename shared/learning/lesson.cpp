@@ -23,7 +23,8 @@ LessonPositions::LessonPositions(const vocab::store::Table &table, std::int64_t 
         m_count = count;
         return;
     }
-    std::sort(numbers.begin(), numbers.end(), [](const NumberRange &a, const NumberRange &b) { return a.first < b.first; });
+    std::sort(numbers.begin(), numbers.end(),
+              [](const NumberRange &a, const NumberRange &b) { return a.first < b.first; });
     std::vector<NumberRange> merged;
     for (const NumberRange &range : numbers) {
         if (!merged.empty() && range.first <= merged.back().last + 1)

@@ -31,7 +31,8 @@ class LessonPositions {
 public:
     // The runs of NUMBERS among the first COUNT positions of TABLE (all of them when NUMBERS is
     // empty): two counts on the index for each merged range.
-    LessonPositions(const vocab::store::Table &table, std::int64_t count, std::vector<vocab::settings::NumberRange> numbers);
+    LessonPositions(const vocab::store::Table &table, std::int64_t count,
+                    std::vector<vocab::settings::NumberRange> numbers);
 
     // The lesson's records.
     std::int64_t count() const { return m_count; }

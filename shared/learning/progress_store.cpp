@@ -24,13 +24,12 @@ using vocab::sqlite::Statement;
 constexpr int kFormat = 1;
 
 // The word is compared exactly (BINARY): "Bank" and "bank" are two words to learn.
-const QString kSchema = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS progress ("
-    " word TEXT PRIMARY KEY NOT NULL,"
-    " box INTEGER NOT NULL,"
-    " marks INTEGER NOT NULL DEFAULT 0,"
-    " misses INTEGER NOT NULL DEFAULT 0);"
-    "CREATE INDEX IF NOT EXISTS progress_box ON progress(box, word);");
+const QString kSchema = QStringLiteral("CREATE TABLE IF NOT EXISTS progress ("
+                                       " word TEXT PRIMARY KEY NOT NULL,"
+                                       " box INTEGER NOT NULL,"
+                                       " marks INTEGER NOT NULL DEFAULT 0,"
+                                       " misses INTEGER NOT NULL DEFAULT 0);"
+                                       "CREATE INDEX IF NOT EXISTS progress_box ON progress(box, word);");
 
 // How long an open waits for another strip that is making the same new file.
 constexpr std::chrono::seconds kOpenTimeout(10);
@@ -64,7 +63,9 @@ Database openFile(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw vocab::Failure(QStringLiteral("Cannot make the folder %1 for the learning progress: check that it is yours to write").arg(folder));
+        throw vocab::Failure(
+            QStringLiteral("Cannot make the folder %1 for the learning progress: check that it is yours to write")
+                .arg(folder));
     Database db = Database::create(path);
     useWriteAheadLog(db);
     // Two strips starting at once both find no table: the second waits for the first one's
@@ -75,7 +76,9 @@ Database openFile(const QString &path)
         const std::int64_t format = version.columnInt(0);
         version.reset();
         if (format > kFormat)
-            throw vocab::Failure(QStringLiteral("%1 is a progress file of a later version of the kit: update the kit to learn with it").arg(path));
+            throw vocab::Failure(
+                QStringLiteral("%1 is a progress file of a later version of the kit: update the kit to learn with it")
+                    .arg(path));
         db.exec(kSchema);
         db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kFormat));
     });
@@ -94,8 +97,7 @@ ProgressStore::~ProgressStore() = default;
 
 QString ProgressStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/vocab/progress.db");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vocab/progress.db");
 }
 
 int ProgressStore::box(const QString &word) const
@@ -112,12 +114,14 @@ int ProgressStore::mark(const QString &word, bool known)
     // One statement: a strip beside this one that marks the same word at once waits for it, and
     // then moves the word on from where this one left it.
     m_snapshotStale = true;
-    auto &statement = m_db->prepared(QStringLiteral(
-        "INSERT INTO progress (word, box, marks, misses) VALUES (:w, :new, 1, :miss) "
-        "ON CONFLICT (word) DO UPDATE SET"
-        " box = CASE WHEN :miss THEN %1 ELSE min(box + 1, %2) END,"
-        " marks = marks + 1, misses = misses + :miss "
-        "RETURNING box").arg(kFirstBox).arg(kLastBox));
+    auto &statement = m_db->prepared(
+        QStringLiteral("INSERT INTO progress (word, box, marks, misses) VALUES (:w, :new, 1, :miss) "
+                       "ON CONFLICT (word) DO UPDATE SET"
+                       " box = CASE WHEN :miss THEN %1 ELSE min(box + 1, %2) END,"
+                       " marks = marks + 1, misses = misses + :miss "
+                       "RETURNING box")
+            .arg(kFirstBox)
+            .arg(kLastBox));
     statement.bind(":w", word);
     statement.bind(":new", known ? boxAfterKnown(kFirstBox) : kFirstBox);
     statement.bind(":miss", known ? 0 : 1);
@@ -150,7 +154,8 @@ const ProgressSnapshot &ProgressStore::snapshot() const
             now.counts[size_t(box - kFirstBox)] = counts.columnInt(1);
     }
     counts.reset();
-    auto &higher = m_db->prepared(QStringLiteral("SELECT word, box FROM progress WHERE box > %1 ORDER BY box, word").arg(kFirstBox));
+    auto &higher = m_db->prepared(
+        QStringLiteral("SELECT word, box FROM progress WHERE box > %1 ORDER BY box, word").arg(kFirstBox));
     while (higher.step()) {
         const int box = int(std::min<std::int64_t>(higher.columnInt(1), kLastBox));
         now.higherBoxes.insert(higher.columnText(0), box);
@@ -165,7 +170,8 @@ const ProgressSnapshot &ProgressStore::snapshot() const
 
 std::optional<QString> ProgressStore::wordAt(int box, std::int64_t index) const
 {
-    auto &statement = m_db->prepared(QStringLiteral("SELECT word FROM progress WHERE box = ? ORDER BY word LIMIT 1 OFFSET ?"));
+    auto &statement = m_db->prepared(
+        QStringLiteral("SELECT word FROM progress WHERE box = ? ORDER BY word LIMIT 1 OFFSET ?"));
     statement.bind(1, std::int64_t(box));
     statement.bind(2, index);
     std::optional<QString> word;
@@ -187,9 +193,11 @@ void ProgressStore::forget(const QString &word)
 std::vector<WordProgress> ProgressStore::entries() const
 {
     std::vector<WordProgress> all;
-    auto &statement = m_db->prepared(QStringLiteral("SELECT word, box, marks, misses FROM progress ORDER BY misses DESC, box, word"));
+    auto &statement = m_db->prepared(
+        QStringLiteral("SELECT word, box, marks, misses FROM progress ORDER BY misses DESC, box, word"));
     while (statement.step())
-        all.push_back({statement.columnText(0), int(statement.columnInt(1)), statement.columnInt(2), statement.columnInt(3)});
+        all.push_back(
+            {statement.columnText(0), int(statement.columnInt(1)), statement.columnInt(2), statement.columnInt(3)});
     statement.reset();
     return all;
 }

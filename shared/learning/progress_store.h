@@ -28,14 +28,14 @@ namespace vocab::learning {
 struct WordProgress {
     QString word;
     int box = kFirstBox;
-    std::int64_t marks = 0;   // how often the learner said known or not known
-    std::int64_t misses = 0;  // how often not known
+    std::int64_t marks = 0;  // how often the learner said known or not known
+    std::int64_t misses = 0; // how often not known
 };
 
 // What a draw reads of the progress file, read at once.
 struct ProgressSnapshot {
-    BoxCounts counts{};               // entries per box, index 0 for box 1
-    QHash<QString, int> higherBoxes;  // the words of box 2 and up, with their boxes
+    BoxCounts counts{};              // entries per box, index 0 for box 1
+    QHash<QString, int> higherBoxes; // the words of box 2 and up, with their boxes
     // The words of each box from box 2 on (index 0 for box 2), in the order of their text.
     std::array<std::vector<QString>, kLastBox - kFirstBox> wordsOfBox;
 

@@ -75,7 +75,9 @@ TEST_F(ProgressStoreTest, BoxCountsFollowTheMarksOfAnotherStrip)
 
 TEST_F(ProgressStoreTest, AFileOfALaterVersionIsRefusedWithWhatToDo)
 {
-    { ProgressStore store(path()); }
+    {
+        ProgressStore store(path());
+    }
     {
         ProgressStore store(path());
         store.mark(QStringLiteral("cat"), true);

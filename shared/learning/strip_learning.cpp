@@ -50,7 +50,8 @@ void StripLearning::mark(bool known, QWidget &where)
     const std::optional<int> box = m_draw.markShown(known);
     if (!box)
         return;
-    m_confirmation = (known ? QStringLiteral("Known: %1, box %2 of %3") : QStringLiteral("Not known: %1, back to box %2 of %3"))
+    m_confirmation = (known ? QStringLiteral("Known: %1, box %2 of %3")
+                            : QStringLiteral("Not known: %1, back to box %2 of %3"))
                          .arg(*m_draw.shownWord())
                          .arg(*box)
                          .arg(kLastBox);

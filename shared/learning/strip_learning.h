@@ -17,7 +17,8 @@ namespace vocab::learning {
 
 class StripLearning {
 public:
-    explicit StripLearning(vocab::strip_tick::RandomSource &random, QString progressPath = ProgressStore::defaultPath());
+    explicit StripLearning(vocab::strip_tick::RandomSource &random,
+                           QString progressPath = ProgressStore::defaultPath());
 
     // The learning mode of a strip that draws with RANDOM when the kit's setting is on, else none.
     static std::unique_ptr<StripLearning> fromSettings(vocab::strip_tick::RandomSource &random);

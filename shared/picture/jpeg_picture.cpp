@@ -9,8 +9,8 @@
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <memory>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace vocab::picture {
 namespace {
@@ -28,7 +28,9 @@ void jumpBack(j_common_ptr info)
 }
 
 // Warnings (damaged data libjpeg works around) are not failures, and stderr is no place for them.
-void ignoreMessage(j_common_ptr) {}
+void ignoreMessage(j_common_ptr)
+{
+}
 
 // libjpeg's input from a QIODevice, a buffer at a time, so that a large file is read only as
 // far as the decoding goes.
@@ -77,7 +79,9 @@ void skipInput(j_decompress_ptr info, long count)
     }
 }
 
-void endSource(j_decompress_ptr) {}
+void endSource(j_decompress_ptr)
+{
+}
 
 void useDevice(jpeg_decompress_struct &info, DeviceSource &source, QIODevice &device)
 {
@@ -157,8 +161,7 @@ bool decodeInto(Decoding &d, QIODevice &device, QSize largest, QImage &image)
     const JDIMENSION height = std::min(d.info.output_height, JDIMENSION(largest.height()));
     d.width = static_cast<int>(width);
     cropColumns(d.info, width);
-    image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(height),
-                   QImage::Format_RGBX8888);
+    image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(height), QImage::Format_RGBX8888);
     if (image.isNull()) {
         d.failureCode = JERR_OUT_OF_MEMORY;
         jpeg_destroy_decompress(&d.info);

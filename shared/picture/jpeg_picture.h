@@ -3,8 +3,8 @@
 // libjpeg's message number, as the picture strip's users know it.
 
 #include <QByteArray>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QSize>
 
 namespace vocab::picture {

@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace vocab::picture {
 namespace {
@@ -145,9 +145,7 @@ TEST_P(LargeJpegTest, ShowsItsTopLeftCornerPixelExactly)
 {
     const LargeCase &c = GetParam();
     const int components = c.kind.cmyk ? 4 : 3;
-    const Pattern pattern = [components](int x, int y, unsigned char *pixel) {
-        detailed(x, y, components, pixel);
-    };
+    const Pattern pattern = [components](int x, int y, unsigned char *pixel) { detailed(x, y, components, pixel); };
     QBuffer large;
     large.setData(compressJpeg(c.size.width(), c.size.height(), c.kind, pattern));
     ASSERT_TRUE(large.open(QIODevice::ReadOnly));
@@ -156,20 +154,18 @@ TEST_P(LargeJpegTest, ShowsItsTopLeftCornerPixelExactly)
     if (!c.kind.progressive) {
         EXPECT_LT(large.pos(), large.size() / 10) << large.pos() << " of " << large.size();
     }
-    const QImage crop =
-        decodeJpeg(compressJpeg(kDetail.width(), kDetail.height(), c.kind, pattern), kDetail);
+    const QImage crop = decodeJpeg(compressJpeg(kDetail.width(), kDetail.height(), c.kind, pattern), kDetail);
     ASSERT_EQ(crop.size(), kDetail);
     ASSERT_EQ(corner.size(), kCorner);
     EXPECT_EQ(firstDifference(corner, crop.copy(QRect(QPoint(0, 0), kCorner))), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Photographs, LargeJpegTest,
-    ::testing::Values(LargeCase{"Baseline8000x6000", {8000, 6000}, {}},
-                      LargeCase{"Baseline12000x9000", {12000, 9000}, {}},
-                      LargeCase{"Progressive8000x6000", {8000, 6000}, {.progressive = true}},
-                      LargeCase{"Cmyk8000x6000", {8000, 6000}, {.cmyk = true}}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Photographs, LargeJpegTest,
+                         ::testing::Values(LargeCase{"Baseline8000x6000", {8000, 6000}, {}},
+                                           LargeCase{"Baseline12000x9000", {12000, 9000}, {}},
+                                           LargeCase{"Progressive8000x6000", {8000, 6000}, {.progressive = true}},
+                                           LargeCase{"Cmyk8000x6000", {8000, 6000}, {.cmyk = true}}),
+                         [](const auto &info) { return info.param.name; });
 
 struct BrokenCase {
     const char *name;
@@ -184,22 +180,19 @@ TEST_P(BrokenJpegTest, ReportsLibjpegsMessageNumber)
     EXPECT_EQ(failureOf(GetParam().data), QStringLiteral("JPEG error #%1").arg(GetParam().msgCode));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenJpegTest,
-    ::testing::Values(BrokenCase{"NotAJpeg", QByteArray("GIF89a, not a JPEG at all"), JERR_NO_SOI},
-                      BrokenCase{"Empty", QByteArray(), JERR_INPUT_EMPTY},
-                      BrokenCase{"ZeroWidth", withWidth(jpegOf(16, 16, Qt::blue), 0),
-                                 JERR_EMPTY_IMAGE}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, BrokenJpegTest,
+                         ::testing::Values(BrokenCase{"NotAJpeg", QByteArray("GIF89a, not a JPEG at all"), JERR_NO_SOI},
+                                           BrokenCase{"Empty", QByteArray(), JERR_INPUT_EMPTY},
+                                           BrokenCase{"ZeroWidth", withWidth(jpegOf(16, 16, Qt::blue), 0),
+                                                      JERR_EMPTY_IMAGE}),
+                         [](const auto &info) { return info.param.name; });
 
 // A header may claim any size libjpeg takes, up to 65500 x 65500 pixels (12 GB decoded): only
 // the corner is decoded, and the missing data is padded as libjpeg does with a file cut short.
 TEST(JpegPictureTest, AHugeHeaderCostsOnlyItsCorner)
 {
-    EXPECT_EQ(decodeJpeg(withWidth(jpegOf(16, 16, Qt::blue), 60000), kCorner).size(),
-              QSize(498, 16));
-    EXPECT_EQ(decodeJpeg(testing::withFrameSize(jpegOf(16, 16, Qt::blue), 65500, 65500), kCorner).size(),
-              kCorner);
+    EXPECT_EQ(decodeJpeg(withWidth(jpegOf(16, 16, Qt::blue), 60000), kCorner).size(), QSize(498, 16));
+    EXPECT_EQ(decodeJpeg(testing::withFrameSize(jpegOf(16, 16, Qt::blue), 65500, 65500), kCorner).size(), kCorner);
 }
 
 // A progressive file keeps the coefficients of its whole picture while libjpeg reads its scans:

@@ -12,22 +12,19 @@ namespace vocab::settings {
 const std::vector<Setting> &kitSettings()
 {
     static const std::vector<Setting> settings{
-        {kStepAsideForFullscreen,
-         QStringLiteral("Strips step aside while a window is fullscreen"), false},
-        {kRememberStrips,
-         QStringLiteral("Strips remember their place, interval and divider"), false},
-        {kAnswerAfterSeconds,
-         QStringLiteral("Strips show the second word of a pair these seconds after the first"),
+        {kStepAsideForFullscreen, QStringLiteral("Strips step aside while a window is fullscreen"), false},
+        {kRememberStrips, QStringLiteral("Strips remember their place, interval and divider"), false},
+        {kAnswerAfterSeconds, QStringLiteral("Strips show the second word of a pair these seconds after the first"),
          false, 3600},
-        {kRussianFirst,
-         QStringLiteral("Strips show the Russian word first, in the English word's place"), false},
-        {kStripTranscription,
-         QStringLiteral("Strips show the transcription beside the English word"), false},
+        {kRussianFirst, QStringLiteral("Strips show the Russian word first, in the English word's place"), false},
+        {kStripTranscription, QStringLiteral("Strips show the transcription beside the English word"), false},
         {kSpeakEnglish, QStringLiteral("Strips speak the English word of every new pair"), false},
         {kLearningMode,
-         QStringLiteral("Strips teach: click a pair (or K) when you know it, Shift+click (or N) when you do not"), false},
+         QStringLiteral("Strips teach: click a pair (or K) when you know it, Shift+click (or N) when you do not"),
+         false},
         {kLessonNumbers,
-         QStringLiteral("Teaching, a lesson: only the records of these numbers (such as 1-50, 120-130)"), false, 0, true},
+         QStringLiteral("Teaching, a lesson: only the records of these numbers (such as 1-50, 120-130)"), false, 0,
+         true},
         {kLessonOnlyNew, QStringLiteral("Teaching, a lesson: only the words you do not know yet"), false},
         {kNewRecordHelp,
          QStringLiteral("Editor: a new record gets the next free number, a word already there is pointed out"), false},
@@ -38,15 +35,13 @@ const std::vector<Setting> &kitSettings()
 const Setting *findSetting(const QString &key)
 {
     const auto &settings = kitSettings();
-    const auto found = std::find_if(settings.begin(), settings.end(),
-                                    [&](const Setting &s) { return s.key == key; });
+    const auto found = std::find_if(settings.begin(), settings.end(), [&](const Setting &s) { return s.key == key; });
     return found == settings.end() ? nullptr : &*found;
 }
 
 QString settingsFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/vocab/vocab.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vocab/vocab.ini");
 }
 
 bool isOn(const QString &key)

@@ -16,10 +16,10 @@ namespace vocab::settings {
 // seconds from 0 (off) to its maximum, 0 unless stated otherwise, or ranges of record numbers,
 // none (off) unless stated otherwise.
 struct Setting {
-    QString key;         // as the INI file names it: "section/name"
-    QString label;       // what the settings window shows beside its box
+    QString key;   // as the INI file names it: "section/name"
+    QString label; // what the settings window shows beside its box
     bool defaultValue = false;
-    int maximumSeconds = 0; // above 0: a number of seconds up to this; 0: a switch
+    int maximumSeconds = 0;    // above 0: a number of seconds up to this; 0: a switch
     bool numberRanges = false; // ranges of record numbers (see number_ranges.h)
 
     bool isSeconds() const { return maximumSeconds > 0; }
@@ -94,15 +94,45 @@ std::vector<NumberRange> numberRanges(const QString &key);
 void setNumberRanges(const QString &key, const std::vector<NumberRange> &ranges);
 
 // Short forms the programs call.
-inline bool stepAsideForFullscreen() { return isOn(kStepAsideForFullscreen); }
-inline bool rememberStrips() { return isOn(kRememberStrips); }
-inline int answerAfterSeconds() { return seconds(kAnswerAfterSeconds); }
-inline bool russianFirst() { return isOn(kRussianFirst); }
-inline bool stripTranscription() { return isOn(kStripTranscription); }
-inline bool speakEnglish() { return isOn(kSpeakEnglish); }
-inline bool newRecordHelp() { return isOn(kNewRecordHelp); }
-inline bool learningMode() { return isOn(kLearningMode); }
-inline std::vector<NumberRange> lessonNumbers() { return numberRanges(kLessonNumbers); }
-inline bool lessonOnlyNew() { return isOn(kLessonOnlyNew); }
+inline bool stepAsideForFullscreen()
+{
+    return isOn(kStepAsideForFullscreen);
+}
+inline bool rememberStrips()
+{
+    return isOn(kRememberStrips);
+}
+inline int answerAfterSeconds()
+{
+    return seconds(kAnswerAfterSeconds);
+}
+inline bool russianFirst()
+{
+    return isOn(kRussianFirst);
+}
+inline bool stripTranscription()
+{
+    return isOn(kStripTranscription);
+}
+inline bool speakEnglish()
+{
+    return isOn(kSpeakEnglish);
+}
+inline bool newRecordHelp()
+{
+    return isOn(kNewRecordHelp);
+}
+inline bool learningMode()
+{
+    return isOn(kLearningMode);
+}
+inline std::vector<NumberRange> lessonNumbers()
+{
+    return numberRanges(kLessonNumbers);
+}
+inline bool lessonOnlyNew()
+{
+    return isOn(kLessonOnlyNew);
+}
 
 } // namespace vocab::settings

@@ -38,14 +38,13 @@ TEST_P(StepAsideSettingTest, IsOnOnlyWhereTheUserTurnedItOn)
         << (GetParam().file ? GetParam().file->constData() : "no file");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StepAsideSettingTest, testing::Values(
-    StepAsideCase{std::nullopt, false},
-    StepAsideCase{"", false},
-    StepAsideCase{"[strips]\n", false},
-    StepAsideCase{"[strips]\nstepAsideForFullscreen=true\n", true},
-    StepAsideCase{"[strips]\r\nstepAsideForFullscreen = true\r\n", true},
-    StepAsideCase{"[strips]\nstepAsideForFullscreen=false\n", false},
-    StepAsideCase{"[other]\nstepAsideForFullscreen=true\n", false}));
+INSTANTIATE_TEST_SUITE_P(Table, StepAsideSettingTest,
+                         testing::Values(StepAsideCase{std::nullopt, false}, StepAsideCase{"", false},
+                                         StepAsideCase{"[strips]\n", false},
+                                         StepAsideCase{"[strips]\nstepAsideForFullscreen=true\n", true},
+                                         StepAsideCase{"[strips]\r\nstepAsideForFullscreen = true\r\n", true},
+                                         StepAsideCase{"[strips]\nstepAsideForFullscreen=false\n", false},
+                                         StepAsideCase{"[other]\nstepAsideForFullscreen=true\n", false}));
 
 } // namespace
 
@@ -90,14 +89,13 @@ TEST_P(SecondsSettingTest, ReadsAWholeNumberWithinItsRangeAndOffOtherwise)
     EXPECT_EQ(vocab::settings::answerAfterSeconds(), GetParam().seconds) << GetParam().file.constData();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SecondsSettingTest, testing::Values(
-    SecondsCase{"", 0},
-    SecondsCase{"[strips]\nrussianAfterSeconds=3\n", 3},
-    SecondsCase{"[strips]\nrussianAfterSeconds = 7 \n", 7},
-    SecondsCase{"[strips]\nrussianAfterSeconds=-2\n", 0},
-    SecondsCase{"[strips]\nrussianAfterSeconds=soon\n", 0},
-    SecondsCase{"[strips]\nrussianAfterSeconds=2.5\n", 0},
-    SecondsCase{"[strips]\nrussianAfterSeconds=99999999\n", 3600}));
+INSTANTIATE_TEST_SUITE_P(Table, SecondsSettingTest,
+                         testing::Values(SecondsCase{"", 0}, SecondsCase{"[strips]\nrussianAfterSeconds=3\n", 3},
+                                         SecondsCase{"[strips]\nrussianAfterSeconds = 7 \n", 7},
+                                         SecondsCase{"[strips]\nrussianAfterSeconds=-2\n", 0},
+                                         SecondsCase{"[strips]\nrussianAfterSeconds=soon\n", 0},
+                                         SecondsCase{"[strips]\nrussianAfterSeconds=2.5\n", 0},
+                                         SecondsCase{"[strips]\nrussianAfterSeconds=99999999\n", 3600}));
 
 TEST(KitSettingsTest, AFileThatCannotBeWrittenIsAFailureNamingIt)
 {
@@ -110,8 +108,7 @@ TEST(KitSettingsTest, AFileThatCannotBeWrittenIsAFailureNamingIt)
         vocab::settings::setOn(vocab::settings::kRememberStrips, true);
         FAIL() << "no failure";
     } catch (const vocab::Failure &failure) {
-        EXPECT_TRUE(failure.message().contains(vocab::settings::settingsFilePath()))
-            << failure.message().toStdString();
+        EXPECT_TRUE(failure.message().contains(vocab::settings::settingsFilePath())) << failure.message().toStdString();
     }
 }
 

@@ -39,16 +39,18 @@ TEST_P(NumberRangesTest, ReadsRangesAsTheLearnerWritesThemAndRefusesTheRestSayin
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberRangesTest,
-    testing::Values(RangesCase{"", {}, ""}, RangesCase{"  ", {}, ""}, RangesCase{"1-50", {{1, 50}}, "1-50"},
-                    RangesCase{"1-50, 120-130", {{1, 50}, {120, 130}}, "1-50, 120-130"},
-                    RangesCase{" 7 3-3,,10-12 ", {{7, 7}, {3, 3}, {10, 12}}, "7, 3, 10-12"},
-                    RangesCase{"40-60, 50-70", {{40, 60}, {50, 70}}, "40-60, 50-70"},
-                    RangesCase{"0-999999999999999999", {{0, 999999999999999999}}, "0-999999999999999999"},
-                    RangesCase{"50-1", {}, "'50-1' is no range of record numbers: its first number is above its last, write 1-50"},
-                    RangesCase{"1-", {}, "'1-' is no range of record numbers"},
-                    RangesCase{"-5", {}, "'-5' is no range of record numbers"},
-                    RangesCase{"a-b", {}, "'a-b' is no range of record numbers"},
-                    RangesCase{"1–5", {}, "'1–5' is no range of record numbers"},
-                    RangesCase{"1234567890123456789", {}, "'1234567890123456789' is no range of record numbers: numbers of at most 18"}));
+    testing::Values(
+        RangesCase{"", {}, ""}, RangesCase{"  ", {}, ""}, RangesCase{"1-50", {{1, 50}}, "1-50"},
+        RangesCase{"1-50, 120-130", {{1, 50}, {120, 130}}, "1-50, 120-130"},
+        RangesCase{" 7 3-3,,10-12 ", {{7, 7}, {3, 3}, {10, 12}}, "7, 3, 10-12"},
+        RangesCase{"40-60, 50-70", {{40, 60}, {50, 70}}, "40-60, 50-70"},
+        RangesCase{"0-999999999999999999", {{0, 999999999999999999}}, "0-999999999999999999"},
+        RangesCase{"50-1", {}, "'50-1' is no range of record numbers: its first number is above its last, write 1-50"},
+        RangesCase{"1-", {}, "'1-' is no range of record numbers"},
+        RangesCase{"-5", {}, "'-5' is no range of record numbers"},
+        RangesCase{"a-b", {}, "'a-b' is no range of record numbers"},
+        RangesCase{"1–5", {}, "'1–5' is no range of record numbers"},
+        RangesCase{
+            "1234567890123456789", {}, "'1234567890123456789' is no range of record numbers: numbers of at most 18"}));
 
 } // namespace

@@ -41,7 +41,8 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Vocab settings"));
     auto *layout = new QVBoxLayout(this);
-    auto *where = new QLabel(QStringLiteral("Kept in %1; a strip reads them when it starts.").arg(settingsFilePath()), this);
+    auto *where = new QLabel(QStringLiteral("Kept in %1; a strip reads them when it starts.").arg(settingsFilePath()),
+                             this);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);
     for (const Setting &setting : kitSettings()) {
@@ -156,7 +157,8 @@ bool SettingsWindow::save()
     try {
         for (QLineEdit *rangesBeside : m_rangesBoxes) {
             const bool on = box(rangesBeside->objectName())->isChecked();
-            ranges.emplace_back(rangesBeside->objectName(), on ? parseNumberRanges(rangesBeside->text()) : std::vector<NumberRange>());
+            ranges.emplace_back(rangesBeside->objectName(),
+                                on ? parseNumberRanges(rangesBeside->text()) : std::vector<NumberRange>());
         }
     } catch (const vocab::Failure &failure) {
         m_problem->setText(failure.message());
@@ -175,8 +177,7 @@ bool SettingsWindow::save()
                 setOn(box->objectName(), box->isChecked());
         }
     } catch (const vocab::Failure &failure) {
-        m_problem->setText(failure.message()
-                           + QStringLiteral(": check that the folder exists and is yours to write."));
+        m_problem->setText(failure.message() + QStringLiteral(": check that the folder exists and is yours to write."));
         m_problem->show();
         return false;
     }

@@ -8,12 +8,12 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -169,7 +169,8 @@ TEST_F(SettingsWindowTest, ALessonsRangesAreItsBoxAndTheirTextWhichTheWindowChec
     ranges->setText(QStringLiteral("7 20-30"));
     ASSERT_TRUE(window.save());
     EXPECT_TRUE(problemShown(window).isEmpty());
-    const auto run = vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH), {QStringLiteral("settings"), kLessonNumbers});
+    const auto run = vocab::test_support::runProcess(QStringLiteral(VOCTOOL_PATH),
+                                                     {QStringLiteral("settings"), kLessonNumbers});
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("learning/lessonNumbers=7, 20-30\t"))) << run.out.toStdString();
     // An off box keeps no ranges, whatever its text.
     window.box(kLessonNumbers)->setChecked(false);
@@ -185,7 +186,8 @@ TEST(VoctoolSettingsTest, SetsALessonsRangesThatTheWindowThenShows)
     using vocab::settings::kLessonNumbers;
     const ConfigHome home;
     const QString voctool = QStringLiteral(VOCTOOL_PATH);
-    auto run = vocab::test_support::runProcess(voctool, {QStringLiteral("settings"), kLessonNumbers, QStringLiteral("120-130,1-50")});
+    auto run = vocab::test_support::runProcess(
+        voctool, {QStringLiteral("settings"), kLessonNumbers, QStringLiteral("120-130,1-50")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("learning/lessonNumbers=120-130, 1-50\t"))) << run.out.toStdString();
     {
@@ -210,15 +212,18 @@ TEST(VoctoolSettingsTest, SwitchesASettingThatTheProgramsThenRead)
 {
     const ConfigHome home;
     const QString voctool = QStringLiteral(VOCTOOL_PATH);
-    auto run = vocab::test_support::runProcess(voctool, {QStringLiteral("settings"), kRememberStrips, QStringLiteral("on")});
+    auto run = vocab::test_support::runProcess(voctool,
+                                               {QStringLiteral("settings"), kRememberStrips, QStringLiteral("on")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(vocab::settings::rememberStrips());
     run = vocab::test_support::runProcess(voctool, {QStringLiteral("settings"), kRememberStrips});
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("strips/remember=on"))) << run.out.toStdString();
 
-    struct Wrong { QStringList args; };
-    for (const Wrong &wrong : {Wrong{{QStringLiteral("strips/nothing")}},
-                               Wrong{{kRememberStrips, QStringLiteral("yes")}}}) {
+    struct Wrong {
+        QStringList args;
+    };
+    for (const Wrong &wrong :
+         {Wrong{{QStringLiteral("strips/nothing")}}, Wrong{{kRememberStrips, QStringLiteral("yes")}}}) {
         run = vocab::test_support::runProcess(voctool, QStringList{QStringLiteral("settings")} + wrong.args);
         EXPECT_EQ(run.exitCode, 2) << wrong.args.join(u' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty());

@@ -109,9 +109,9 @@ Database Database::create(const QString &path)
 
 Database::Database(const QString &path, Open open, const QString &kind)
     : m_db(openHandle(path,
-                      open == Open::ReadOnly    ? SQLITE_OPEN_READONLY
-                      : open == Open::ReadWrite ? SQLITE_OPEN_READWRITE
-                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      open == Open::ReadOnly        ? SQLITE_OPEN_READONLY
+                          : open == Open::ReadWrite ? SQLITE_OPEN_READWRITE
+                                                    : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                       kind))
     , m_readOnly(open == Open::ReadOnly)
     , m_path(path)
@@ -231,7 +231,8 @@ bool Statement::step()
 {
     // A statement that begins a write; inside a transaction that writes already, the file was
     // looked at when the transaction began to write.
-    if (!sqlite3_stmt_readonly(m_stmt) && !sqlite3_stmt_busy(m_stmt) && sqlite3_txn_state(m_db, nullptr) != SQLITE_TXN_WRITE)
+    if (!sqlite3_stmt_readonly(m_stmt) && !sqlite3_stmt_busy(m_stmt)
+        && sqlite3_txn_state(m_db, nullptr) != SQLITE_TXN_WRITE)
         m_database->beforeWrite();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)

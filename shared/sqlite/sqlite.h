@@ -56,8 +56,8 @@ public:
     const QString &path() const { return m_path; }
     void exec(const QString &sql);
     std::int64_t lastInsertRowId() const;
-    int changes() const;  // rows the last statement changed
-    std::int64_t totalChanges() const;  // rows this connection's statements have changed
+    int changes() const;               // rows the last statement changed
+    std::int64_t totalChanges() const; // rows this connection's statements have changed
 
     // The statement SQL of this connection, prepared at its first use and kept while the
     // connection lasts, so that work repeated at every open (a strip's tick) is not compiled
@@ -105,7 +105,7 @@ public:
     void reset();
 
     int columnCount() const;
-    QVariant column(int index) const;  // NULL -> invalid QVariant
+    QVariant column(int index) const; // NULL -> invalid QVariant
     std::int64_t columnInt(int index) const;
     QString columnText(int index) const;
     // The column as SQLite gives it as text (UTF-8 bytes, or whatever bytes the file holds),
@@ -114,7 +114,7 @@ public:
     int columnType(int index) const;
 
 private:
-    QString text() const;  // the statement's SQL, for messages
+    QString text() const; // the statement's SQL, for messages
     [[noreturn]] void failToBind(int index) const;
 
     const Database *m_database = nullptr;

@@ -38,12 +38,15 @@ TEST(SqliteDatabase, InTransactionKeepsAllOfItsWorkOrNone)
     Database db = Database::create(dir.filePath(QStringLiteral("own.db")));
     db.exec(QStringLiteral("CREATE TABLE t (x UNIQUE)"));
     inTransaction(db, [&] { db.exec(QStringLiteral("INSERT INTO t VALUES (1); INSERT INTO t VALUES (2)")); });
-    EXPECT_THROW(inTransaction(db, [&] {
-                     db.exec(QStringLiteral("INSERT INTO t VALUES (3)"));
-                     throw std::runtime_error("the work fails");
-                 }),
+    EXPECT_THROW(inTransaction(db,
+                               [&] {
+                                   db.exec(QStringLiteral("INSERT INTO t VALUES (3)"));
+                                   throw std::runtime_error("the work fails");
+                               }),
                  std::runtime_error);
-    EXPECT_THROW(inTransaction(db, [&] { db.exec(QStringLiteral("INSERT INTO t VALUES (4); INSERT INTO t VALUES (1)")); }), Error);
+    EXPECT_THROW(
+        inTransaction(db, [&] { db.exec(QStringLiteral("INSERT INTO t VALUES (4); INSERT INTO t VALUES (1)")); }),
+        Error);
     EXPECT_EQ(count(db), 2);
     EXPECT_NO_THROW(db.exec(QStringLiteral("BEGIN; COMMIT"))) << "no transaction is left open";
 }
@@ -58,7 +61,8 @@ TEST(SqliteDatabase, RefusesWhatIsNotARegularFileWithoutWaiting)
         Database db(pipe, true);
         FAIL() << "opened";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file").arg(pipe));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file").arg(pipe));
     }
 }
 

@@ -60,8 +60,7 @@ QString identityKey(const QString &text)
 
 const QRegularExpression &backupNamePattern()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[\\p{L}\\p{N}_.-]+-([0-9a-f]{8})-(\\d{8})-\\d{6}\\.db$"));
+    static const QRegularExpression pattern(QStringLiteral("^[\\p{L}\\p{N}_.-]+-([0-9a-f]{8})-(\\d{8})-\\d{6}\\.db$"));
     return pattern;
 }
 
@@ -140,7 +139,8 @@ BaseIdentity serverBaseIdentity(const QString &alias)
 
 QString backupFileName(const BaseIdentity &identity, const QDateTime &when)
 {
-    return QStringLiteral("%1-%2-%3.db").arg(identity.label, identity.key, when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    return QStringLiteral("%1-%2-%3.db")
+        .arg(identity.label, identity.key, when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
 }
 
 std::optional<QString> backedUpBaseKey(const QString &file)
@@ -149,8 +149,7 @@ std::optional<QString> backedUpBaseKey(const QString &file)
     return match.hasMatch() ? std::optional<QString>(match.captured(1)) : std::nullopt;
 }
 
-std::optional<QString> makeDailyBackup(const QString &directory, const QString &folder, const QDateTime &now,
-                                       int keep)
+std::optional<QString> makeDailyBackup(const QString &directory, const QString &folder, const QDateTime &now, int keep)
 {
     const QDir dir(folder);
     const BaseIdentity identity = directoryBaseIdentity(directory);

@@ -94,7 +94,7 @@ TEST(DailyBackup, KeepsTheNewestSevenOfEachBaseApartAndLeavesOtherFilesAlone)
 // programs' do. The day gets one whole copy, and none of them fails.
 TEST(DailyBackup, ProgramsCopyingOneBaseAtOneMomentMakeOneWholeCopy)
 {
-    constexpr int kRecords = 20000;  // a copy long enough for the others to come meanwhile
+    constexpr int kRecords = 20000; // a copy long enough for the others to come meanwhile
     constexpr int kPrograms = 4;
     const WordBase base(WordBase::numbered(kRecords));
     const QTemporaryDir folder;
@@ -108,8 +108,9 @@ TEST(DailyBackup, ProgramsCopyingOneBaseAtOneMomentMakeOneWholeCopy)
         for (int i = 0; i < kPrograms; ++i) {
             programs.emplace_back([&, i] {
                 start.arrive_and_wait();
-                failures[i] = failureOf([&] { made[i] = vocab::store::makeDailyBackup(base.directory(), folder.path(), now); })
-                                  .toStdString();
+                failures[i] = failureOf([&] {
+                                  made[i] = vocab::store::makeDailyBackup(base.directory(), folder.path(), now);
+                              }).toStdString();
             });
         }
     }
@@ -129,7 +130,8 @@ TEST(Backup, RefusesToOverwriteAFileAndLeavesNoPartialCopy)
     EXPECT_THROW(vocab::store::backUpWordTable(base.directory(), target), vocab::Failure);
     const WordBase empty;
     QFile::remove(empty.wordFile());
-    EXPECT_THROW(vocab::store::backUpWordTable(empty.directory(), QDir(folder.path()).filePath("none.db")), vocab::Failure);
+    EXPECT_THROW(vocab::store::backUpWordTable(empty.directory(), QDir(folder.path()).filePath("none.db")),
+                 vocab::Failure);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"copy.db"});
 }
 

@@ -59,7 +59,7 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> m_state;  // changes as characters are met: const in use, not in fact
+    std::unique_ptr<State> m_state; // changes as characters are met: const in use, not in fact
     QString m_part;
     bool m_numberPart = false;
 };

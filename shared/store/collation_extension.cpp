@@ -13,11 +13,9 @@ extern "C" {
 #ifdef _WIN32
 __declspec(dllexport)
 #endif
-int sqlite3_vocabcollation_init(sqlite3 *db, char **, const sqlite3_api_routines *api)
+    int sqlite3_vocabcollation_init(sqlite3 *db, char **, const sqlite3_api_routines *api)
 {
     SQLITE_EXTENSION_INIT2(api);
-    return sqlite3_create_collation(db, vocab::store::kCollationName, SQLITE_UTF8, nullptr,
-                                    vocab::store::collateWords);
+    return sqlite3_create_collation(db, vocab::store::kCollationName, SQLITE_UTF8, nullptr, vocab::store::collateWords);
 }
-
 }

@@ -40,24 +40,24 @@ TEST_F(CollationExtension, LetsTheShellWithoutItFailAsUsersSeeIt)
 
 TEST_F(CollationExtension, LoadedChecksRebuildsAnIndexAndSortsAsTheKit)
 {
-    const WordBase base({{1, "ёж", "hedgehog", ""}, {2, "Жук", "beetle", ""}, {3, "ель", "fir", ""},
-                         {4, "Ежевика", "blackberry", ""}});
+    const WordBase base(
+        {{1, "ёж", "hedgehog", ""}, {2, "Жук", "beetle", ""}, {3, "ель", "fir", ""}, {4, "Ежевика", "blackberry", ""}});
     const ProcessRun run = sqlite3(base.wordFile(),
-                                 "DROP INDEX er; CREATE INDEX er ON enru (Eword);"
-                                 "INSERT INTO enru VALUES (5, 'ЁЛКА', 'spruce', NULL);"
-                                 "PRAGMA integrity_check;"
-                                 "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru ORDER BY Eword);",
-                                 true);
+                                   "DROP INDEX er; CREATE INDEX er ON enru (Eword);"
+                                   "INSERT INTO enru VALUES (5, 'ЁЛКА', 'spruce', NULL);"
+                                   "PRAGMA integrity_check;"
+                                   "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru ORDER BY Eword);",
+                                   true);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "ok\nЕжевика ель ёж ЁЛКА Жук\n");
 }
 
 TEST_F(CollationExtension, LoadedSortsAccentedLettersWithTheirBaseLetter)
 {
-    const WordBase base({{1, "Zulu", "зулу", ""}, {2, "Éclair", "эклер", ""}, {3, "dog", "собака", ""},
-                         {4, "eel", "угорь", ""}});
-    const ProcessRun run = sqlite3(base.wordFile(), "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru ORDER BY Eword);",
-                                   true);
+    const WordBase base(
+        {{1, "Zulu", "зулу", ""}, {2, "Éclair", "эклер", ""}, {3, "dog", "собака", ""}, {4, "eel", "угорь", ""}});
+    const ProcessRun run = sqlite3(
+        base.wordFile(), "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru ORDER BY Eword);", true);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "dog Éclair eel Zulu\n");
 }

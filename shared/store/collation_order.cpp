@@ -9,8 +9,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <unordered_map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace vocab::store {
@@ -191,7 +191,8 @@ WordSearch::WordSearch(QStringView part)
 {
     m_state->sought = weightsOf(part);
     m_numberPart = std::all_of(m_state->sought.begin(), m_state->sought.end(), [](char32_t weight) {
-        return weight == windows1251Weight(U'-') || (weight >= windows1251Weight(U'0') && weight <= windows1251Weight(U'9'));
+        return weight == windows1251Weight(U'-')
+            || (weight >= windows1251Weight(U'0') && weight <= windows1251Weight(U'9'));
     });
 }
 

@@ -57,23 +57,23 @@ TEST(Collation, SortsLettersOutsideWindows1251WithTheirBaseLetter)
         {"Éclair", "Zulu", -1},
         {"Éclair", "eclair", 0},
         {"éclair", "ECLAIR", 0},
-        {"e\u0301clair", "éclair", 0},  // decomposed as it was typed
+        {"e\u0301clair", "éclair", 0}, // decomposed as it was typed
         {"Ångström", "angstrom", 0},
         {"naïve", "nb", -1},
         {"crème", "cremf", -1},
-        {"Ώρα", "ωρα", 0},              // Greek, case and accent folded
-        {"Ӓ", "а", 0},                  // Cyrillic outside Windows-1251
-        {"Ѐж", "ёж", -1},               // an accented Е is an Е, and Ё stays apart
+        {"Ώρα", "ωρα", 0}, // Greek, case and accent folded
+        {"Ӓ", "а", 0},     // Cyrillic outside Windows-1251
+        {"Ѐж", "ёж", -1},  // an accented Е is an Е, and Ё stays apart
         {"ёж", "ежевика", 1},
         {"Ёж", "ёж", 0},
-        {"Ґ", "ґ", -1},                 // Windows-1251's own letters as they always sorted
+        {"Ґ", "ґ", -1}, // Windows-1251's own letters as they always sorted
         {"cat", "Cat", 0},
-        {"", "\u0301", 0},              // a lone accent weighs nothing
+        {"", "\u0301", 0}, // a lone accent weighs nothing
         {"a", "", 1},
-        {"Жёлудь", "Жук", -1},          // parting inside a character's bytes
+        {"Жёлудь", "Жук", -1}, // parting inside a character's bytes
         {"aé", "ae", 0},
         {"éa", "éb", -1},
-        {"\xC3", "\xC3\xA9", -1},        // malformed bytes still have an order
+        {"\xC3", "\xC3\xA9", -1}, // malformed bytes still have an order
     };
     for (const auto &c : cases) {
         EXPECT_EQ(compare(c.a, c.b), c.order) << c.a << " / " << c.b;
@@ -83,8 +83,9 @@ TEST(Collation, SortsLettersOutsideWindows1251WithTheirBaseLetter)
 
 TEST(Collation, ACommonBeginningChangesNoOrder)
 {
-    const char *words[] = {"", "e", "é", "E\u0301", "ё", "е", "ж", "Ж", "\u0301", "z", "\xD1", "\x91", "𝄞",
-                           "\xED\xA0\x80", "\xF7\xBF\xBF\xBF"};
+    const char *words[] = {"",     "e",    "é", "E\u0301",      "ё",
+                           "е",    "ж",    "Ж", "\u0301",       "z",
+                           "\xD1", "\x91", "𝄞", "\xED\xA0\x80", "\xF7\xBF\xBF\xBF"};
     for (const char *start : {"", "ж", "é", "Ё", "e\u0301"}) {
         for (const char *a : words) {
             for (const char *b : words) {
@@ -103,14 +104,9 @@ TEST(Collation, FindsPrefixesAndPartsAsTheIndexesCompare)
         bool starts;
         bool contains;
     } cases[] = {
-        {"Éclair", "ec", true, true},
-        {"eclair", "ÉC", true, true},
-        {"crème brûlée", "BRULEE", false, true},
-        {"ёж", "е", false, false},
-        {"Ежевика", "ёж", false, false},
-        {"Кот", "ко", true, true},
-        {"𝄞 clef", "𝄞", true, true},
-        {"cafe", "café!", false, false},
+        {"Éclair", "ec", true, true}, {"eclair", "ÉC", true, true},    {"crème brûlée", "BRULEE", false, true},
+        {"ёж", "е", false, false},    {"Ежевика", "ёж", false, false}, {"Кот", "ко", true, true},
+        {"𝄞 clef", "𝄞", true, true},  {"cafe", "café!", false, false},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromUtf8(c.text);

@@ -209,7 +209,8 @@ QString resolveDatabaseDirectory(const QString &name, ConnectionPurpose purpose)
     if (directory.isEmpty())
         directory = QStringLiteral(".");
     if (!QFileInfo(directory).isDir())
-        throw Failure(QStringLiteral("Directory not found: %1").arg(fromAlias ? withPasswordsMasked(directory) : directory));
+        throw Failure(
+            QStringLiteral("Directory not found: %1").arg(fromAlias ? withPasswordsMasked(directory) : directory));
     return QDir(directory).absolutePath();
 }
 

@@ -36,9 +36,8 @@ TEST(DatabaseName, TellsDirectoryPathsFromAliases)
         const char *name;
         bool directory;
     } cases[] = {
-        {"C:\\Words", true}, {".\\words", true}, {"a:b", true}, {"", true},
-        {"/home/user/words", true}, {"./words", true},
-        {"words", false}, {"vocbase", false}, {"vocbase1", false},
+        {"C:\\Words", true}, {".\\words", true}, {"a:b", true},      {"", true},          {"/home/user/words", true},
+        {"./words", true},   {"words", false},   {"vocbase", false}, {"vocbase1", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(isDirectoryPath(QString::fromUtf8(c.name)), c.directory) << c.name;
@@ -50,9 +49,10 @@ protected:
     {
         QFile ini(m_dir.filePath(QStringLiteral("aliases.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[aliases]\nVocBase = " + m_dir.path().toUtf8() + "\ngone = " + m_dir.path().toUtf8() + "/missing\n"
-                  "blank =\nblanks = \" \"\nhosts = postgresql://h1,h2:5433/db?sslmode=require\n"
-                  "sent = pgsql://teacher:s3cret@school/words\n");
+        ini.write("[aliases]\nVocBase = " + m_dir.path().toUtf8() + "\ngone = " + m_dir.path().toUtf8()
+                  + "/missing\n"
+                    "blank =\nblanks = \" \"\nhosts = postgresql://h1,h2:5433/db?sslmode=require\n"
+                    "sent = pgsql://teacher:s3cret@school/words\n");
         ini.close();
         qputenv("VOCAB_ALIASES", ini.fileName().toUtf8());
     }
@@ -153,11 +153,12 @@ TEST_F(AliasFiles, AnUnknownAliasNamesTheFilesLookedInAndWhetherTheyExist)
 {
     const QString system = QStringLiteral("/etc/vocab/aliases.ini");
     const bool systemExists = QFileInfo::exists(system);
-    const QString ending = QStringLiteral(": define it in section [aliases] of %1 as \"x = <directory or server address>\"");
+    const QString ending = QStringLiteral(
+        ": define it in section [aliases] of %1 as \"x = <directory or server address>\"");
     const struct {
         const char *what;
         bool userFile;
-        const char *environment;  // $VOCAB_ALIASES relative to the configuration folder
+        const char *environment; // $VOCAB_ALIASES relative to the configuration folder
         QString expected;
     } cases[] = {
         {"the user's file", true, nullptr,

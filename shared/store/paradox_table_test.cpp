@@ -28,7 +28,8 @@ TEST(ParadoxTable, OpenNamesTheFileAndTheMigrateCommand)
         if (QLatin1String(c.tableName) == QLatin1String("blum.db"))
             vocab::store::testing::writeParadoxOptionTable(path, QStringLiteral("Y"));
         else
-            vocab::store::testing::writeParadoxWordTable(path, 1251, {{1, QStringLiteral("cat"), QStringLiteral("кот"), {}}});
+            vocab::store::testing::writeParadoxWordTable(path, 1251,
+                                                         {{1, QStringLiteral("cat"), QStringLiteral("кот"), {}}});
 
         Table table(QStringLiteral("Table1"));
         table.setDatabaseName(dir.path());
@@ -38,8 +39,8 @@ TEST(ParadoxTable, OpenNamesTheFileAndTheMigrateCommand)
             FAIL() << "a Paradox table opened";
         } catch (const Failure &failure) {
             const QString expected = QDir::toNativeSeparators(path)
-                                     + QStringLiteral(" is a Paradox table: convert it with voctool migrate ")
-                                     + QDir::toNativeSeparators(dir.path()) + QStringLiteral(" NEW_DIR");
+                + QStringLiteral(" is a Paradox table: convert it with voctool migrate ")
+                + QDir::toNativeSeparators(dir.path()) + QStringLiteral(" NEW_DIR");
             EXPECT_TRUE(failure.message().startsWith(expected)) << failure.message().toStdString();
         }
         EXPECT_FALSE(table.isOpen());
@@ -59,7 +60,8 @@ TEST(ParadoxTable, PutWhereAWordTableWasItIsRefusedAtTheNextOpen)
 
     QTemporaryDir other;
     const QString paradox = QDir(other.path()).filePath(QStringLiteral("enru.db"));
-    vocab::store::testing::writeParadoxWordTable(paradox, 1251, {{1, QStringLiteral("cat"), QStringLiteral("кот"), {}}});
+    vocab::store::testing::writeParadoxWordTable(paradox, 1251,
+                                                 {{1, QStringLiteral("cat"), QStringLiteral("кот"), {}}});
     vocab::store::testing::putFileAt(paradox, base.wordFile(), false);
     EXPECT_TRUE(vocab::store::testing::failureOf([&] { table.open(); }).contains(QStringLiteral("is a Paradox table")));
     EXPECT_FALSE(table.isOpen());

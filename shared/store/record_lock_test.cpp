@@ -5,8 +5,8 @@
 #include "shared/store/testing/failure_of.h"
 #include "shared/store/testing/word_base.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -67,8 +67,10 @@ TEST(TableWriteLock, IsRefusedWhileARecordIsLockedAndKeepsEveryRecordLockedWhile
     {
         RecordLock editor(base.wordFile());
         editor.lock(-7);
-        EXPECT_TRUE(vocab::store::testing::failureOf([&] { vocab::store::TableWriteLock whole(base.wordFile()); })
-                        .startsWith(QStringLiteral("A record of %1 is being edited in another program").arg(base.wordFile())));
+        EXPECT_TRUE(
+            vocab::store::testing::failureOf([&] {
+                vocab::store::TableWriteLock whole(base.wordFile());
+            }).startsWith(QStringLiteral("A record of %1 is being edited in another program").arg(base.wordFile())));
     }
     vocab::store::TableWriteLock whole(base.wordFile());
     RecordLock editor(base.wordFile());
@@ -124,8 +126,11 @@ TEST(RecordLock, RefusesASymbolicLinkInPlaceOfTheSideFile)
         QFile::remove(side);
         ASSERT_TRUE(QFile::link(target, side));
         RecordLock lock(base.wordFile());
-        EXPECT_EQ(lockFailure(lock, 1), QStringLiteral("Cannot open the lock file %1: it is a symbolic link (remove it: the programs make the "
-                                 "lock file again)").arg(side));
+        EXPECT_EQ(
+            lockFailure(lock, 1),
+            QStringLiteral("Cannot open the lock file %1: it is a symbolic link (remove it: the programs make the "
+                           "lock file again)")
+                .arg(side));
         EXPECT_EQ(QFileInfo::exists(target), targetExists) << "the link was followed";
     }
 }

@@ -9,8 +9,8 @@
 namespace vocab::store {
 
 struct Row {
-    std::int64_t rowid = 0;  // the record's identity in its table
-    std::vector<QVariant> values;  // one per field; an invalid QVariant is a blank field
+    std::int64_t rowid = 0;       // the record's identity in its table
+    std::vector<QVariant> values; // one per field; an invalid QVariant is a blank field
 };
 
 } // namespace vocab::store

@@ -34,7 +34,7 @@ struct Table::Impl {
     QString tableName;
     QString indexName;
     bool readOnly = false;
-    std::optional<ConnectionPurpose> purpose;  // none: the program's
+    std::optional<ConnectionPurpose> purpose; // none: the program's
     State state = State::Closed;
 
     // Declared after the source they read from, so they go first.
@@ -46,10 +46,10 @@ struct Table::Impl {
     std::int64_t position = -1;
     bool eof = true;
     bool bof = true;
-    std::optional<Row> current;  // the row at `position`, read when first needed
+    std::optional<Row> current; // the row at `position`, read when first needed
 
-    Row pending;             // the record being changed or inserted
-    std::vector<QVariant> startedFrom;  // what the record being changed held when it was locked
+    Row pending;                       // the record being changed or inserted
+    std::vector<QVariant> startedFrom; // what the record being changed held when it was locked
     bool modified = false;
     std::int64_t insertPosition = 0;
 
@@ -97,7 +97,7 @@ struct Table::Impl {
     template <class Call>
     void notify(Call call)
     {
-        const auto listeners = observers;  // an observer may detach while it is told
+        const auto listeners = observers; // an observer may detach while it is told
         for (TableObserver *observer : listeners)
             call(*observer);
     }
@@ -152,23 +152,62 @@ Table::Table(QString componentName)
 
 Table::~Table()
 {
-    d->observers.clear();  // bound controls may be gone already; nobody is left to tell
+    d->observers.clear(); // bound controls may be gone already; nobody is left to tell
     close();
 }
 
-const QString &Table::componentName() const { return d->component; }
-const QString &Table::databaseName() const { return d->databaseName; }
-const QString &Table::tableName() const { return d->tableName; }
-const QString &Table::indexName() const { return d->indexName; }
-bool Table::readOnly() const { return d->readOnly; }
-ConnectionPurpose Table::purpose() const { return d->purpose.value_or(connectionPurpose()); }
-Table::State Table::state() const { return d->state; }
-bool Table::canModify() const { return d->state != State::Closed && d->file->writable(); }
-bool Table::eof() const { return d->eof; }
-bool Table::bof() const { return d->bof; }
-bool Table::isEmpty() const { return d->count == 0; }
-std::int64_t Table::recordCount() const { return d->count; }
-bool Table::modified() const { return d->modified; }
+const QString &Table::componentName() const
+{
+    return d->component;
+}
+const QString &Table::databaseName() const
+{
+    return d->databaseName;
+}
+const QString &Table::tableName() const
+{
+    return d->tableName;
+}
+const QString &Table::indexName() const
+{
+    return d->indexName;
+}
+bool Table::readOnly() const
+{
+    return d->readOnly;
+}
+ConnectionPurpose Table::purpose() const
+{
+    return d->purpose.value_or(connectionPurpose());
+}
+Table::State Table::state() const
+{
+    return d->state;
+}
+bool Table::canModify() const
+{
+    return d->state != State::Closed && d->file->writable();
+}
+bool Table::eof() const
+{
+    return d->eof;
+}
+bool Table::bof() const
+{
+    return d->bof;
+}
+bool Table::isEmpty() const
+{
+    return d->count == 0;
+}
+std::int64_t Table::recordCount() const
+{
+    return d->count;
+}
+bool Table::modified() const
+{
+    return d->modified;
+}
 
 std::int64_t Table::position() const
 {
@@ -444,7 +483,8 @@ void Table::setFieldText(const QString &field, const QString &text)
         value = QVariant(qlonglong(strToInt(text)));
     } else {
         if (text.size() > definition.width)
-            d->fail(QStringLiteral("Field '%1' holds at most %2 characters").arg(definition.name).arg(definition.width));
+            d->fail(
+                QStringLiteral("Field '%1' holds at most %2 characters").arg(definition.name).arg(definition.width));
         value = QVariant(text);
     }
     d->pending.values[size_t(index)] = value;

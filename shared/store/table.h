@@ -23,7 +23,7 @@
 namespace vocab::store {
 
 class TableObserver;
-struct Row;  // store/row.h
+struct Row; // store/row.h
 
 class Table {
 public:
@@ -74,15 +74,15 @@ public:
     // Navigation settles a pending change first (post when modified, else drop).
     // REQUIRES: isOpen() (else "Cannot perform this operation on a closed dataset").
     void first();
-    void next();   // with eof() set: nothing; at the last record: sets eof(), stays there
-    void prior();  // with bof() set: nothing; at the first record: sets bof(), stays there
+    void next();  // with eof() set: nothing; at the last record: sets eof(), stays there
+    void prior(); // with bof() set: nothing; at the first record: sets bof(), stays there
     void last();
     void moveTo(std::int64_t position); // clamped into the table
     bool eof() const;
     bool bof() const;
-    bool isEmpty() const;                // no record (a pending new record does not count)
-    std::int64_t recordCount() const;    // records in the store as of the last open or refresh
-    std::int64_t position() const;       // of the current record; -1 when there is none
+    bool isEmpty() const;             // no record (a pending new record does not count)
+    std::int64_t recordCount() const; // records in the store as of the last open or refresh
+    std::int64_t position() const;    // of the current record; -1 when there is none
 
     // Fields of the current record (the pending one while editing or inserting).
     // No value (an invalid QVariant) for a blank field and on a table without records.
@@ -100,10 +100,10 @@ public:
     // they fail with "Record was deleted by another user", when it has changed it with "Record
     // was changed by another user"; the table then holds nothing pending, is counted anew and
     // tells its observers, and the changed record stays current at its place now.
-    void edit();    // re-read and lock the current record; on an empty table insert(); in Edit
-                    // or Insert already: nothing
-    void insert();  // a new empty record in front of the current one (pending change settled)
-    void append();  // a new empty record at the end (pending change settled)
+    void edit();   // re-read and lock the current record; on an empty table insert(); in Edit
+                   // or Insert already: nothing
+    void insert(); // a new empty record in front of the current one (pending change settled)
+    void append(); // a new empty record at the end (pending change settled)
     // Sets a field of the pending record from text; edit() first when browsing. An integer
     // field refuses text that is not a whole number, a text field text longer than its width;
     // the record stays pending after a refusal. Empty text makes the field blank.
@@ -116,14 +116,14 @@ public:
     // changed meanwhile fails with "Record was changed by another user": the change is dropped
     // and the record is current as it is now, as after a refused edit().
     void post();
-    void cancel();  // drops the pending change and its lock
-    void remove();  // deletes the current record (drops a pending new one); the next becomes
-                    // current, or the one before when the last was deleted. Refused as
-                    // post() is when the record no longer holds what it was read with.
+    void cancel(); // drops the pending change and its lock
+    void remove(); // deletes the current record (drops a pending new one); the next becomes
+                   // current, or the one before when the last was deleted. Refused as
+                   // post() is when the record no longer holds what it was read with.
     // Settles a pending change: on Browse nothing; else post when modified, drop otherwise.
     // On a closed table fails with "Cannot perform this operation on a closed dataset".
     void checkBrowseMode();
-    void refresh();  // settles, re-reads the store, keeps the current record where it still is
+    void refresh(); // settles, re-reads the store, keeps the current record where it still is
     bool modified() const;
 
     // A contiguous run of rows in the current order, for bound controls that show many records
@@ -173,9 +173,9 @@ public:
     void removeObserver(TableObserver *observer);
 
 private:
-    void step(int direction);          // next() and prior()
-    void beginNewRecord(bool atEnd);   // insert() and append()
-    Row lockCurrentAsShown();          // edit() and remove()
+    void step(int direction);        // next() and prior()
+    void beginNewRecord(bool atEnd); // insert() and append()
+    Row lockCurrentAsShown();        // edit() and remove()
     [[noreturn]] void refuseChangedRecord(bool deleted);
     [[noreturn]] void refuseStaleChange(); // post() of a change
 

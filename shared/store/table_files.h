@@ -15,18 +15,18 @@ QString findTableFile(const QString &directory, const QString &tableName);
 
 struct DeclaredField {
     QString name;
-    QString type;  // as the file declares it ("VARCHAR(255) COLLATE vocab_nocase")
+    QString type; // as the file declares it ("VARCHAR(255) COLLATE vocab_nocase")
 };
 
 struct DeclaredIndex {
     QString name;
-    QStringList keys;   // the fields it orders by, without the rowid every index carries
-    QString collation;  // of its last key
+    QStringList keys;  // the fields it orders by, without the rowid every index carries
+    QString collation; // of its last key
 };
 
 // Something in a table file that the kit never makes there: SQL of whoever made the file.
 struct PlantedObject {
-    QString kind;  // "trigger", "view" or "virtual table"
+    QString kind; // "trigger", "view" or "virtual table"
     QString name;
     QString described() const { return QStringLiteral("the %1 %2").arg(kind, name); }
 };
@@ -34,13 +34,13 @@ struct PlantedObject {
 // What a table file holds as it declares it, read without opening it as a table (which stops
 // at the first thing missing), so that a check can name every problem at once.
 struct TableFileLayout {
-    QStringList integrityProblems;  // what SQLite's integrity check found; empty when sound
-    QString table;                  // the SQL table as the file spells it; empty when missing
+    QStringList integrityProblems; // what SQLite's integrity check found; empty when sound
+    QString table;                 // the SQL table as the file spells it; empty when missing
     std::vector<DeclaredField> fields;
-    std::vector<DeclaredIndex> indexes;  // the table's indexes
-    int collationVersion = 0;  // the version of the kit's order its text indexes were built in
-    std::vector<PlantedObject> planted;  // every trigger, view and virtual table the kit did not make
-    QStringList drawBucketProblems;  // what is wrong with the word table's draw counts, each saying how to mend it
+    std::vector<DeclaredIndex> indexes; // the table's indexes
+    int collationVersion = 0;           // the version of the kit's order its text indexes were built in
+    std::vector<PlantedObject> planted; // every trigger, view and virtual table the kit did not make
+    QStringList drawBucketProblems;     // what is wrong with the word table's draw counts, each saying how to mend it
 };
 
 // Reads the layout of table file PATH, whose SQL table is TABLENAME (matched without regard to

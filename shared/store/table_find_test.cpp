@@ -64,21 +64,21 @@ TEST_P(TableFind, PrefixSeeksTheFirstRecordOfTheCurrentOrderThatBeginsWithTheTex
         const char *english;
     };
     const Case cases[] = {
-        {"er", "BAN", "Banana"},      // case-blind, the first of two
+        {"er", "BAN", "Banana"}, // case-blind, the first of two
         {"er", "bank", "bank"},
         {"er", "banks", "-"},
-        {"er", "c", "-"},              // between keys, nothing begins so
-        {"re", "я", "apple"},          // Cyrillic, case-blind
-        {"re", "Е", "fir"},            // Е does not match Ё
-        {"re", "ё", "bank"},           // Ё sorts after Е and is found on its own
+        {"er", "c", "-"},     // between keys, nothing begins so
+        {"re", "я", "apple"}, // Cyrillic, case-blind
+        {"re", "Е", "fir"},   // Е does not match Ё
+        {"re", "ё", "bank"},  // Ё sorts after Е and is found on its own
         {"re", "ж", "beetle"},
         {"re", "бананы", "-"},
-        {"transcr", "[B", "bank"},    // æ sorts before ə
-        {"numpp", "1", "apple"},       // 13 comes before 120 and 1200
-        {"numpp", "12", "Banana"},     // 120 before 1200
+        {"transcr", "[B", "bank"}, // æ sorts before ə
+        {"numpp", "1", "apple"},   // 13 comes before 120 and 1200
+        {"numpp", "12", "Banana"}, // 120 before 1200
         {"numpp", "120", "Banana"},
         {"numpp", "1200", "bank"},
-        {"numpp", "3", ""},            // a record with a blank English word
+        {"numpp", "3", ""}, // a record with a blank English word
         {"numpp", "0", "-"},
         {"numpp", "05", "-"},
         {"numpp", "x", "-"},
@@ -113,9 +113,8 @@ TEST_P(TableFindLong, PrefixPositionsAgreeWithTheWalkOfTheWholeOrder)
         const char *prefix;
     };
     const Case cases[] = {
-        {"er", 1, "dup"}, {"er", 1, "w9000"}, {"er", 1, "w5001"}, {"er", 1, "w7"},
-        {"numpp", 0, "8193"}, {"numpp", 0, "4096"}, {"numpp", 0, "9"},
-        {"transcr", 3, "[x"}, {"transcr", 3, "[x8"}, {"re", 2, "слово9"},
+        {"er", 1, "dup"},     {"er", 1, "w9000"}, {"er", 1, "w5001"},   {"er", 1, "w7"},       {"numpp", 0, "8193"},
+        {"numpp", 0, "4096"}, {"numpp", 0, "9"},  {"transcr", 3, "[x"}, {"transcr", 3, "[x8"}, {"re", 2, "слово9"},
     };
     for (const Case &c : cases) {
         table.close();
@@ -146,9 +145,8 @@ TEST_P(TableFindLong, KeyPositionsCountTheRecordsBelowTheKey)
     table.open();
     const auto all = table.rows(0, 9000);
     for (const qlonglong key : {-5LL, 0LL, 2LL, 3LL, 8192LL, 8193LL, 16385LL, 18000LL, 18001LL, 40000LL}) {
-        const auto below = std::count_if(all.begin(), all.end(), [&](const std::vector<QVariant> &row) {
-            return row[0].toLongLong() < key;
-        });
+        const auto below = std::count_if(all.begin(), all.end(),
+                                         [&](const std::vector<QVariant> &row) { return row[0].toLongLong() < key; });
         EXPECT_EQ(table.positionOfKey(key), below) << key;
     }
     // A text key compares as its index does: without regard to case.
@@ -165,16 +163,16 @@ TEST_P(TableFind, ContainsSearchLooksInEveryGivenFieldInEitherDirectionWithinThe
     table.setIndexName(QStringLiteral("numpp")); // 3 5 7 13 120 1200
     table.open();
     const QStringList fields{"Npp", "Eword", "Rword", "Trans"};
-    EXPECT_EQ(table.findContaining(QStringLiteral("AN"), fields, 0, 10, true), 4);   // Banana
-    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 5, 10, false), 5);  // bank itself
+    EXPECT_EQ(table.findContaining(QStringLiteral("AN"), fields, 0, 10, true), 4);  // Banana
+    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 5, 10, false), 5); // bank itself
     EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 3, 10, false), -1);
-    EXPECT_EQ(table.findContaining(QStringLiteral("ЛК"), fields, 0, 10, true), 5);   // Ёлка
-    EXPECT_EQ(table.findContaining(QStringLiteral("ел"), fields, 0, 10, true), 1);   // ель, not ёлка
+    EXPECT_EQ(table.findContaining(QStringLiteral("ЛК"), fields, 0, 10, true), 5); // Ёлка
+    EXPECT_EQ(table.findContaining(QStringLiteral("ел"), fields, 0, 10, true), 1); // ель, not ёлка
     EXPECT_EQ(table.findContaining(QStringLiteral("ёл"), fields, 0, 10, true), 5);
     EXPECT_EQ(table.findContaining(QStringLiteral("ˈæ"), fields, 0, 10, true), 3);
-    EXPECT_EQ(table.findContaining(QStringLiteral("20"), fields, 0, 10, true), 4);   // 120
-    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 0, 4, true), -1);   // the run ends before
-    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 6, 10, true), -1);  // past the end
+    EXPECT_EQ(table.findContaining(QStringLiteral("20"), fields, 0, 10, true), 4);  // 120
+    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 0, 4, true), -1);  // the run ends before
+    EXPECT_EQ(table.findContaining(QStringLiteral("an"), fields, 6, 10, true), -1); // past the end
     EXPECT_EQ(table.findContaining(QStringLiteral("an"), {"Nope", "Rword"}, 0, 10, true), -1);
     EXPECT_EQ(table.findContaining(QStringLiteral("АН"), {"Nope", "Rword"}, 0, 10, true), 4);
 }
@@ -196,12 +194,13 @@ TEST_P(TableFind, AllMatchesAtOnceAreTheRecordsTheSearchInOrderFindsInEachOrder)
     // Stored as other SQLite tools may store them: a number in a text field, a text in Npp,
     // bytes that are no UTF-8, a byte-order mark in front.
     if (base->kind() == BaseKind::Directory) {
-        base->runAsOtherProgram(QStringLiteral("INSERT INTO enru VALUES ('x120', 4200, CAST(x'C3A9C3' AS TEXT), CAST(x'EFBBBF616E' AS TEXT))"));
+        base->runAsOtherProgram(QStringLiteral(
+            "INSERT INTO enru VALUES ('x120', 4200, CAST(x'C3A9C3' AS TEXT), CAST(x'EFBBBF616E' AS TEXT))"));
         base->runAsOtherProgram(QStringLiteral("INSERT INTO enru VALUES (9, 'Élan', 'ЁЖИК', 'ѐ')"));
     }
     const QStringList fields{"Npp", "Eword", "Rword", "Trans"};
-    const QString texts[] = {"an", "AN", "ан", "ЛК", "ел", "ёл", "Ё", "е", "ˈæ", "20", "42", "120", "e", "É", "\uFEFFan",
-                             "\uFFFD", "zz", "банан", "[", "ː"};
+    const QString texts[] = {"an", "AN",  "ан", "ЛК", "ел",       "ёл",     "Ё",  "е",     "ˈæ", "20",
+                             "42", "120", "e",  "É",  "\uFEFFan", "\uFFFD", "zz", "банан", "[",  "ː"};
     for (const char *index : {"numpp", "er", "re", "transcr"}) {
         table.close();
         table.setIndexName(QString::fromLatin1(index));
@@ -223,7 +222,8 @@ TEST_P(TableFind, AllMatchesAtOnceAreTheRecordsTheSearchInOrderFindsInEachOrder)
                 EXPECT_EQ(*atOnce, inOrder) << index << " " << text.toStdString();
             }
             if (inOrder.size() > 1) {
-                EXPECT_EQ(table.positionsContaining(text, fields, inOrder.size() - 1), std::nullopt) << text.toStdString();
+                EXPECT_EQ(table.positionsContaining(text, fields, inOrder.size() - 1), std::nullopt)
+                    << text.toStdString();
             }
         }
         if (base->kind() == BaseKind::Directory && QByteArray(index) == "numpp") {
@@ -249,7 +249,8 @@ TEST_P(TableFind, AnotherOrderGivesItsLastRecordAndAKeyWithoutMovingTheCurrentOn
     EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("er"), QStringLiteral("BAN"))), QStringLiteral("Banana"));
     EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("er"), QStringLiteral("bank"))), QStringLiteral("bank"));
     EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("er"), QStringLiteral("cherry"))), QStringLiteral("-"));
-    EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("numpp"), QStringLiteral("12"))), QStringLiteral("Banana"));
+    EXPECT_EQ(english(table.firstWithPrefixIn(QStringLiteral("numpp"), QStringLiteral("12"))),
+              QStringLiteral("Banana"));
     EXPECT_EQ(table.position(), 2);
     EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), current);
     EXPECT_THROW(table.lastIn(QStringLiteral("nope")), vocab::Failure);

@@ -13,11 +13,11 @@
 #include <functional>
 
 using vocab::Failure;
-using vocab::store::testing::failureOf;
 using vocab::store::Table;
 using vocab::store::WordRecord;
 using vocab::store::testing::AnyBase;
 using vocab::store::testing::BaseKind;
+using vocab::store::testing::failureOf;
 using vocab::store::testing::WordBase;
 
 namespace {
@@ -72,9 +72,9 @@ TEST_P(TableOn, WalkVisitsEveryRecordOnceAndSetsTheEndFlag)
 TEST_P(TableOn, OrdersByEachIndexIgnoringCaseWithYoAfterYe)
 {
     const auto base = makeBase({{3, QStringLiteral("beta"), QStringLiteral("ёж"), QStringLiteral("b")},
-                   {1, QStringLiteral("Alpha"), QStringLiteral("ель"), QStringLiteral("c")},
-                   {2, QStringLiteral("alpha2"), QStringLiteral("Жук"), QStringLiteral("a")},
-                   {4, QStringLiteral("BETA0"), QStringLiteral("Еда"), QString()}});
+                                {1, QStringLiteral("Alpha"), QStringLiteral("ель"), QStringLiteral("c")},
+                                {2, QStringLiteral("alpha2"), QStringLiteral("Жук"), QStringLiteral("a")},
+                                {4, QStringLiteral("BETA0"), QStringLiteral("Еда"), QString()}});
     const struct {
         const char *index;
         const char *field;
@@ -116,7 +116,8 @@ TEST_P(TableOn, BlankFieldHasNoValueAndFailsAsText)
     table.open();
     EXPECT_EQ(table.fieldText(QStringLiteral("Eword")), QStringLiteral("cat"));
     EXPECT_FALSE(table.fieldValue(QStringLiteral("Rword")).isValid());
-    EXPECT_EQ(failureOf([&] { table.fieldText(QStringLiteral("Rword")); }), QStringLiteral("Invalid variant type conversion"));
+    EXPECT_EQ(failureOf([&] { table.fieldText(QStringLiteral("Rword")); }),
+              QStringLiteral("Invalid variant type conversion"));
 }
 
 TEST_P(TableOn, RaisesItsMessagesWithItsNameInFront)
@@ -133,8 +134,10 @@ TEST_P(TableOn, RaisesItsMessagesWithItsNameInFront)
     EXPECT_EQ(failureOf([&] { table.setReadOnly(false); }), openMessage);
     EXPECT_NO_THROW(table.setDatabaseName(base->databaseName()));
     EXPECT_EQ(failureOf([&] { table.post(); }), QStringLiteral("Table1: Dataset not in edit or insert mode"));
-    EXPECT_EQ(failureOf([&] { table.fieldValue(QStringLiteral("Bl")); }), QStringLiteral("Table1: Field 'Bl' not found"));
-    EXPECT_EQ(failureOf([&] { table.setIndexName(QStringLiteral("nosuch")); }).left(22), QStringLiteral("Index not found: nosuc"));
+    EXPECT_EQ(failureOf([&] { table.fieldValue(QStringLiteral("Bl")); }),
+              QStringLiteral("Table1: Field 'Bl' not found"));
+    EXPECT_EQ(failureOf([&] { table.setIndexName(QStringLiteral("nosuch")); }).left(22),
+              QStringLiteral("Index not found: nosuc"));
 }
 
 TEST_P(TableOn, FailedOpenNamesWhatIsMissingAndLeavesTheTableClosed)
@@ -146,8 +149,10 @@ TEST_P(TableOn, FailedOpenNamesWhatIsMissingAndLeavesTheTableClosed)
         QString index;
         QString expected;
     } cases[] = {
-        {base->databaseName() + QStringLiteral("/none"), QStringLiteral("enru.db"), QString(), QStringLiteral("Directory not found")},
-        {base->databaseName(), QStringLiteral("nosuch.db"), QString(), QStringLiteral("Table does not exist: nosuch.db")},
+        {base->databaseName() + QStringLiteral("/none"), QStringLiteral("enru.db"), QString(),
+         QStringLiteral("Directory not found")},
+        {base->databaseName(), QStringLiteral("nosuch.db"), QString(),
+         QStringLiteral("Table does not exist: nosuch.db")},
         {base->databaseName(), QStringLiteral("enru.db"), QStringLiteral("xx"), QStringLiteral("Index not found: xx")},
     };
     for (const auto &c : cases) {
@@ -202,7 +207,7 @@ TEST_P(TableOn, ReadOnlyFlagAndWriteProtectedFileRefuseChanges)
         EXPECT_EQ(failureOf([&] { table.remove(); }), refused);
     }
     if (GetParam() != BaseKind::Directory)
-        return;  // a server's read-only role: ServerTable.ARoleWithoutWriteRightsOpensReadOnly
+        return; // a server's read-only role: ServerTable.ARoleWithoutWriteRightsOpensReadOnly
     QFile::setPermissions(base->wordFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     Table table(QStringLiteral("Table1"));
     bind(table, *base);
@@ -236,7 +241,7 @@ TEST_P(TableOn, InsertAppendPostCancelAndDeleteKeepTheRightRecordCurrent)
     Table table(QStringLiteral("Table1"));
     bind(table, *base);
     table.open();
-    table.next();  // word2
+    table.next(); // word2
     table.insert();
     EXPECT_EQ(table.position(), 1);
     table.cancel();
@@ -270,7 +275,7 @@ TEST_P(TableOn, SettleWritesAChangedRecordAndDropsAnUntouchedNewOne)
     EXPECT_EQ(table.recordCount(), 1);
     table.edit();
     table.setFieldText(QStringLiteral("Rword"), QStringLiteral("кот"));
-    table.first();  // settles
+    table.first(); // settles
     EXPECT_EQ(table.state(), Table::State::Browse);
     table.close();
     table.open();
@@ -426,18 +431,22 @@ TEST_P(TableOn, RowsAtAnyPositionMatchTheWalk)
         table.open();
         std::vector<QString> expected;
         for (table.first(); !table.eof(); table.next())
-            expected.push_back(table.fieldValue(QStringLiteral("Npp")).toString() + table.fieldValue(QStringLiteral("Eword")).toString());
+            expected.push_back(table.fieldValue(QStringLiteral("Npp")).toString()
+                               + table.fieldValue(QStringLiteral("Eword")).toString());
         ASSERT_EQ(expected.size(), 3000u);
         for (std::int64_t start : {0, 1, 1499, 1500, 2950, 2999, 1200, 1201, 700}) {
             const auto rows = table.rows(start, 60);
             ASSERT_EQ(std::int64_t(rows.size()), std::min<std::int64_t>(60, 3000 - start)) << index << " " << start;
             for (size_t i = 0; i < rows.size(); ++i)
-                ASSERT_EQ(rows[i][0].toString() + rows[i][1].toString(), expected[size_t(start) + i]) << index << " " << start + std::int64_t(i);
+                ASSERT_EQ(rows[i][0].toString() + rows[i][1].toString(), expected[size_t(start) + i])
+                    << index << " " << start + std::int64_t(i);
         }
         for (std::int64_t p : {2999, 2998, 3, 2, 1, 0, 1600}) {
             table.moveTo(p);
-            ASSERT_EQ(table.fieldValue(QStringLiteral("Npp")).toString() + table.fieldValue(QStringLiteral("Eword")).toString(),
-                      expected[size_t(p)]) << index << " " << p;
+            ASSERT_EQ(table.fieldValue(QStringLiteral("Npp")).toString()
+                          + table.fieldValue(QStringLiteral("Eword")).toString(),
+                      expected[size_t(p)])
+                << index << " " << p;
         }
     }
 }
@@ -476,15 +485,16 @@ TEST_P(TableOn, AFarReadCountsAnewOnceTheStoreHasChanged)
     bind(table, *base);
     table.open();
     // Another program appends five records: position 9 is no longer among the last half.
-    base->add({{11, "word11", "слово11", {}}, {12, "word12", "слово12", {}},
-                                                 {13, "word13", "слово13", {}}, {14, "word14", "слово14", {}},
-                                                 {15, "word15", "слово15", {}}});
+    base->add({{11, "word11", "слово11", {}},
+               {12, "word12", "слово12", {}},
+               {13, "word13", "слово13", {}},
+               {14, "word14", "слово14", {}},
+               {15, "word15", "слово15", {}}});
     table.moveTo(9);
     EXPECT_EQ(table.fieldText(QStringLiteral("Npp")), QStringLiteral("10"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothKinds, TableOn,
-                         ::testing::Values(BaseKind::Directory, BaseKind::Server),
+INSTANTIATE_TEST_SUITE_P(BothKinds, TableOn, ::testing::Values(BaseKind::Directory, BaseKind::Server),
                          vocab::store::testing::baseKindName);
 
 // Another base's table file copied over this one while a change is typed holds other records
@@ -515,7 +525,8 @@ TEST(DirectoryTable, AChangeIsNotWrittenIntoATableFileCopiedOverTheBase)
 TEST(DirectoryTable, AWriteTheFileRefusesNamesTheFileAndKeepsTheRecordPending)
 {
     const WordBase base(WordBase::numbered(1));
-    vocab::store::testing::runOnTableFile(base.wordFile(), QStringLiteral("CREATE UNIQUE INDEX refused ON enru (Eword)"));
+    vocab::store::testing::runOnTableFile(base.wordFile(),
+                                          QStringLiteral("CREATE UNIQUE INDEX refused ON enru (Eword)"));
     Table table(QStringLiteral("Table1"));
     table.setDatabaseName(base.directory());
     table.setTableName(QStringLiteral("enru.db"));

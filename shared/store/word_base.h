@@ -19,13 +19,13 @@ namespace vocab::store {
 // A base made whole in one step: what a new base holds.
 struct WholeBase {
     std::vector<WordRecord> words;
-    std::optional<QString> flashOption;  // the option table's one record; none: no record
+    std::optional<QString> flashOption; // the option table's one record; none: no record
 };
 
 // What a repair did, for the user.
 struct RepairOutcome {
-    QString copy;         // the copy of the word table kept before anything was changed
-    QStringList removed;  // each "removed OBJECTS from FILE", naming a copy kept of FILE as it was
+    QString copy;        // the copy of the word table kept before anything was changed
+    QStringList removed; // each "removed OBJECTS from FILE", naming a copy kept of FILE as it was
 };
 
 class WordBase {
@@ -93,7 +93,10 @@ public:
     virtual RepairOutcome repair() = 0;
 
 protected:
-    explicit WordBase(QString name) : m_name(std::move(name)) {}
+    explicit WordBase(QString name)
+        : m_name(std::move(name))
+    {
+    }
 
 private:
     QString m_name;

@@ -83,9 +83,9 @@ TEST_P(WordBaseFace, ChangesAllTextsAndAddsWordsAndReadsThemInNumberOrder)
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[1].record.english, u"bank");
     base->changeWords({{words[1].rowid, "Bank", "банк", "[bæŋk]"}}, {{std::nullopt, "dog", "собака", ""}});
-    EXPECT_EQ(recordsOf(base->words()), (std::vector<WordRecord>{{std::nullopt, "dog", "собака", ""},
-                                                                {2, "cat", "кот", "[kæt]"},
-                                                                {5, "Bank", "банк", "[bæŋk]"}}));
+    EXPECT_EQ(recordsOf(base->words()),
+              (std::vector<WordRecord>{
+                  {std::nullopt, "dog", "собака", ""}, {2, "cat", "кот", "[kæt]"}, {5, "Bank", "банк", "[bæŋk]"}}));
 }
 
 TEST_P(WordBaseFace, RestoresWhatItBackedUpAndRefusesWhatIsNoWordTable)
@@ -138,7 +138,9 @@ TEST_P(WordBaseFace, MakesAWholeBaseOnceWithItsFlashOption)
     EXPECT_EQ(recordsOf(base->words()), WordBase::numbered(3));
     EXPECT_EQ(flashOption(base->databaseName()), QStringLiteral("Y"));
     EXPECT_EQ(base->check(), QStringList());
-    EXPECT_TRUE(failureOf([&] { base->createWhole({WordBase::numbered(1), std::nullopt}); }).contains(u"already exists"));
+    EXPECT_TRUE(failureOf([&] {
+                    base->createWhole({WordBase::numbered(1), std::nullopt});
+                }).contains(u"already exists"));
     EXPECT_EQ(recordsOf(base->words()), WordBase::numbered(3));
 }
 
@@ -153,9 +155,11 @@ std::vector<WordRecord> recordsIn(const QString &databaseName, const QString &in
     table.open();
     std::vector<WordRecord> records;
     for (const std::vector<QVariant> &row : table.rows(0, 1000)) {
-        const auto text = [&](int column) { return row[size_t(column)].isValid() ? row[size_t(column)].toString() : QString(); };
-        records.push_back({row[0].isValid() ? std::optional<std::int32_t>(row[0].toInt()) : std::nullopt, text(1), text(2),
-                           text(3)});
+        const auto text = [&](int column) {
+            return row[size_t(column)].isValid() ? row[size_t(column)].toString() : QString();
+        };
+        records.push_back(
+            {row[0].isValid() ? std::optional<std::int32_t>(row[0].toInt()) : std::nullopt, text(1), text(2), text(3)});
     }
     return records;
 }
@@ -174,8 +178,9 @@ WordFeed feedOf(const std::vector<WordRecord> &records, bool failing = false)
 
 TEST_P(WordBaseFace, LoadsAFeedIntoTheSameBaseAsAddingTheWordsAtOnceAndAllOrNothing)
 {
-    const std::vector<WordRecord> list{{3, "Ёж", "ёж", ""},     {1, "eel", "угорь", "[iːl]"}, {std::nullopt, "", "", ""},
-                                       {2, "ELK", "Лось", ""}, {3, "ёлка", "Ель", "[ɛl]"}, {-5, "éclair", "эклер", ""}};
+    const std::vector<WordRecord> list{{3, "Ёж", "ёж", ""},        {1, "eel", "угорь", "[iːl]"},
+                                       {std::nullopt, "", "", ""}, {2, "ELK", "Лось", ""},
+                                       {3, "ёлка", "Ель", "[ɛl]"}, {-5, "éclair", "эклер", ""}};
     // An empty table, a load smaller than the table and one that outgrows it on the way.
     const std::vector<WordRecord> held[] = {{}, WordBase::numbered(8), WordBase::numbered(2)};
     for (const std::vector<WordRecord> &before : held) {
@@ -275,9 +280,9 @@ TEST(WholeDirectoryBase, IsBuiltInsideAFolderOfItsOwnWhenTheFolderAroundCannotBe
     const QString shared = top.filePath(QStringLiteral("shared"));
     const QString mine = top.filePath(QStringLiteral("shared/mine"));
     Mounts mounts;
-    if (!mounts.mount({QStringLiteral("--bind"), shared}, shared) ||
-        !mounts.mount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), shared}, shared) ||
-        !mounts.mount({QStringLiteral("--bind"), top.filePath(QStringLiteral("own"))}, mine))
+    if (!mounts.mount({QStringLiteral("--bind"), shared}, shared)
+        || !mounts.mount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), shared}, shared)
+        || !mounts.mount({QStringLiteral("--bind"), top.filePath(QStringLiteral("own"))}, mine))
         GTEST_SKIP() << "cannot mount a read-only folder around a writable one here (it needs root)";
     openWordBase(mine)->createWhole({WordBase::numbered(2), std::nullopt});
     EXPECT_EQ(QDir(mine).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -57,7 +57,8 @@ AboveStateCheck::AboveStateCheck(QWidget &window, std::chrono::milliseconds pati
     connect(&m_patience, &QTimer::timeout, this, [this] { judge(true); });
     m_patience.start();
     // Judged from the event loop, so that whoever made the check has connected to lost().
-    QMetaObject::invokeMethod(this, [this] { judge(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { judge(false); }, Qt::QueuedConnection);
 }
 
 bool AboveStateCheck::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)

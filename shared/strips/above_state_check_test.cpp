@@ -24,13 +24,11 @@ TEST_P(AboveStateVerdictTest, FollowsWhatTheWindowManagerAnswered)
 // A manager without the state loses it at once, whatever the window's own property says (Qt
 // writes the state there itself before the window is mapped); one with the state holds it once
 // it is set, and loses it only when the time given has passed without it.
-INSTANTIATE_TEST_SUITE_P(Table, AboveStateVerdictTest, testing::Values(
-    AnswerCase{false, false, false, AboveState::Lost},
-    AnswerCase{false, true, false, AboveState::Lost},
-    AnswerCase{false, true, true, AboveState::Lost},
-    AnswerCase{true, true, false, AboveState::Held},
-    AnswerCase{true, true, true, AboveState::Held},
-    AnswerCase{true, false, false, AboveState::Pending},
-    AnswerCase{true, false, true, AboveState::Lost}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AboveStateVerdictTest,
+    testing::Values(AnswerCase{false, false, false, AboveState::Lost}, AnswerCase{false, true, false, AboveState::Lost},
+                    AnswerCase{false, true, true, AboveState::Lost}, AnswerCase{true, true, false, AboveState::Held},
+                    AnswerCase{true, true, true, AboveState::Held}, AnswerCase{true, false, false, AboveState::Pending},
+                    AnswerCase{true, false, true, AboveState::Lost}));
 
 } // namespace

@@ -49,10 +49,8 @@ struct FullscreenWatcher::X11 {
         , fullscreenAtom(internAtom(c, "_NET_WM_STATE_FULLSCREEN"))
     {
         // Event masks are per client: add property changes to whatever Qt selected on the root.
-        const auto attributes = own(xcb_get_window_attributes_reply(
-            c, xcb_get_window_attributes(c, root), nullptr));
-        const uint32_t mask = (attributes ? attributes->your_event_mask : 0)
-            | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        const auto attributes = own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr));
+        const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     }
 
@@ -61,9 +59,7 @@ struct FullscreenWatcher::X11 {
     xcb_window_t readActiveWindow() const
     {
         const auto reply = own(xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, root, activeWindowAtom, XCB_ATOM_WINDOW, 0, 1),
-            nullptr));
+            connection, xcb_get_property(connection, 0, root, activeWindowAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
         if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
             return XCB_WINDOW_NONE;
         return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
@@ -90,8 +86,8 @@ struct FullscreenWatcher::X11 {
         if (window == XCB_WINDOW_NONE || isOwnWindow(window))
             return;
         // Checked, so that a window that has gone meanwhile costs no error in Qt's log.
-        const xcb_void_cookie_t cookie =
-            xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask);
+        const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK,
+                                                                              &mask);
         xcb_discard_reply(connection, cookie.sequence);
     }
 

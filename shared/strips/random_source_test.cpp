@@ -31,11 +31,9 @@ TEST_P(DrawBelowTest, GivesTheReferenceValueAfterAReseed)
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceValues, DrawBelowTest,
-                         ::testing::Values(DrawCase{0, 10, 0}, DrawCase{1, 10, 0},
-                                           DrawCase{12345678, 2, 1}, DrawCase{1000, 3, 1},
-                                           DrawCase{43200000, 1000, 377},
-                                           DrawCase{86399999, 32, 23},
-                                           DrawCase{50000000, 100000, 96448},
+                         ::testing::Values(DrawCase{0, 10, 0}, DrawCase{1, 10, 0}, DrawCase{12345678, 2, 1},
+                                           DrawCase{1000, 3, 1}, DrawCase{43200000, 1000, 377},
+                                           DrawCase{86399999, 32, 23}, DrawCase{50000000, 100000, 96448},
                                            DrawCase{86399999, 0, 0}, DrawCase{86399999, 1, 0}));
 
 TEST(RandomSourceTest, DrawsWithinOneClockReadingAgree)

@@ -32,7 +32,8 @@ protected:
         m_school.emplace();
         if (const auto reason = m_school->skipReason())
             GTEST_SKIP() << reason->toStdString();
-        store::testing::makeServerBase(m_school->primary(), store::testing::ServerTables::Words, store::testing::WordBase::numbered(5));
+        store::testing::makeServerBase(m_school->primary(), store::testing::ServerTables::Words,
+                                       store::testing::WordBase::numbered(5));
         m_school->awaitReplica();
         frame::clearEndRequest();
         // A strip's start-up gives this purpose before anything opens.
@@ -94,8 +95,9 @@ TEST_F(SchoolTick, AStripThatWasOnTheLostPrimaryTicksFromTheReplicaWithoutABox)
     testing::StripRig rig;
     startOn(rig, school().bothServers() + QStringLiteral("&target_session_attrs=any"));
     EXPECT_EQ(failureOf([&] { tick(rig.words); }).toStdString(), kNoFailure);
-    ASSERT_EQ(store::testing::numberFromServer(school().primary(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE "
-                                                                                 "datname = 'vocab' AND pid <> pg_backend_pid()")),
+    ASSERT_EQ(store::testing::numberFromServer(school().primary(),
+                                               QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE "
+                                                              "datname = 'vocab' AND pid <> pg_backend_pid()")),
               1)
         << "the strip is on the primary";
 

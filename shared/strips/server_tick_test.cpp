@@ -30,7 +30,8 @@ TEST(ServerTick, ATickWhileTheServerIsDownShowsTheStoresMessageAndTheFirstTickOn
         GTEST_SKIP() << reason->toStdString();
     frame::clearEndRequest();
     store::testing::OwnServer server;
-    store::testing::makeServerBase(server.connectionString(), store::testing::ServerTables::Words, store::testing::WordBase::numbered(3));
+    store::testing::makeServerBase(server.connectionString(), store::testing::ServerTables::Words,
+                                   store::testing::WordBase::numbered(3));
     testing::StripRig rig;
     rig.clockAdvances = true;
     rig.Table1.setDatabaseName(store::testing::defineAlias(server.uri()));
@@ -77,10 +78,10 @@ protected:
         rig.Table1.setTableName(QStringLiteral("enru.DB"));
         startupDraw(rig.words);
         QObject::connect(&rig.Timer1, &frame::Timer::timeout, &receiver, guard.wrap([this] {
-                             ++ticksRun;
-                             tick(rig.words);
-                             ++ticksWorked;
-                         }));
+            ++ticksRun;
+            tick(rig.words);
+            ++ticksWorked;
+        }));
         rig.Timer1.setInterval(20);
     }
 

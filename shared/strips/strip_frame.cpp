@@ -1,12 +1,12 @@
 #include "shared/strips/strip_frame.h"
 
-#include "shared/strips/above_state_check.h"
-#include "shared/strips/fullscreen_watcher.h"
 #include "shared/frame/platform_choice.h"
-#include "shared/strips/strip_place.h"
-#include "shared/strips/strip_tray.h"
 #include "shared/settings/kit_settings.h"
 #include "shared/store/table.h"
+#include "shared/strips/above_state_check.h"
+#include "shared/strips/fullscreen_watcher.h"
+#include "shared/strips/strip_place.h"
+#include "shared/strips/strip_tray.h"
 
 #include <QCoreApplication>
 #include <QSystemTrayIcon>
@@ -34,8 +34,7 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
 {
     setWindowTitle(design.caption);
     // Stays on top (on X11 the window manager's "above" state); a thin fixed border on Windows.
-    setWindowFlags(windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
     // Equal minimum and maximum sizes: no border and no window manager can resize it.
     setFixedSize(design.clientSize);
     move(vocab::settings::rememberStrips() ? rememberedStartPlace(design) : design.position);
@@ -48,8 +47,7 @@ StripFrame::StripFrame(const StripDesign &design, QWidget *parent)
     }
     if (vocab::settings::stepAsideForFullscreen()) {
         auto *watcher = new FullscreenWatcher(this);
-        connect(watcher, &FullscreenWatcher::activeIsFullscreenChanged, this,
-                &StripFrame::stepAside);
+        connect(watcher, &FullscreenWatcher::activeIsFullscreenChanged, this, &StripFrame::stepAside);
         stepAside(watcher->activeIsFullscreen());
     }
 }

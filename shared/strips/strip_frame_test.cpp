@@ -32,9 +32,10 @@ TEST_P(BorderDragTest, TurnsOnlyTheBorderIntoTheCaption)
 
 // HTERROR, HTNOWHERE, HTCLIENT, HTCAPTION, HTSYSMENU, HTMINBUTTON, HTMAXBUTTON, HTLEFT,
 // HTBOTTOMRIGHT, HTBORDER, HTCLOSE.
-INSTANTIATE_TEST_SUITE_P(Table, BorderDragTest, testing::Values(
-    HitCase{-2, -2}, HitCase{0, 0}, HitCase{1, 1}, HitCase{2, 2}, HitCase{3, 3}, HitCase{8, 8},
-    HitCase{9, 9}, HitCase{10, 10}, HitCase{17, 17}, HitCase{18, 2}, HitCase{20, 20}));
+INSTANTIATE_TEST_SUITE_P(Table, BorderDragTest,
+                         testing::Values(HitCase{-2, -2}, HitCase{0, 0}, HitCase{1, 1}, HitCase{2, 2}, HitCase{3, 3},
+                                         HitCase{8, 8}, HitCase{9, 9}, HitCase{10, 10}, HitCase{17, 17}, HitCase{18, 2},
+                                         HitCase{20, 20}));
 
 class StripFrameTest : public testing::Test {
 protected:

@@ -50,8 +50,7 @@ std::optional<QPoint> StripMemory::place(const QString &arrangement) const
 
 void StripMemory::setPlace(const QString &arrangement, QPoint place)
 {
-    write(key(QStringLiteral("place ") + arrangement),
-          QStringLiteral("%1 %2").arg(place.x()).arg(place.y()));
+    write(key(QStringLiteral("place ") + arrangement), QStringLiteral("%1 %2").arg(place.x()).arg(place.y()));
 }
 
 std::optional<quint32> StripMemory::tickInterval() const

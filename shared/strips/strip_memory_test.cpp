@@ -58,11 +58,10 @@ TEST_P(StripMemoryWrongValueTest, IsNoValue)
     EXPECT_EQ(memory.divider(), std::nullopt) << GetParam().file.constData();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StripMemoryWrongValueTest, testing::Values(
-    WrongCase{""},
-    WrongCase{"[vocstrip]\ninterval=ten\ndivider=\n"},
-    WrongCase{"[vocstrip]\ninterval=-5\ndivider=-1\n"},
-    WrongCase{"[vocstrip]\ninterval=0\ndivider=2x\n"},
-    WrongCase{"[vocstrip]\ninterval=4294967296\ndivider=99999999999\n"}));
+INSTANTIATE_TEST_SUITE_P(Table, StripMemoryWrongValueTest,
+                         testing::Values(WrongCase{""}, WrongCase{"[vocstrip]\ninterval=ten\ndivider=\n"},
+                                         WrongCase{"[vocstrip]\ninterval=-5\ndivider=-1\n"},
+                                         WrongCase{"[vocstrip]\ninterval=0\ndivider=2x\n"},
+                                         WrongCase{"[vocstrip]\ninterval=4294967296\ndivider=99999999999\n"}));
 
 } // namespace

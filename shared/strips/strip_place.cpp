@@ -75,7 +75,8 @@ QString screenArrangement()
     QStringList names;
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QRect g = screen->geometry();
-        names << QStringLiteral("%1x%2%3%4").arg(g.width()).arg(g.height()).arg(signedNumber(g.x()), signedNumber(g.y()));
+        names
+            << QStringLiteral("%1x%2%3%4").arg(g.width()).arg(g.height()).arg(signedNumber(g.x()), signedNumber(g.y()));
     }
     names.sort();
     return names.join(u'_');

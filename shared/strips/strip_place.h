@@ -15,8 +15,14 @@ namespace vocab::frame {
 
 // The two strips' designed frames, in the order their first starts are placed.
 const QList<StripDesign> &stripDesigns();
-inline const StripDesign &vocstripDesign() { return stripDesigns().at(0); }
-inline const StripDesign &vocblinkDesign() { return stripDesigns().at(1); }
+inline const StripDesign &vocstripDesign()
+{
+    return stripDesigns().at(0);
+}
+inline const StripDesign &vocblinkDesign()
+{
+    return stripDesigns().at(1);
+}
 
 // The memory section of a strip: its program's name ("vocstrip").
 QString memoryName(const StripDesign &design);

@@ -14,9 +14,9 @@
 namespace {
 
 using vocab::frame::StripFrame;
-using vocab::frame::testing::ConfigHome;
 using vocab::frame::vocblinkDesign;
 using vocab::frame::vocstripDesign;
+using vocab::frame::testing::ConfigHome;
 
 struct ClearCase {
     QList<QRect> clear;
@@ -32,13 +32,12 @@ TEST_P(FirstClearPlaceTest, IsTheFirstPlaceRowByRowThatMeetsNothing)
               GetParam().place);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FirstClearPlaceTest, testing::Values(
-    ClearCase{{}, {0, 0}},
-    ClearCase{{QRect(0, 0, 10, 10)}, {16, 0}},
-    ClearCase{{QRect(0, 0, 100, 10)}, {0, 16}},
-    ClearCase{{QRect(0, 0, 100, 10), QRect(0, 10, 50, 40)}, {56, 16}},
-    ClearCase{{QRect(0, 0, 100, 31)}, {-1, -1}}, // no room left: the fallback
-    ClearCase{{QRect(61, 0, 39, 50)}, {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Table, FirstClearPlaceTest,
+                         testing::Values(ClearCase{{}, {0, 0}}, ClearCase{{QRect(0, 0, 10, 10)}, {16, 0}},
+                                         ClearCase{{QRect(0, 0, 100, 10)}, {0, 16}},
+                                         ClearCase{{QRect(0, 0, 100, 10), QRect(0, 10, 50, 40)}, {56, 16}},
+                                         ClearCase{{QRect(0, 0, 100, 31)}, {-1, -1}}, // no room left: the fallback
+                                         ClearCase{{QRect(61, 0, 39, 50)}, {0, 0}}));
 
 class StripPlaceTest : public testing::Test, vocab::frame::testing::WithApplication {
 protected:

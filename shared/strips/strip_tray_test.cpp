@@ -1,11 +1,11 @@
 #include "shared/strips/strip_tray.h"
 
 #include "shared/frame/main_window.h"
-#include "shared/strips/strip_frame.h"
 #include "shared/frame/testing/application.h"
 #include "shared/frame/testing/config_home.h"
 #include "shared/frame/timer.h"
 #include "shared/settings/settings_window.h"
+#include "shared/strips/strip_frame.h"
 
 #include <QAction>
 #include <QApplication>

@@ -39,7 +39,7 @@ private:
     void run(const std::function<void()> &body);
 
     int m_running = 0;
-    bool m_outageTold = false;  // a tick failed on an unreachable server, and none worked since
+    bool m_outageTold = false; // a tick failed on an unreachable server, and none worked since
 };
 
 } // namespace vocab::strip_tick

@@ -25,21 +25,17 @@ protected:
     void SetUp() override
     {
         frame::clearEndRequest();
-        QObject::connect(&rig.Timer1, &frame::Timer::timeout, &receiver,
-                         guard.wrap([this] {
-                             ++ticksRun;
-                             deepest = std::max(deepest, guard.ticksRunning());
-                             body();
-                         }));
+        QObject::connect(&rig.Timer1, &frame::Timer::timeout, &receiver, guard.wrap([this] {
+            ++ticksRun;
+            deepest = std::max(deepest, guard.ticksRunning());
+            body();
+        }));
         QObject::connect(&rig.Timer1, &frame::Timer::timeout, &receiver, [this] { ++ticksDue; });
         rig.Timer1.setInterval(5);
     }
 
     // Waits for CONDITION while the event loop runs (and the timer with it).
-    static bool waitFor(const std::function<bool()> &condition)
-    {
-        return QTest::qWaitFor(condition, 20000);
-    }
+    static bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 20000); }
 
     // Keeps the first box open until TICKS more ticks have come due, noting how many ticks ran
     // by then; later boxes are answered at once. This runs inside the box's own event loop.
@@ -125,8 +121,7 @@ TEST_F(TickGuardTest, NestingStaysBoundedByTheNumberOfDifferentMessages)
     EXPECT_EQ(answerer.mostOpenAtOnce(), 3);
     EXPECT_EQ(deepest, 4); // three ticks in their boxes, one more running inside the newest
     const QStringList texts = answerer.texts();
-    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()),
-              (QSet<QString>{"failure 0.", "failure 1.", "failure 2."}));
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()), (QSet<QString>{"failure 0.", "failure 1.", "failure 2."}));
 }
 
 // Ticks 1 to 5 and 8 to 12 find the server away, each with another text, as a server going down

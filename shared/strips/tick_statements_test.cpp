@@ -19,9 +19,9 @@ namespace vocab::strip_tick {
 namespace {
 
 struct StatementCounts {
-    int countStar = 0;  // count(*)
-    int totals = 0;     // reads of the total the draw's buckets keep
-    int schema = 0;     // look-ups of the schema: its tables, fields and indexes
+    int countStar = 0; // count(*)
+    int totals = 0;    // reads of the total the draw's buckets keep
+    int schema = 0;    // look-ups of the schema: its tables, fields and indexes
 };
 
 // Counts, by kind, the statements that connections opened while it lives begin to run.
@@ -50,9 +50,9 @@ private:
             ++s_counts.countStar;
         if (text.contains(QLatin1String("FROM enru_draw WHERE kind = -1"), Qt::CaseInsensitive))
             ++s_counts.totals;
-        if (text.contains(QLatin1String("sqlite_master"), Qt::CaseInsensitive) ||
-            text.contains(QLatin1String("table_info"), Qt::CaseInsensitive) ||
-            text.contains(QLatin1String("index_info"), Qt::CaseInsensitive))
+        if (text.contains(QLatin1String("sqlite_master"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("table_info"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("index_info"), Qt::CaseInsensitive))
             ++s_counts.schema;
         return 0;
     }
@@ -61,7 +61,7 @@ private:
 
 TEST(TickStatementsTest, EachTickReadsTheKeptCountOnceCountsNoRowsReadsNoSchemaAndShowsTheDrawnRecord)
 {
-    CountStatements counts;  // before the rig, whose table connects at its first open
+    CountStatements counts; // before the rig, whose table connects at its first open
     testing::StripRig rig;
     frame::testing::BoxAnswerer answerer;
     // Enough records that a drawn position lies beyond a seek's reach from either end, written

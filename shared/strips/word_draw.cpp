@@ -24,8 +24,7 @@ const QString kWordOrder = QStringLiteral("numpp");
 // 2^32 - 1 positions.
 std::int64_t drawPosition(RandomSource &random, std::int64_t count)
 {
-    const auto n = static_cast<quint32>(
-        std::clamp<std::int64_t>(count, 0, std::numeric_limits<quint32>::max()));
+    const auto n = static_cast<quint32>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<quint32>::max()));
     random.reseed();
     return random.drawBelow(n);
 }
@@ -96,8 +95,8 @@ void startupDraw(StripWords &w)
     w.table.open();
     w.table.setIndexName(kWordOrder);
     const std::int64_t count = countRecords(w.table);
-    const std::int64_t n =
-        w.pairDraw && count >= 2 ? w.pairDraw->drawPosition(w.table, count, -1) : drawPosition(w.random, count);
+    const std::int64_t n = w.pairDraw && count >= 2 ? w.pairDraw->drawPosition(w.table, count, -1)
+                                                    : drawPosition(w.random, count);
     w.EDPrev.setText(QString::number(n));
     walkTo(w.table, n);
     if (w.table.eof()) {

@@ -28,8 +28,8 @@ class RandomSource;
 class WordShow;
 
 // The message shown when the word table holds no record (three lines, one line feed each).
-inline const QString kEmptyStoreMessage =
-    QStringLiteral("База пустая.\nЗанесите данные в обучающую базу,\nА затем повторите попытку.");
+inline const QString kEmptyStoreMessage = QStringLiteral(
+    "База пустая.\nЗанесите данные в обучающую базу,\nА затем повторите попытку.");
 
 // A draw of a strip's own in place of the designed one (the learning mode's); a strip without
 // one draws exactly as designed.
@@ -69,8 +69,8 @@ void startupDraw(StripWords &w);
 // stored into EDPrev. Draws again at once while it repeats. REQUIRES: count >= 2.
 std::int64_t noRepeatDraw(StripWords &w, std::int64_t count);
 
-// The tick: ends the wait of the last pair's hidden answer; open (nothing when open already); empty: the empty-store message, then closes the
-// main window; else count, draw with no repeat (not with one record), show the record. Closes
+// The tick: ends the wait of the last pair's hidden answer; open (nothing when open already); empty: the empty-store
+// message, then closes the main window; else count, draw with no repeat (not with one record), show the record. Closes
 // the table in both cases.
 void tick(StripWords &w);
 

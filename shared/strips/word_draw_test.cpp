@@ -144,12 +144,11 @@ TEST_P(BlankWordTest, TickStopsAtTheBlankWordAndTheNextTickFindsTheTableOpen)
     EXPECT_FALSE(rig.Table1.isOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blanks, BlankWordTest,
-    ::testing::Values(BlankCase{"BlankEnglish", std::nullopt, QStringLiteral("ночь"), {}},
-                      BlankCase{"BlankRussian", QStringLiteral("night"), std::nullopt,
-                                QStringLiteral("night")}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Blanks, BlankWordTest,
+                         ::testing::Values(BlankCase{"BlankEnglish", std::nullopt, QStringLiteral("ночь"), {}},
+                                           BlankCase{"BlankRussian", QStringLiteral("night"), std::nullopt,
+                                                     QStringLiteral("night")}),
+                         [](const auto &info) { return info.param.name; });
 
 TEST_F(WordDrawTest, OneRecordTicksMakeNoDraw)
 {

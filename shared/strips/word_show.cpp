@@ -25,8 +25,7 @@ void showWord(QLabel &label, const QString &word)
 WordShowOptions WordShowOptions::fromSettings(VoiceMaker voice)
 {
     return {vocab::settings::answerAfterSeconds() * 1000, vocab::settings::russianFirst(),
-            vocab::settings::stripTranscription(),
-            vocab::settings::speakEnglish() ? std::move(voice) : VoiceMaker()};
+            vocab::settings::stripTranscription(), vocab::settings::speakEnglish() ? std::move(voice) : VoiceMaker()};
 }
 
 WordShow::WordShow(WordShowOptions options, QObject *parent)

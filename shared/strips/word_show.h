@@ -69,8 +69,8 @@ private:
     WordShowOptions m_options;
     QLabel *m_transcription = nullptr;
     QLabel *m_label1 = nullptr;
-    QLabel *m_english = nullptr;  // the label of the English word shown last
-    QLabel *m_answer = nullptr;   // the label waiting to show
+    QLabel *m_english = nullptr; // the label of the English word shown last
+    QLabel *m_answer = nullptr;  // the label waiting to show
     QTimer m_answerTimer;
     std::unique_ptr<WordVoice> m_voice; // made once, with the show
     QString m_wordToSay;                // to be heard when its hidden English word shows

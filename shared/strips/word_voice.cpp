@@ -11,7 +11,10 @@ namespace {
 
 class SpeechVoice : public WordVoice {
 public:
-    explicit SpeechVoice(std::unique_ptr<QTextToSpeech> engine) : m_engine(std::move(engine)) {}
+    explicit SpeechVoice(std::unique_ptr<QTextToSpeech> engine)
+        : m_engine(std::move(engine))
+    {
+    }
 
     void say(const QString &word) override
     {

@@ -80,7 +80,10 @@ TEST_F(SpokenDrawTest, AFailedTickSaysNothing)
 
 class HiddenEnglishTest : public SpokenDrawTest {
 protected:
-    HiddenEnglishTest() : SpokenDrawTest({50, true, false}) {}
+    HiddenEnglishTest()
+        : SpokenDrawTest({50, true, false})
+    {
+    }
 };
 
 TEST_F(HiddenEnglishTest, IsHeardWhenItShowsAndNeverOnceTheNextTickHasBegun)

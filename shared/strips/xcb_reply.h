@@ -24,22 +24,20 @@ ReplyPtr<Reply> own(Reply *reply)
 
 inline xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
-    const auto reply = own(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+    const auto reply = own(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // Whether the atom list property NAME of WINDOW holds ATOM; false where WINDOW has no such
 // property or has gone (the error that answers then is freed with the null error pointer).
-inline bool atomListHolds(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
-                          xcb_atom_t atom)
+inline bool atomListHolds(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t atom)
 {
     if (window == XCB_WINDOW_NONE || atom == XCB_ATOM_NONE)
         return false;
     // Window managers list a few hundred atoms at most in the longest of these lists.
     const auto reply = own(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
+        connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->format != 32)
         return false;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));

@@ -10,8 +10,8 @@
 namespace vocab::words {
 
 struct ListColumns {
-    qsizetype width = 0;  // the fields of each record
-    qsizetype npp = -1;   // -1: the list has no such column
+    qsizetype width = 0; // the fields of each record
+    qsizetype npp = -1;  // -1: the list has no such column
     qsizetype english = -1;
     qsizetype russian = -1;
     qsizetype transcription = -1;

@@ -25,7 +25,7 @@ public:
     // Takes LINE; true while a quoted field is still open at its end.
     bool take(const QString &line)
     {
-        qsizetype openedAt = -1;  // where a field opened on this line with a quote
+        qsizetype openedAt = -1; // where a field opened on this line with a quote
         for (qsizetype i = 0; i < line.size(); ++i) {
             const QChar c = line[i];
             if (m_quoted) {
@@ -56,7 +56,7 @@ public:
                     ++end;
                 m_field += QStringView(line).sliced(i, end - i);
                 i = end - 1;
-            } else if (i + 1 < line.size()) {  // a '\r' last is the line's end
+            } else if (i + 1 < line.size()) { // a '\r' last is the line's end
                 m_field += c;
             }
         }
@@ -98,7 +98,7 @@ private:
     QStringList m_fields;
     QString m_field;
     bool m_quoted = false;
-    qsizetype m_quotedEnd = -1;  // where the quoted part of the field ends; -1: not quoted
+    qsizetype m_quotedEnd = -1; // where the quoted part of the field ends; -1: not quoted
 };
 
 [[noreturn]] void failAt(int line, const QString &what)
@@ -119,8 +119,10 @@ QStringList splitRecord(const QString &line, QChar separator, ListLines &lines, 
             failAt(firstLine, QStringLiteral("a quoted field has no closing quote"));
         characters += more->size();
         if (characters > maxCharacters)
-            failAt(firstLine, QStringLiteral("the record runs on past %1 characters: a quoted field has no closing "
-                                             "quote").arg(maxCharacters));
+            failAt(firstLine,
+                   QStringLiteral("the record runs on past %1 characters: a quoted field has no closing "
+                                  "quote")
+                       .arg(maxCharacters));
         open = splitter.take(*more);
     }
     return splitter.fields();

@@ -32,7 +32,8 @@ QString bytesOf(QByteArrayView line)
 {
     throw Failure(QStringLiteral("line %1 is not %2 (its bytes: %3); the file must be in one encoding: "
                                  "convert that line, e.g. with iconv %4, and import again")
-                      .arg(lineNumber).arg(why, bytesOf(line), convert));
+                      .arg(lineNumber)
+                      .arg(why, bytesOf(line), convert));
 }
 
 [[noreturn]] void failUtf16()
@@ -54,12 +55,14 @@ std::optional<QString> textFault(QStringView text)
         const QChar c = text[i];
         // Tabs and line ends may stand in a quoted field; no other control character is text.
         if (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n')
-            return QStringLiteral("holds the control character %1, which no word holds; remove it").arg(codeOf(c.unicode()));
+            return QStringLiteral("holds the control character %1, which no word holds; remove it")
+                .arg(codeOf(c.unicode()));
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
         else if (c.isSurrogate())
             return QStringLiteral("holds an unpaired surrogate %1, which is no character: the file is damaged; save it "
-                                  "again from the program that made it").arg(codeOf(c.unicode()));
+                                  "again from the program that made it")
+                .arg(codeOf(c.unicode()));
     }
     return std::nullopt;
 }
@@ -68,8 +71,7 @@ ListLines::ListLines(QIODevice &in, ListLimits limits)
     : m_in(in)
     , m_limits(limits)
 {
-    while (m_buffer.size() < 3 && fill()) {
-    }
+    while (m_buffer.size() < 3 && fill()) {}
     if (m_buffer.startsWith("\xFF\xFE") || m_buffer.startsWith("\xFE\xFF")) {
         m_encoding = m_buffer.startsWith("\xFF\xFE") ? Encoding::Utf16Le : Encoding::Utf16Be;
         m_utf16 = QStringDecoder(m_encoding == Encoding::Utf16Le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
@@ -105,7 +107,7 @@ bool ListLines::fill()
 std::optional<QString> ListLines::next()
 {
     std::optional<QString> line = m_encoding == Encoding::Utf16Le || m_encoding == Encoding::Utf16Be ? nextOfUtf16()
-                                                                                                        : nextOfBytes();
+                                                                                                     : nextOfBytes();
     if (line)
         checkText(*line);
     else
@@ -124,7 +126,7 @@ std::optional<QString> ListLines::nextOfBytes()
             break;
         }
         if (m_buffer.size() - m_taken > m_limits.lineBytes) {
-            line = m_buffer.sliced(m_taken);  // refused below
+            line = m_buffer.sliced(m_taken); // refused below
             break;
         }
         if (!fill()) {
@@ -137,7 +139,8 @@ std::optional<QString> ListLines::nextOfBytes()
     ++m_lineNumber;
     if (line.contains('\0'))
         throw Failure(QStringLiteral("line %1 holds a zero byte, which no text file holds; save the list "
-                                     "as text (UTF-8 or UTF-16)").arg(m_lineNumber));
+                                     "as text (UTF-8 or UTF-16)")
+                          .arg(m_lineNumber));
     if (line.size() > m_limits.lineBytes)
         failTooLong();
     return decodedBytes(line);
@@ -184,7 +187,7 @@ std::optional<QString> ListLines::nextOfUtf16()
             failTooLong();
         }
         if (!fill()) {
-            if ((m_read - 2) % 2 != 0)  // Qt's decoder lets a byte left over at the end pass
+            if ((m_read - 2) % 2 != 0) // Qt's decoder lets a byte left over at the end pass
                 failUtf16();
             if (m_textTaken == m_text.size())
                 return std::nullopt;
@@ -206,7 +209,8 @@ void ListLines::failTooLong() const
 {
     throw Failure(QStringLiteral("line %1 is longer than %2 KiB, which no record of a word list is (four fields "
                                  "of at most 255 characters); is the file a word list?")
-                      .arg(m_lineNumber).arg(m_limits.lineBytes / 1024));
+                      .arg(m_lineNumber)
+                      .arg(m_limits.lineBytes / 1024));
 }
 
 void ListLines::refuseMixedEncodings() const

@@ -16,8 +16,8 @@
 namespace vocab::words {
 
 struct ListLimits {
-    qint64 lineBytes = qint64(64) * 1024;            // a record's line; a record of four full fields is some 4 KiB
-    qint64 inputBytes = qint64(1024) * 1024 * 1024;  // the whole list
+    qint64 lineBytes = qint64(64) * 1024;           // a record's line; a record of four full fields is some 4 KiB
+    qint64 inputBytes = qint64(1024) * 1024 * 1024; // the whole list
 };
 
 // What is wrong with TEXT as a word's text ("holds the control character U+001B, ..."): a
@@ -58,9 +58,9 @@ private:
     QIODevice &m_in;
     ListLimits m_limits;
     Encoding m_encoding = Encoding::Bytes;
-    QByteArray m_buffer;       // read, not yet taken
-    qsizetype m_taken = 0;     // the bytes of m_buffer already taken
-    qint64 m_read = 0;         // bytes read in all
+    QByteArray m_buffer;   // read, not yet taken
+    qsizetype m_taken = 0; // the bytes of m_buffer already taken
+    qint64 m_read = 0;     // bytes read in all
     bool m_atEnd = false;
     QStringDecoder m_utf16;
     QString m_text;            // UTF-16 text decoded
@@ -71,7 +71,7 @@ private:
     struct Vote {
         int lines = 0;
         int first = 0;
-        QByteArray firstBytes;  // the first 33 bytes of the first such line, for the message
+        QByteArray firstBytes; // the first 33 bytes of the first such line, for the message
     };
     Vote m_utf8;
     Vote m_other;

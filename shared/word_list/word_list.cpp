@@ -29,17 +29,21 @@ namespace {
 QString separatorName(QChar separator)
 {
     switch (separator.unicode()) {
-    case u'\t': return QStringLiteral("tabs");
-    case u',': return QStringLiteral("commas");
-    case u';': return QStringLiteral("semicolons");
-    default: return QStringLiteral("'%1'").arg(separator);
+    case u'\t':
+        return QStringLiteral("tabs");
+    case u',':
+        return QStringLiteral("commas");
+    case u';':
+        return QStringLiteral("semicolons");
+    default:
+        return QStringLiteral("'%1'").arg(separator);
     }
 }
 
 std::optional<QChar> separatorNamed(const QString &name)
 {
-    static const QHash<QString, QChar> named{{"tab", u'\t'}, {"comma", u','}, {"semicolon", u';'},
-                                             {"space", u' '}, {"pipe", u'|'}, {"colon", u':'}};
+    static const QHash<QString, QChar> named{{"tab", u'\t'},  {"comma", u','}, {"semicolon", u';'},
+                                             {"space", u' '}, {"pipe", u'|'},  {"colon", u':'}};
     if (named.contains(name.toLower()))
         return named.value(name.toLower());
     if (name.size() == 1)
@@ -60,8 +64,8 @@ std::optional<QChar> separatorOf(const QString &line)
 struct FileHeader {
     std::optional<QChar> separator;
     bool html = false;
-    QList<int> droppedColumns;  // 0-based, last first: the program's own columns (guid, note type, deck, tags)
-    QString columnNames;        // the value of "#columns:", split once the separator is known
+    QList<int> droppedColumns; // 0-based, last first: the program's own columns (guid, note type, deck, tags)
+    QString columnNames;       // the value of "#columns:", split once the separator is known
     int columnNamesLine = 0;
 
     void read(const QString &line, int lineNumber)
@@ -96,11 +100,12 @@ struct FileHeader {
 // A field of an export made with "#html:true": its text without markup.
 QString plainText(QString html)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>|</?div>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>|</?div>"),
+                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     html.replace(lineBreak, QStringLiteral(" ")).remove(tag);
-    static const std::pair<const char *, const char *> entities[] = {
-        {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+    static const std::pair<const char *, const char *> entities[] = {{"&nbsp;", " "},  {"&lt;", "<"},  {"&gt;", ">"},
+                                                                     {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
     for (const auto &[entity, text] : entities)
         html.replace(QLatin1String(entity), QLatin1String(text));
     return html.simplified();
@@ -112,14 +117,16 @@ std::optional<QString> widthFault(const QString &text, const QString &what)
     if (text.size() <= vocab::store::kWordFieldWidth)
         return std::nullopt;
     return QStringLiteral("the %1 has %2 characters, at most %3 fit; shorten it")
-        .arg(what).arg(text.size()).arg(vocab::store::kWordFieldWidth);
+        .arg(what)
+        .arg(text.size())
+        .arg(vocab::store::kWordFieldWidth);
 }
 
 QString checkedText(QString text, const QString &what, int lineNumber)
 {
     if (const std::optional<QString> fault = widthFault(text, what))
         failAt(lineNumber, *fault);
-    text.squeeze();  // a field grows by the character as it is read: keep only what it holds
+    text.squeeze(); // a field grows by the character as it is read: keep only what it holds
     return text;
 }
 
@@ -130,13 +137,15 @@ std::optional<std::int32_t> nppOf(const QString &field, int lineNumber)
         return std::nullopt;
     bool isNumber = false;
     const qlonglong value = text.toLongLong(&isNumber, 10);
-    if (isNumber && value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+    if (isNumber && value >= std::numeric_limits<std::int32_t>::min()
+        && value <= std::numeric_limits<std::int32_t>::max())
         return std::int32_t(value);
     static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
     if (!digits.match(text).hasMatch())
         failAt(lineNumber, QStringLiteral("Npp '%1' is not a whole number").arg(field));
-    failAt(lineNumber, QStringLiteral("Npp '%1' is too %2: an Npp runs from -2147483648 to 2147483647")
-                           .arg(field, text.startsWith(u'-') ? QStringLiteral("small") : QStringLiteral("large")));
+    failAt(lineNumber,
+           QStringLiteral("Npp '%1' is too %2: an Npp runs from -2147483648 to 2147483647")
+               .arg(field, text.startsWith(u'-') ? QStringLiteral("small") : QStringLiteral("large")));
 }
 
 [[noreturn]] void failOnWidth(const QString &line, qsizetype expected, qsizetype found, QChar separator, int lineNumber,
@@ -144,14 +153,18 @@ std::optional<std::int32_t> nppOf(const QString &field, int lineNumber)
 {
     QString what = expected == 0
         ? QStringLiteral("expected 4 fields (Npp, English, Russian, transcription), 3 (no transcription) or 2 "
-                         "(English, Russian) separated by %1; this line has %2").arg(separatorName(separator)).arg(found)
+                         "(English, Russian) separated by %1; this line has %2")
+              .arg(separatorName(separator))
+              .arg(found)
         : QStringLiteral("expected %1 fields separated by %2 like the %3; this line has %4")
-              .arg(expected).arg(separatorName(separator), named ? QStringLiteral("header line") : QStringLiteral("first record"))
+              .arg(expected)
+              .arg(separatorName(separator), named ? QStringLiteral("header line") : QStringLiteral("first record"))
               .arg(found);
     for (const QChar other : {u'\t', u';', u','}) {
         const qsizetype width = line.count(other) + 1;
         if (other != separator && width >= 2 && width <= 4 && (expected == 0 || width == expected)) {
-            what += QStringLiteral(" with '%1': use --separator '%1'").arg(other == u'\t' ? QStringLiteral("\\t") : QString(other));
+            what += QStringLiteral(" with '%1': use --separator '%1'")
+                        .arg(other == u'\t' ? QStringLiteral("\\t") : QString(other));
             break;
         }
     }
@@ -235,8 +248,10 @@ private:
         if (fields.size() != m_columns->width)
             failOnWidth(bare, m_columns->width, fields.size(), separator(), lineNumber, m_named);
         if (m_count == m_options.maxRecords)
-            failAt(lineNumber, QStringLiteral("the list goes on past %1 records, more than a word base is made for; "
-                                              "split it and import the parts").arg(m_options.maxRecords));
+            failAt(lineNumber,
+                   QStringLiteral("the list goes on past %1 records, more than a word base is made for; "
+                                  "split it and import the parts")
+                       .arg(m_options.maxRecords));
         WordRecord taken = record(fields, lineNumber);
         ++m_count;
         m_recordLine = lineNumber;
@@ -254,7 +269,8 @@ private:
         record.english = checkedText(std::move(fields[columns.english]), QStringLiteral("English word"), lineNumber);
         record.russian = checkedText(std::move(fields[columns.russian]), QStringLiteral("Russian word"), lineNumber);
         if (columns.transcription >= 0)
-            record.transcription = checkedText(std::move(fields[columns.transcription]), QStringLiteral("transcription"), lineNumber);
+            record.transcription = checkedText(std::move(fields[columns.transcription]),
+                                               QStringLiteral("transcription"), lineNumber);
         return record;
     }
 
@@ -263,11 +279,11 @@ private:
     FileHeader m_header;
     std::optional<QChar> m_separator;
     std::optional<ListColumns> m_columns;
-    bool m_named = false;  // the columns come from a header's names
+    bool m_named = false; // the columns come from a header's names
     bool m_headerLinePending = true;
-    bool m_atTop = true;       // no line but "#key:value" lines read yet
-    std::size_t m_count = 0;   // records given
-    int m_recordLine = 0;      // the line the record given last begins on
+    bool m_atTop = true;     // no line but "#key:value" lines read yet
+    std::size_t m_count = 0; // records given
+    int m_recordLine = 0;    // the line the record given last begins on
 };
 
 WordListReader::WordListReader(QIODevice &in, const ListOptions &options)
@@ -284,7 +300,7 @@ std::optional<WordRecord> WordListReader::next()
     try {
         return m_parser->next();
     } catch (const Failure &) {
-        m_lines.refuseMixedEncodings();  // a line garbled by a mixture is not what to fix first
+        m_lines.refuseMixedEncodings(); // a line garbled by a mixture is not what to fix first
         throw;
     }
 }
@@ -341,8 +357,10 @@ std::int32_t listNumber(std::int64_t first, std::size_t index, int line)
 {
     const std::int64_t number = first + std::int64_t(index);
     if (number > std::numeric_limits<std::int32_t>::max())
-        failAt(line, QStringLiteral("numbered from %1, this record would pass the largest Npp, 2147483647; "
-                                    "number the list from a smaller number").arg(first));
+        failAt(line,
+               QStringLiteral("numbered from %1, this record would pass the largest Npp, 2147483647; "
+                              "number the list from a smaller number")
+                   .arg(first));
     return std::int32_t(number);
 }
 

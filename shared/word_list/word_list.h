@@ -26,19 +26,19 @@ using WordList = std::vector<vocab::store::WordRecord>;
 // The records of a list with what the list says of them.
 struct ListedWords {
     WordList records;
-    std::vector<int> lines;    // the line each record starts on; empty: the records' own order
-    bool numbered = true;      // the list has a column of its own for Npp
-    bool transcribed = true;   // the list has a column for the transcription
+    std::vector<int> lines;  // the line each record starts on; empty: the records' own order
+    bool numbered = true;    // the list has a column of its own for Npp
+    bool transcribed = true; // the list has a column for the transcription
 };
 
 struct ListOptions {
-    std::optional<QChar> separator = std::nullopt;  // none: the list's own "#separator:", else found from its first line
-    bool header = false;             // the first line names the columns (else recognised by its names)
+    std::optional<QChar> separator = std::nullopt; // none: the list's own "#separator:", else found from its first line
+    bool header = false;                           // the first line names the columns (else recognised by its names)
     // The Npp of the first record of a list without an Npp column, counting up; none leaves
     // such records without a number.
     std::optional<std::int64_t> firstNumber = 1;
     ListLimits limits = {};
-    std::size_t maxRecords = 10'000'000;  // what a word base of the kit is made for, and then some
+    std::size_t maxRecords = 10'000'000; // what a word base of the kit is made for, and then some
 };
 
 // The records of a word list read one at a time, as parseWordList reads them all: what reading

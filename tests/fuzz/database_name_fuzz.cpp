@@ -58,18 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(vocab::store::isDirectoryPath(name), "the empty name is a directory path");
         return 0;
     }
-    require(name.front().unicode() > 0x20 && name.back().unicode() > 0x20,
-            "a trimmed name starts and ends above 0x20");
+    require(name.front().unicode() > 0x20 && name.back().unicode() > 0x20, "a trimmed name starts and ends above 0x20");
     // The name starts above 0x20 and the cut part holds nothing above it, so the name's first
     // occurrence is where it was cut from.
     const qsizetype begin = text.indexOf(name);
     require(begin >= 0, "a trimmed name is part of its text");
-    require(allUpToBlank(QStringView(text).first(begin))
-                && allUpToBlank(QStringView(text).sliced(begin + name.size())),
+    require(allUpToBlank(QStringView(text).first(begin)) && allUpToBlank(QStringView(text).sliced(begin + name.size())),
             "trimming cuts only characters up to 0x20");
     require(vocab::store::trimDatabaseName(name) == name, "a trimmed name stays as it is");
     // What is cut holds no ":", "\\" or "/", so it cannot change what kind of name it is.
-    require(vocab::store::isDirectoryPath(name) == vocab::store::isDirectoryPath(text),
-            "trimming keeps a name's kind");
+    require(vocab::store::isDirectoryPath(name) == vocab::store::isDirectoryPath(text), "trimming keeps a name's kind");
     return 0;
 }

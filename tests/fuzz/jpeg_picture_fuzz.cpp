@@ -31,8 +31,7 @@ int sizeClass(int side)
 
 void countDecoded(const QImage &image)
 {
-    ++outcomeCounters[kErrorCounters + sizeClass(image.width()) * kSizeClasses
-                      + sizeClass(image.height())];
+    ++outcomeCounters[kErrorCounters + sizeClass(image.width()) * kSizeClasses + sizeClass(image.height())];
 }
 
 void countRefused(const QString &message)
@@ -48,8 +47,7 @@ void countRefused(const QString &message)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using vocab::fuzz::require;
-    const QByteArray file =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     try {
         const QImage image = vocab::picture::decodeJpeg(file, vocab::vocstrip::kLargestPictureArea);
         require(!image.isNull(), "a decoded picture has pixels");

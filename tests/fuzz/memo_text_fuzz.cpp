@@ -24,8 +24,7 @@ qsizetype expectedLength(QByteArrayView content)
         content = content.first(zero);
     qsizetype length = content.size();
     for (qsizetype i = 0; i < content.size(); ++i) {
-        const bool crBeforeLf =
-            content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n';
+        const bool crBeforeLf = content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n';
         const bool lfAfterCr = content[i] == '\n' && i > 0 && content[i - 1] == '\r';
         if ((content[i] == '\r' || content[i] == '\n') && !crBeforeLf && !lfAfterCr)
             ++length;
@@ -51,8 +50,7 @@ void checkLoad(QByteArrayView read, qsizetype byteLimit)
     const QString text = vocab::loadMemoText(scratch->fileName(), byteLimit);
     require(!text.contains(QChar(u'\0')), "the text ends at the first zero byte");
     require(hasOnlyCrLfLineEnds(text), "every line end becomes CR LF");
-    require(text.size() == expectedLength(read),
-            "each byte read gives one character, each lone CR or LF two");
+    require(text.size() == expectedLength(read), "each byte read gives one character, each lone CR or LF two");
 }
 
 } // namespace

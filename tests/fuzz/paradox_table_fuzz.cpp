@@ -2,10 +2,10 @@
 // records) with any file content. The reader reads a named file, so each input is written to a
 // scratch file, in memory (/dev/shm) where there is one.
 
-#include "tools/voctool/paradox_header.h"
-#include "tools/voctool/paradox_reader.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/scratch_file.h"
+#include "tools/voctool/paradox_header.h"
+#include "tools/voctool/paradox_reader.h"
 
 #include "shared/core/failure.h"
 
@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(qint64(words.records.size()) + vocab::voctool::badRecordCount(words.badRecords) == counted,
                 "every record the header counts is read or named as bad");
         for (const vocab::voctool::BadRecord &bad : words.badRecords)
-            require(1 <= bad.number && bad.number <= bad.last && bad.last <= counted, "bad records are the table's own");
+            require(1 <= bad.number && bad.number <= bad.last && bad.last <= counted,
+                    "bad records are the table's own");
     } catch (const vocab::Failure &failure) {
         require(failure.message().startsWith(scratch->fileName()), "a refusal names the file");
     }

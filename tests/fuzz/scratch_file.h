@@ -14,8 +14,7 @@
 
 namespace vocab::fuzz {
 
-class ScratchFile
-{
+class ScratchFile {
 public:
     // PATTERN is the file's name, with XXXXXX where the unique part goes.
     explicit ScratchFile(const QString &pattern)

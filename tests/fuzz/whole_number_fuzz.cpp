@@ -39,8 +39,7 @@ std::optional<qint32> expectedValue(const QString &text)
     for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
         if (rest.starts_with(prefix)) {
             // from_chars takes no sign for an unsigned type, so "$-1" stays refused.
-            const std::optional<quint32> pattern =
-                wholeNumber<quint32>(rest.substr(prefix.size()), 16);
+            const std::optional<quint32> pattern = wholeNumber<quint32>(rest.substr(prefix.size()), 16);
             if (!pattern)
                 return std::nullopt;
             return static_cast<qint32>(*pattern);
@@ -59,8 +58,7 @@ std::optional<qint32> expectedValue(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using vocab::fuzz::require;
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const std::optional<qint32> expected = expectedValue(text);
     try {
         const qint32 value = vocab::strToInt(text);

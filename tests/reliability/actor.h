@@ -28,10 +28,10 @@ public:
     // Waits for the program to end by itself.
     void waitForExit();
 
-    bool exitedNormally() const;  // ended by returning from main, not by a signal
+    bool exitedNormally() const; // ended by returning from main, not by a signal
     int exitCode() const { return m_process.exitCode(); }
-    QString output();  // all of the standard output so far
-    QString errors();  // all of the standard error so far
+    QString output(); // all of the standard output so far
+    QString errors(); // all of the standard error so far
 
 private:
     void readAvailable();
@@ -39,7 +39,7 @@ private:
     QProcess m_process;
     QByteArray m_output;
     QByteArray m_errors;
-    qsizetype m_scanned = 0;  // where waitForLine goes on looking
+    qsizetype m_scanned = 0; // where waitForLine goes on looking
 };
 
 } // namespace vocab::reliability

@@ -14,8 +14,10 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList &)>> roles{
-        {QStringLiteral("writer"), vocab::reliability::runWriter},   {QStringLiteral("reader"), vocab::reliability::runReader},
-        {QStringLiteral("toggler"), vocab::reliability::runToggler}, {QStringLiteral("locker"), vocab::reliability::runLocker},
+        {QStringLiteral("writer"), vocab::reliability::runWriter},
+        {QStringLiteral("reader"), vocab::reliability::runReader},
+        {QStringLiteral("toggler"), vocab::reliability::runToggler},
+        {QStringLiteral("locker"), vocab::reliability::runLocker},
         {QStringLiteral("opener"), vocab::reliability::runOpener},
     };
     const auto role = arguments.isEmpty() ? roles.end() : roles.find(arguments.first());

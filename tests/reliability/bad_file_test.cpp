@@ -35,7 +35,7 @@ void overwrite(const QString &file, const QByteArray &content)
 struct BadFile {
     const char *name;
     std::function<void(const WordBase &)> damage;
-    QString message;  // what the program says, after "error: "
+    QString message; // what the program says, after "error: "
 };
 
 class BadTableFile : public testing::TestWithParam<BadFile> {};
@@ -48,25 +48,34 @@ TEST_P(BadTableFile, GivesAClearMessage)
     opener.waitForExit();
     ASSERT_TRUE(opener.exitedNormally()) << "the program crashed: " << opener.errors().toStdString();
     EXPECT_EQ(opener.exitCode(), 1);
-    EXPECT_EQ(opener.errors().toStdString(), ("error: " + GetParam().message.arg(base.wordFile()) + "\n").toStdString());
+    EXPECT_EQ(opener.errors().toStdString(),
+              ("error: " + GetParam().message.arg(base.wordFile()) + "\n").toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTableFile,
     testing::Values(
-        BadFile{"NotAnSqliteFile", [](const WordBase &b) { overwrite(b.wordFile(), QByteArray("just some words\n").repeated(300)); },
+        BadFile{"NotAnSqliteFile",
+                [](const WordBase &b) { overwrite(b.wordFile(), QByteArray("just some words\n").repeated(300)); },
                 "Cannot open table file %1: file is not a database"},
-        BadFile{"Truncated", [](const WordBase &b) { QFile::resize(b.wordFile(), QFileInfo(b.wordFile()).size() / 2); }, "Cannot open table file %1: database disk image is malformed"},
-        BadFile{"EmptyFile", [](const WordBase &b) { overwrite(b.wordFile(), {}); }, "Cannot open table file %1: Table enru not found in %1"},
-        BadFile{"WordTableMissing", [](const WordBase &b) { runSql(b.wordFile(), "ALTER TABLE enru RENAME TO words"); }, "Cannot open table file %1: Table enru not found in %1"},
-        BadFile{"IndexMissing", [](const WordBase &b) { runSql(b.wordFile(), "DROP INDEX numpp"); }, "Index not found: numpp (in %1)"},
-        BadFile{"FieldMissing",
-                [](const WordBase &b) { runSql(b.wordFile(), "DROP INDEX transcr; ALTER TABLE enru DROP COLUMN Trans"); }, "Table1: Field 'Trans' not found"},
+        BadFile{"Truncated", [](const WordBase &b) { QFile::resize(b.wordFile(), QFileInfo(b.wordFile()).size() / 2); },
+                "Cannot open table file %1: database disk image is malformed"},
+        BadFile{"EmptyFile", [](const WordBase &b) { overwrite(b.wordFile(), {}); },
+                "Cannot open table file %1: Table enru not found in %1"},
+        BadFile{"WordTableMissing", [](const WordBase &b) { runSql(b.wordFile(), "ALTER TABLE enru RENAME TO words"); },
+                "Cannot open table file %1: Table enru not found in %1"},
+        BadFile{"IndexMissing", [](const WordBase &b) { runSql(b.wordFile(), "DROP INDEX numpp"); },
+                "Index not found: numpp (in %1)"},
+        BadFile{
+            "FieldMissing",
+            [](const WordBase &b) { runSql(b.wordFile(), "DROP INDEX transcr; ALTER TABLE enru DROP COLUMN Trans"); },
+            "Table1: Field 'Trans' not found"},
         BadFile{"FieldOfWrongType",
                 [](const WordBase &b) {
-                    runSql(b.wordFile(), "CREATE TABLE w (Npp INTEGER, Eword INTEGER, Rword TEXT, Trans TEXT);"
-                                         "INSERT INTO w SELECT * FROM enru; DROP TABLE enru; ALTER TABLE w RENAME TO enru;"
-                                         "CREATE INDEX numpp ON enru (Npp)");
+                    runSql(b.wordFile(),
+                           "CREATE TABLE w (Npp INTEGER, Eword INTEGER, Rword TEXT, Trans TEXT);"
+                           "INSERT INTO w SELECT * FROM enru; DROP TABLE enru; ALTER TABLE w RENAME TO enru;"
+                           "CREATE INDEX numpp ON enru (Npp)");
                 },
                 "'word' is not a valid integer value"},
         BadFile{"DirectoryInstead",
@@ -98,16 +107,18 @@ TEST(UnreadableTableFile, GivesAClearMessage)
     QStringList arguments{"opener", base.directory(), "enru.db", "numpp", "Eword"};
     if (::getuid() == 0) {
         // nobody must reach the file to be refused by it.
-        ASSERT_TRUE(QFile::setPermissions(base.directory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                                QFile::ReadOther | QFile::ExeOther));
+        ASSERT_TRUE(QFile::setPermissions(base.directory(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther));
         arguments.insert(1, "--as-nobody");
     }
     Actor opener(arguments);
     opener.waitForExit();
     ASSERT_TRUE(opener.exitedNormally()) << "the program crashed: " << opener.errors().toStdString();
     EXPECT_EQ(opener.exitCode(), 1);
-    EXPECT_EQ(opener.errors().toStdString(),
-              QStringLiteral("error: Cannot open table file %1: permission denied\n").arg(base.wordFile()).toStdString());
+    EXPECT_EQ(
+        opener.errors().toStdString(),
+        QStringLiteral("error: Cannot open table file %1: permission denied\n").arg(base.wordFile()).toStdString());
 }
 
 // Changing a record takes a lock in a side file beside the table file. Where a user may write
@@ -115,8 +126,8 @@ TEST(UnreadableTableFile, GivesAClearMessage)
 TEST(LockFileThatCannotBeMade, GivesAClearMessage)
 {
     const WordBase base(WordBase::numbered(3));
-    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                          QFile::ReadOther | QFile::WriteOther;
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+        | QFile::WriteOther;
     ASSERT_TRUE(QFile::setPermissions(base.wordFile(), everyone));
     QStringList arguments{"opener", base.directory(), "enru.db", "numpp", "Eword"};
     const auto folderReadable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
@@ -133,7 +144,9 @@ TEST(LockFileThatCannotBeMade, GivesAClearMessage)
     ASSERT_TRUE(opener.exitedNormally()) << "the program crashed: " << opener.errors().toStdString();
     EXPECT_EQ(opener.exitCode(), 1);
     EXPECT_EQ(opener.errors().toStdString(),
-              QStringLiteral("error: Cannot create the lock file %1-lock: Permission denied\n").arg(base.wordFile()).toStdString());
+              QStringLiteral("error: Cannot create the lock file %1-lock: Permission denied\n")
+                  .arg(base.wordFile())
+                  .toStdString());
 }
 
 } // namespace

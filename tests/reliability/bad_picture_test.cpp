@@ -21,8 +21,8 @@
 #include <optional>
 
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace vocab::reliability {
 namespace {
@@ -134,21 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"Empty", contentOf({}), {}, {}, jpegError(JERR_INPUT_EMPTY)},
         // libjpeg pads a picture whose data ends early and warns; the strip shows what there is.
         PictureCase{"TruncatedInTheData", contentOf(cutInTheScan()), QSize(200, 60), kTeal, {}},
-        PictureCase{"TruncatedInTheHeader", contentOf(cutInTheHeader()), {}, {},
-                    jpegError(JERR_SOF_NO_SOS)},
+        PictureCase{"TruncatedInTheHeader", contentOf(cutInTheHeader()), {}, {}, jpegError(JERR_SOF_NO_SOS)},
         PictureCase{"Progressive",
                     contentOf(makeJpeg({.width = 120, .height = 40, .colour = kTeal, .progressive = true})),
-                    QSize(120, 40), kTeal, {}},
-        PictureCase{"Cmyk", contentOf(makeJpeg({.width = 120, .height = 40, .colour = kTeal, .cmyk = true})),
-                    QSize(120, 40), kTeal, {}},
-        PictureCase{"OnePixel", contentOf(makeJpeg({.width = 1, .height = 1, .colour = Qt::red})),
-                    QSize(1, 1), Qt::red, {}},
+                    QSize(120, 40),
+                    kTeal,
+                    {}},
+        PictureCase{"Cmyk",
+                    contentOf(makeJpeg({.width = 120, .height = 40, .colour = kTeal, .cmyk = true})),
+                    QSize(120, 40),
+                    kTeal,
+                    {}},
+        PictureCase{
+            "OnePixel", contentOf(makeJpeg({.width = 1, .height = 1, .colour = Qt::red})), QSize(1, 1), Qt::red, {}},
         // 20000 x 20000 would take 1.6 GB decoded whole: only the corner that shows is decoded,
         // and the pixels the file lacks are padded as for a file cut short.
-        PictureCase{"HugeFrame", contentOf(withFrameSize(makeJpeg({}), 20000, 20000)),
-                    vocab::vocstrip::kLargestPictureArea, Qt::red, {}},
-        PictureCase{"TwelveBitSamples", contentOf(withPrecision(makeJpeg({}), 12)), {}, {},
-                    jpegError(JERR_BAD_PRECISION)},
+        PictureCase{"HugeFrame",
+                    contentOf(withFrameSize(makeJpeg({}), 20000, 20000)),
+                    vocab::vocstrip::kLargestPictureArea,
+                    Qt::red,
+                    {}},
+        PictureCase{
+            "TwelveBitSamples", contentOf(withPrecision(makeJpeg({}), 12)), {}, {}, jpegError(JERR_BAD_PRECISION)},
         // What is not a regular file is never read: a device may have no end, and a named pipe
         // nobody writes would keep the open waiting.
         PictureCase{"EndlessFile", linkTo("/dev/zero"), {}, {}, cannotOpen()},
@@ -156,11 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"Directory", folder(), {}, {}, cannotOpen()},
         // A file one byte beyond the limit is refused by its size, before anything is read.
         PictureCase{"BeyondTheFileSizeLimit", holeOf(vocab::vocstrip::kMaxPictureFileSize + 1), {}, {}, tooLarge()},
-        PictureCase{"AtTheFileSizeLimit", holeOf(vocab::vocstrip::kMaxPictureFileSize), {}, {},
-                    jpegError(JERR_NO_SOI)},
+        PictureCase{"AtTheFileSizeLimit", holeOf(vocab::vocstrip::kMaxPictureFileSize), {}, {}, jpegError(JERR_NO_SOI)},
         PictureCase{"PngFile", contentOf(pngFile()), {}, {}, jpegError(JERR_NO_SOI)},
-        PictureCase{"Text", contentOf(QByteArray("Not a picture at all.\r\n").repeated(50)), {}, {},
-                    jpegError(JERR_NO_SOI)}),
+        PictureCase{
+            "Text", contentOf(QByteArray("Not a picture at all.\r\n").repeated(50)), {}, {}, jpegError(JERR_NO_SOI)}),
     [](const testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ShapesFolder, APictureAnotherProgramWritesCannotBeOpenedUntilItLetsGo)

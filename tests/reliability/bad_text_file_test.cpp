@@ -85,8 +85,8 @@ const TextFile kHelpFile{"read.me", createHelpWindow, false};
 template <class Case>
 std::string caseName(const testing::TestParamInfo<std::tuple<TextFile, Case>> &info)
 {
-    return QString::fromLatin1(std::get<0>(info.param).name).remove('.').toStdString() + "_" +
-           std::get<1>(info.param).name;
+    return QString::fromLatin1(std::get<0>(info.param).name).remove('.').toStdString() + "_"
+        + std::get<1>(info.param).name;
 }
 
 // A fresh current directory for each case, where the programs look for both files.
@@ -119,8 +119,7 @@ struct ContentCase {
     QString databaseName; // what the locator file's text names
 };
 
-class BadTextFile : public TextFileFolder,
-                    public testing::WithParamInterface<std::tuple<TextFile, ContentCase>> {};
+class BadTextFile : public TextFileFolder, public testing::WithParamInterface<std::tuple<TextFile, ContentCase>> {};
 
 TEST_P(BadTextFile, LoadsOrGivesAClearMessage)
 {
@@ -171,35 +170,51 @@ INSTANTIATE_TEST_SUITE_P(
     Contents, BadTextFile,
     testing::Combine(
         testing::Values(kLocatorFile, kHelpFile),
-        testing::Values(
-            ContentCase{"Missing", nothing(), kCannotOpen, {}, {}},
-            // An empty locator file names the empty database name: the current directory.
-            ContentCase{"Empty", contentOf({}), {}, {}, {}},
-            ContentCase{"AtCapacity", contentOf("vocbase" + QByteArray(kMemoCapacity - 7, ' ')), {},
-                        "vocbase" + QString(kMemoCapacity - 7, u' '), "vocbase"},
-            ContentCase{"BeyondCapacity", contentOf(QByteArray(kMemoCapacity + 1, 'a')), kTooLong, {}, {}},
-            // Half as many bytes as the box takes, yet every LF becomes CR LF.
-            ContentCase{"BeyondCapacityByLineEnds",
-                        contentOf("vocbase" + QByteArray(kMemoCapacity / 2, '\n')), kTooLong, {}, {}},
-            // Sixteen times the capacity, all after a zero byte, which ends the text.
-            ContentCase{"HugeAfterAZeroByte",
-                        contentOf(QByteArray("vocbase\r\n\0", 10) + QByteArray(16 * kMemoCapacity, 'x')),
-                        {}, "vocbase\r\n", "vocbase"},
-            // What is not a regular file is never read: a device may have no end, and a named
-            // pipe nobody writes would keep the open waiting.
-            ContentCase{"EndlessZeros", linkTo("/dev/zero"), kCannotOpen, {}, {}},
-            ContentCase{"NamedPipe", namedPipe(), kCannotOpen, {}, {}},
-            ContentCase{"Directory", folder(), kCannotOpen, {}, {}},
-            ContentCase{"ZeroBytesOnly", contentOf(QByteArray(4096, '\0')), {}, {}, {}},
-            ContentCase{"AllByteValuesZeroFirst", contentOf(allByteValues(0)), {}, {}, {}},
-            ContentCase{"AllByteValuesZeroLast", contentOf(allByteValues(1) + allByteValues(1)),
-                        {}, windows1251From(0x01), windows1251From(0x21)},
-            // A JPEG picture saved under the file's name: its text ends at the first zero byte.
-            ContentCase{"PictureBytes", contentOf(QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)), {},
-                        fromUtf8("яШяа"), fromUtf8("яШяа")},
-            // Saved as UTF-16 by an editor: the byte order mark and the first letter, then a zero.
-            ContentCase{"Utf16Text", contentOf(QByteArray("\xFF\xFEv\0o\0c\0", 8)), {}, fromUtf8("яюv"),
-                        fromUtf8("яюv")})),
+        testing::Values(ContentCase{"Missing", nothing(), kCannotOpen, {}, {}},
+                        // An empty locator file names the empty database name: the current directory.
+                        ContentCase{"Empty", contentOf({}), {}, {}, {}},
+                        ContentCase{"AtCapacity",
+                                    contentOf("vocbase" + QByteArray(kMemoCapacity - 7, ' ')),
+                                    {},
+                                    "vocbase" + QString(kMemoCapacity - 7, u' '),
+                                    "vocbase"},
+                        ContentCase{"BeyondCapacity", contentOf(QByteArray(kMemoCapacity + 1, 'a')), kTooLong, {}, {}},
+                        // Half as many bytes as the box takes, yet every LF becomes CR LF.
+                        ContentCase{"BeyondCapacityByLineEnds",
+                                    contentOf("vocbase" + QByteArray(kMemoCapacity / 2, '\n')),
+                                    kTooLong,
+                                    {},
+                                    {}},
+                        // Sixteen times the capacity, all after a zero byte, which ends the text.
+                        ContentCase{"HugeAfterAZeroByte",
+                                    contentOf(QByteArray("vocbase\r\n\0", 10) + QByteArray(16 * kMemoCapacity, 'x')),
+                                    {},
+                                    "vocbase\r\n",
+                                    "vocbase"},
+                        // What is not a regular file is never read: a device may have no end, and a named
+                        // pipe nobody writes would keep the open waiting.
+                        ContentCase{"EndlessZeros", linkTo("/dev/zero"), kCannotOpen, {}, {}},
+                        ContentCase{"NamedPipe", namedPipe(), kCannotOpen, {}, {}},
+                        ContentCase{"Directory", folder(), kCannotOpen, {}, {}},
+                        ContentCase{"ZeroBytesOnly", contentOf(QByteArray(4096, '\0')), {}, {}, {}},
+                        ContentCase{"AllByteValuesZeroFirst", contentOf(allByteValues(0)), {}, {}, {}},
+                        ContentCase{"AllByteValuesZeroLast",
+                                    contentOf(allByteValues(1) + allByteValues(1)),
+                                    {},
+                                    windows1251From(0x01),
+                                    windows1251From(0x21)},
+                        // A JPEG picture saved under the file's name: its text ends at the first zero byte.
+                        ContentCase{"PictureBytes",
+                                    contentOf(QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)),
+                                    {},
+                                    fromUtf8("яШяа"),
+                                    fromUtf8("яШяа")},
+                        // Saved as UTF-16 by an editor: the byte order mark and the first letter, then a zero.
+                        ContentCase{"Utf16Text",
+                                    contentOf(QByteArray("\xFF\xFEv\0o\0c\0", 8)),
+                                    {},
+                                    fromUtf8("яюv"),
+                                    fromUtf8("яюv")})),
     caseName<ContentCase>);
 
 // A named pipe that another program fills without end, here with "vocbase" lines: the load
@@ -234,8 +249,7 @@ struct LockCase {
     bool shutsOut; // a writer's lock keeps the programs from reading
 };
 
-class LockedTextFile : public TextFileFolder,
-                       public testing::WithParamInterface<std::tuple<TextFile, LockCase>> {};
+class LockedTextFile : public TextFileFolder, public testing::WithParamInterface<std::tuple<TextFile, LockCase>> {};
 
 TEST_P(LockedTextFile, CannotBeOpenedWhileAnotherProgramWritesIt)
 {

@@ -24,8 +24,8 @@ constexpr int kKills = 200;
 
 QString voctoolCheck(const QString &directory)
 {
-    const test_support::ProcessRun check =
-        test_support::runProcess(QStringLiteral(VOCTOOL_PATH), {QStringLiteral("check"), directory});
+    const test_support::ProcessRun check = test_support::runProcess(QStringLiteral(VOCTOOL_PATH),
+                                                                    {QStringLiteral("check"), directory});
     if (check.exitCode != 0)
         return check.err + QStringLiteral("(voctool check failed)");
     return {};
@@ -53,8 +53,8 @@ TEST(WriterKilledWhilePosting, LosesNoReturnedPostAndLeavesNoLock)
     WordState expected = readWordState(base.directory());
     std::mt19937 random(20261220);
     int changesVerified = 0;
-    int journalsLeft = 0;     // kills that struck inside a write transaction
-    int unreportedPosts = 0;  // kills between a commit and the writer's report of it
+    int journalsLeft = 0;    // kills that struck inside a write transaction
+    int unreportedPosts = 0; // kills between a commit and the writer's report of it
     for (int kill = 1; kill <= kKills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill);
         Actor writer({"writer", base.directory(), QString::number(kill), "0", "mixed", "0"});

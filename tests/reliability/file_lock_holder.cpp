@@ -30,8 +30,7 @@ FileLockHolder::FileLockHolder(const QString &fileName, Kind kind)
         m_answer = QStringLiteral("cannot start ") + QStringLiteral(FILE_LOCK_HOLDER_PATH);
         return;
     }
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(kPatienceMs)) {
-    }
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(kPatienceMs)) {}
     m_answer = QString::fromUtf8(m_process.readLine()).trimmed();
     m_held = m_answer == QLatin1String("locked");
 }

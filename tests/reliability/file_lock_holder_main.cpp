@@ -40,8 +40,7 @@ int main(int argc, char **argv)
     std::printf("locked\n");
     std::fflush(stdout);
     char buffer[64];
-    while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) {}
     ::close(fd);
     return 0;
 }

@@ -79,8 +79,9 @@ TEST(RecordLockOfAnyRowid, KeepsOthersOffThatRecordOnlyAcrossProcesses)
     const std::int64_t rowids[] = {std::numeric_limits<std::int64_t>::min(), -1, 0, 1,
                                    std::numeric_limits<std::int64_t>::max()};
     for (int npp = 1; npp <= 5; ++npp)
-        vocab::store::testing::runOnTableFile(base.wordFile(), QStringLiteral("INSERT INTO enru (rowid, Npp, Eword) VALUES (?1, ?2, ?3)"),
-                                              {qlonglong(rowids[npp - 1]), qlonglong(npp), QStringLiteral("word%1").arg(npp)});
+        vocab::store::testing::runOnTableFile(
+            base.wordFile(), QStringLiteral("INSERT INTO enru (rowid, Npp, Eword) VALUES (?1, ?2, ?3)"),
+            {qlonglong(rowids[npp - 1]), qlonglong(npp), QStringLiteral("word%1").arg(npp)});
     for (const int held : {1, 2, 3}) {
         Actor holder({"locker", base.directory(), QString::number(held)});
         ASSERT_EQ(holder.waitForLine("locked"), "locked");
@@ -101,7 +102,8 @@ TEST(RecordLockOfAnyRowid, KeepsOthersOffThatRecordOnlyAcrossProcesses)
         holder.stop();
         const WordState state = readWordState(base.directory());
         for (int npp = 1; npp <= 5; ++npp)
-            EXPECT_EQ(state.at(npp), npp == held ? QStringLiteral("held") : QStringLiteral("changed beside %1").arg(held));
+            EXPECT_EQ(state.at(npp),
+                      npp == held ? QStringLiteral("held") : QStringLiteral("changed beside %1").arg(held));
     }
 }
 

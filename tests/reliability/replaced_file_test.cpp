@@ -34,11 +34,15 @@ protected:
     // program's file was written an hour ago, as a base in use would have been.
     ReplacedTableFile() { vocab::store::testing::backdate(base.wordFile()); }
 
-    void replace() { vocab::store::testing::putFileAt(other.wordFile(), base.wordFile(), GetParam() == Replace::Rename); }
+    void replace()
+    {
+        vocab::store::testing::putFileAt(other.wordFile(), base.wordFile(), GetParam() == Replace::Rename);
+    }
 
     QString integrity() const
     {
-        const auto rows = vocab::store::testing::rowsFromTableFile(base.wordFile(), QStringLiteral("PRAGMA integrity_check"));
+        const auto rows = vocab::store::testing::rowsFromTableFile(base.wordFile(),
+                                                                   QStringLiteral("PRAGMA integrity_check"));
         return rows.isEmpty() ? QString() : rows.first().first();
     }
 
@@ -87,9 +91,10 @@ TEST_P(ReplacedTableFile, TakesASaveOnlyWhereItIsWhole)
         refusal = failure.message();
     }
     if (GetParam() == Replace::Rename) {
-        EXPECT_EQ(refusal, QStringLiteral("The table file %1 has been replaced or removed since it was "
-                                          "opened; reconnect to see the file that is there now")
-                               .arg(base.wordFile()));
+        EXPECT_EQ(refusal,
+                  QStringLiteral("The table file %1 has been replaced or removed since it was "
+                                 "opened; reconnect to see the file that is there now")
+                      .arg(base.wordFile()));
     } else {
         EXPECT_EQ(refusal, QStringLiteral("Record was changed by another user"));
         EXPECT_EQ(editor.fieldText(QStringLiteral("Eword")), QStringLiteral("new2"));

@@ -10,8 +10,8 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ TEST(TableWriteLockAcrossProcesses, RestoreAndRepairWaitForTheEditorToEndItsChan
     Actor editor({"locker", base.directory(), "3"});
     ASSERT_EQ(editor.waitForLine("locked"), "locked");
 
-    for (const QStringList &command : {QStringList{"restore", base.directory(), copy}, QStringList{"repair", base.directory()}}) {
+    for (const QStringList &command :
+         {QStringList{"restore", base.directory(), copy}, QStringList{"repair", base.directory()}}) {
         const test_support::ProcessRun refused = voctool(command);
         EXPECT_EQ(refused.exitCode, 1) << command.first().toStdString();
         EXPECT_TRUE(refused.err.contains(QStringLiteral("A record of %1 is being edited in another program (vocedit in "
@@ -100,7 +101,9 @@ TEST(RestoreKilled, LeavesTheOldTableOrTheNewOneWholeAndNothingInTheTemporaryDir
         ASSERT_TRUE(found == records || found == next) << found << " records";
         replaced += found == next ? 1 : 0;
         records = found;
-        leftovers += QDir(base.directory()).entryList({QStringLiteral("enru.db.restoring-*")}, QDir::Dirs).isEmpty() ? 0 : 1;
+        leftovers += QDir(base.directory()).entryList({QStringLiteral("enru.db.restoring-*")}, QDir::Dirs).isEmpty()
+            ? 0
+            : 1;
         EXPECT_TRUE(QDir(temporary.path()).isEmpty());
         const test_support::ProcessRun check = voctool({"check", base.directory()});
         EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();

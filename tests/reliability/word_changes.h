@@ -17,7 +17,7 @@ struct WordChange {
     enum class Kind { Change, Insert, Delete };
     Kind kind = Kind::Change;
     int npp = 0;
-    QString english;  // the new English word; empty for Delete
+    QString english; // the new English word; empty for Delete
 
     bool operator==(const WordChange &) const = default;
 };

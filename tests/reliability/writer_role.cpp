@@ -41,7 +41,8 @@ WordChange nextChange(const WordState &state, std::mt19937 &random, Mix mix, int
     if (mix == Mix::Changes)
         return {Kind::Change, randomNpp(state, random), word};
     if (mix == Mix::Grow)
-        return step % 2 == 0 ? WordChange{Kind::Insert, newNpp, word} : WordChange{Kind::Change, randomNpp(state, random), word};
+        return step % 2 == 0 ? WordChange{Kind::Insert, newNpp, word}
+                             : WordChange{Kind::Change, randomNpp(state, random), word};
     if (state.size() < kFewest)
         return {Kind::Insert, newNpp, word};
     const unsigned roll = random() % 10;

@@ -20,7 +20,8 @@ const QStringList kStrips{QStringLiteral("vocstrip"), QStringLiteral("vocblink")
 
 QString autostartDirectory()
 {
-    return QDir(vocab::kit::xdgBaseDirectory("XDG_CONFIG_HOME", QStringLiteral(".config"))).filePath(QStringLiteral("autostart"));
+    return QDir(vocab::kit::xdgBaseDirectory("XDG_CONFIG_HOME", QStringLiteral(".config")))
+        .filePath(QStringLiteral("autostart"));
 }
 
 // PATH as the Exec key of a desktop entry holds it: quoted, with the characters that quoting

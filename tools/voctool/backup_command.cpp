@@ -15,8 +15,8 @@
 
 namespace {
 
-const vocab::voctool::Argument kDirectory{QStringLiteral("DIR"),
-                                          QStringLiteral("The directory of the word base, or an alias of a server database.")};
+const vocab::voctool::Argument kDirectory{
+    QStringLiteral("DIR"), QStringLiteral("The directory of the word base, or an alias of a server database.")};
 const QCommandLineOption kForce(QStringLiteral("force"),
                                 QStringLiteral("Restore FILE even though its name says it is a copy of another base."));
 
@@ -56,7 +56,8 @@ int restore(const QStringList &args, const QCommandLineParser &options)
     refuseAnotherBasesCopy(file, *base, options.isSet(kForce));
     const std::optional<QString> aside = base->restore(file);
     vocab::voctool::out() << QStringLiteral("restored %1 from %2").arg(args[0], file)
-                          << (aside ? QStringLiteral("; the table as it was is in %1\n").arg(*aside) : QStringLiteral("\n"));
+                          << (aside ? QStringLiteral("; the table as it was is in %1\n").arg(*aside)
+                                    : QStringLiteral("\n"));
     return vocab::voctool::kDone;
 }
 

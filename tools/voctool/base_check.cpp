@@ -1,6 +1,5 @@
 #include "tools/voctool/base_check.h"
 
-
 namespace vocab::voctool {
 
 namespace {
@@ -11,8 +10,8 @@ QString unshowable(const QString &number, const QString &english, const QString 
         : english.isEmpty()                                     ? QStringLiteral("a blank English word")
                                                                 : QStringLiteral("a blank Russian word");
     return QStringLiteral("enru.db: the record Npp %1 (%2, %3) has %4, which the strips cannot show")
-        .arg(number, english.isEmpty() ? QStringLiteral("-") : english, russian.isEmpty() ? QStringLiteral("-") : russian,
-             what);
+        .arg(number, english.isEmpty() ? QStringLiteral("-") : english,
+             russian.isEmpty() ? QStringLiteral("-") : russian, what);
 }
 
 } // namespace

@@ -21,8 +21,8 @@ int check(const QStringList &args, const QCommandLineParser &)
     // never finished would leave, so it is never called sound.
     if (words.empty()) {
         vocab::voctool::err() << QStringLiteral("warning: enru.db: the word table holds no records\n");
-        vocab::voctool::out() << QStringLiteral("%1: the word base is undamaged, but its word table holds no records\n")
-                              .arg(args[0]);
+        vocab::voctool::out()
+            << QStringLiteral("%1: the word base is undamaged, but its word table holds no records\n").arg(args[0]);
         return vocab::voctool::kWarnings;
     }
     const QStringList warnings = vocab::voctool::findUnshowableRecords(words);
@@ -30,7 +30,8 @@ int check(const QStringList &args, const QCommandLineParser &)
         vocab::voctool::err() << QStringLiteral("warning: ") << warning << '\n';
     if (!warnings.isEmpty()) {
         vocab::voctool::out() << QStringLiteral("%1: the word base is undamaged, but %2 records cannot be shown\n")
-                              .arg(args[0]).arg(warnings.size());
+                                     .arg(args[0])
+                                     .arg(warnings.size());
         return vocab::voctool::kWarnings;
     }
     vocab::voctool::out() << QStringLiteral("%1: the word base is sound\n").arg(args[0]);

@@ -18,10 +18,11 @@ namespace vocab::voctool {
 
 // The exit-code rule of every command, shown by `voctool --help`.
 enum ExitCode : int {
-    kDone = 0,      // the work is done (check: the base is sound)
-    kFailed = 1,    // the work failed, and nothing was changed
-    kUsage = 2,     // the command line was wrong
-    kWarnings = 3,  // check: the base is undamaged, but its word table is empty or holds records the programs cannot show
+    kDone = 0,   // the work is done (check: the base is sound)
+    kFailed = 1, // the work failed, and nothing was changed
+    kUsage = 2,  // the command line was wrong
+    kWarnings =
+        3, // check: the base is undamaged, but its word table is empty or holds records the programs cannot show
 };
 
 struct Argument {
@@ -45,7 +46,9 @@ struct Command {
 class UsageError : public std::runtime_error {
 public:
     explicit UsageError(const QString &message)
-        : std::runtime_error(message.toStdString()) {}
+        : std::runtime_error(message.toStdString())
+    {
+    }
 };
 
 class CommandRegistration {

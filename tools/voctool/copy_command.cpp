@@ -57,8 +57,9 @@ const vocab::voctool::CommandRegistration kRegistration{{
                    "that an alias names, either way. TO must hold no word base yet; the new base appears whole "
                    "or not at all."),
     {{QStringLiteral("FROM"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
-     {QStringLiteral("TO"), QStringLiteral("The directory of the new word base (made if missing), or an alias of a "
-                                           "server database.")}},
+     {QStringLiteral("TO"),
+      QStringLiteral("The directory of the new word base (made if missing), or an alias of a "
+                     "server database.")}},
     {},
     copy,
 }};

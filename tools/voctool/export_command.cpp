@@ -61,8 +61,9 @@ const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("Writes the word table in \"numpp\" order, to FILE or to the standard output: as UTF-8 "
                    "tab-separated lines, a KVTML document or a flashcard program's text import file."),
     {{QStringLiteral("DIR"), QStringLiteral("The directory of the word base, or an alias of a server database.")},
-     {QStringLiteral("FILE"), QStringLiteral("The file to write (written whole or not at all); - or none: the "
-                                             "standard output."),
+     {QStringLiteral("FILE"),
+      QStringLiteral("The file to write (written whole or not at all); - or none: the "
+                     "standard output."),
       true}},
     {kFormat},
     exportTo,

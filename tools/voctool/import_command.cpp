@@ -37,8 +37,9 @@ const QCommandLineOption kUpdate(QStringLiteral("update"),
 const QCommandLineOption kSkipBad(QStringLiteral("skip-bad"),
                                   QStringLiteral("For a Paradox table: import the records that can be read, and list "
                                                  "the others."));
-const QCommandLineOption kDryRun(QStringLiteral("dry-run"),
-                                 QStringLiteral("Print what would be added and changed, line by line, and change nothing."));
+const QCommandLineOption
+    kDryRun(QStringLiteral("dry-run"),
+            QStringLiteral("Print what would be added and changed, line by line, and change nothing."));
 
 vocab::words::ListOptions listOptions(const vocab::store::WordBase &base, const QCommandLineParser &parser)
 {
@@ -50,7 +51,8 @@ vocab::words::ListOptions listOptions(const vocab::store::WordBase &base, const 
         else if (separator.size() == 1)
             options.separator = separator[0];
         else
-            throw vocab::voctool::UsageError(QStringLiteral("--separator takes one character or \\t, not '%1'").arg(separator));
+            throw vocab::voctool::UsageError(
+                QStringLiteral("--separator takes one character or \\t, not '%1'").arg(separator));
     }
     options.header = parser.isSet(kHeader);
     if (parser.isSet(kNumberFrom)) {
@@ -58,7 +60,8 @@ vocab::words::ListOptions listOptions(const vocab::store::WordBase &base, const 
         options.firstNumber = parser.value(kNumberFrom).toInt(&isNumber);
         if (!isNumber)
             throw vocab::voctool::UsageError(QStringLiteral("--number-from takes a whole number from -2147483648 to "
-                                                            "2147483647, not '%1'").arg(parser.value(kNumberFrom)));
+                                                            "2147483647, not '%1'")
+                                                 .arg(parser.value(kNumberFrom)));
     } else {
         // Counted in 64 bits: after the largest Npp comes a refusal, not a wrap to the smallest.
         options.firstNumber = std::int64_t(base.highestNumber().value_or(0)) + 1;
@@ -89,14 +92,17 @@ QString ambiguousCount(const vocab::voctool::WordUpdate &plan)
 {
     if (plan.ambiguities.empty())
         return {};
-    return plan.ambiguities.size() == 1 ? QStringLiteral("; 1 ambiguous line changes nothing")
-                                        : QStringLiteral("; %1 ambiguous lines change nothing").arg(plan.ambiguities.size());
+    return plan.ambiguities.size() == 1
+        ? QStringLiteral("; 1 ambiguous line changes nothing")
+        : QStringLiteral("; %1 ambiguous lines change nothing").arg(plan.ambiguities.size());
 }
 
 void printPlan(const vocab::voctool::WordUpdate &plan, bool fromLines)
 {
     vocab::voctool::out() << QStringLiteral("would add %1, change %2, leave %3 unchanged%4\n")
-                                 .arg(plan.additions.size()).arg(plan.changed.size()).arg(plan.unchanged)
+                                 .arg(plan.additions.size())
+                                 .arg(plan.changed.size())
+                                 .arg(plan.unchanged)
                                  .arg(ambiguousCount(plan));
     for (const vocab::voctool::ChangedPair &pair : plan.changed) {
         const bool english = pair.before.english != pair.after.english;
@@ -106,7 +112,8 @@ void printPlan(const vocab::voctool::WordUpdate &plan, bool fromLines)
     }
     for (const vocab::voctool::Addition &addition : plan.additions)
         vocab::voctool::out() << QStringLiteral("  %1: add %2 %3\n")
-                                     .arg(placeOf(addition.line, fromLines), vocab::voctool::describedRecord(addition.record),
+                                     .arg(placeOf(addition.line, fromLines),
+                                          vocab::voctool::describedRecord(addition.record),
                                           described(addition.record, false));
     printAmbiguities(plan, fromLines);
 }
@@ -131,7 +138,8 @@ public:
 };
 
 // A text list added as it is read, so that a list of any length is imported in the same memory.
-std::size_t importStreamed(vocab::store::WordBase &base, const QString &fileName, const vocab::words::ListOptions &options)
+std::size_t importStreamed(vocab::store::WordBase &base, const QString &fileName,
+                           const vocab::words::ListOptions &options)
 {
     QFile file;
     vocab::voctool::openForReading(file, fileName);
@@ -174,7 +182,7 @@ int import(const QStringList &args, const QCommandLineParser &parser)
         vocab::voctool::WordFile words = vocab::voctool::readForeignWordFile(
             fileName, parser.isSet(kSkipBad) ? vocab::voctool::BadRecords::Skip : vocab::voctool::BadRecords::Refuse);
         list.records = std::move(words.records);
-        list.transcribed = false;  // an old table's blank transcription is no news
+        list.transcribed = false; // an old table's blank transcription is no news
         note = std::move(words.note);
     } else {
         QFile file;
@@ -216,7 +224,10 @@ int import(const QStringList &args, const QCommandLineParser &parser)
     }
     if (parser.isSet(kUpdate)) {
         vocab::voctool::out() << QStringLiteral("added %1, changed %2, left %3 unchanged in %4%5\n")
-                                     .arg(additions.size()).arg(plan.changed.size()).arg(plan.unchanged).arg(directory)
+                                     .arg(additions.size())
+                                     .arg(plan.changed.size())
+                                     .arg(plan.unchanged)
+                                     .arg(directory)
                                      .arg(ambiguousCount(plan));
         printAmbiguities(plan, fromLines);
     } else {

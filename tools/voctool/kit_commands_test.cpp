@@ -95,7 +95,8 @@ TEST_F(KitCommands, AutostartWritesAndRemovesTheStripsEntries)
     ToolRun run = voctool({"autostart", "on"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QByteArray entry = readFile(path("home/config/autostart/vocstrip.desktop"));
-    EXPECT_TRUE(entry.contains("\nExec=\"" + path("prefix/bin/vocstrip").toUtf8() + "\" --user-kit\n")) << entry.toStdString();
+    EXPECT_TRUE(entry.contains("\nExec=\"" + path("prefix/bin/vocstrip").toUtf8() + "\" --user-kit\n"))
+        << entry.toStdString();
     // Once the program is gone (the package removed), the desktop passes the entry over.
     EXPECT_TRUE(entry.contains("\nTryExec=" + path("prefix/bin/vocstrip").toUtf8() + "\n")) << entry.toStdString();
     EXPECT_TRUE(QFileInfo::exists(path("home/config/autostart/vocblink.desktop")));
@@ -113,8 +114,8 @@ TEST_F(KitCommands, AutostartRefusesAProgramThatIsNotInstalledAndAWrongCommandLi
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("not installed beside voctool"))) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("home/config/autostart/vocstrip.desktop")));
-    for (const QStringList &wrong : {QStringList{"autostart"}, QStringList{"autostart", "maybe"},
-                                     QStringList{"autostart", "on", "vocedit"}}) {
+    for (const QStringList &wrong :
+         {QStringList{"autostart"}, QStringList{"autostart", "maybe"}, QStringList{"autostart", "on", "vocedit"}}) {
         run = voctool(wrong);
         EXPECT_EQ(run.exitCode, 2) << wrong.join(u' ').toStdString();
     }

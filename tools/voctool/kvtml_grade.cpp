@@ -17,7 +17,8 @@ std::optional<vocab::learning::WordProgress> progressOfGrade(const QString &word
     if (grade.grade <= 0 && grade.count <= 0)
         return std::nullopt;
     return vocab::learning::WordProgress{word, std::clamp(grade.grade, kFirstBox, kLastBox),
-                                         std::max<std::int64_t>(0, grade.count), std::max<std::int64_t>(0, grade.errors)};
+                                         std::max<std::int64_t>(0, grade.count),
+                                         std::max<std::int64_t>(0, grade.errors)};
 }
 
 } // namespace vocab::voctool

@@ -37,10 +37,11 @@ void checkWidths(const WordRecord &record, qint64 line, const QString &label)
         {&record.english, "English text"}, {&record.russian, "Russian text"}, {&record.transcription, "pronunciation"}};
     for (const auto &[text, what] : fields) {
         if (text->size() > vocab::store::kWordFieldWidth)
-            failAt(line, QStringLiteral("%1: its %2 has more than %3 characters, more than a word holds; shorten it "
-                                        "and import again")
-                             .arg(entry, QLatin1String(what))
-                             .arg(vocab::store::kWordFieldWidth));
+            failAt(line,
+                   QStringLiteral("%1: its %2 has more than %3 characters, more than a word holds; shorten it "
+                                  "and import again")
+                       .arg(entry, QLatin1String(what))
+                       .arg(vocab::store::kWordFieldWidth));
     }
 }
 
@@ -55,7 +56,7 @@ struct Identifier {
 struct Languages {
     std::optional<QString> english; // identifier ids
     std::optional<QString> russian;
-    QStringList seen;               // for the message when one is missing
+    QStringList seen; // for the message when one is missing
 
     void add(const Identifier &identifier)
     {
@@ -63,7 +64,8 @@ struct Languages {
         const bool unnamed = identifier.locale.isEmpty();
         if (!english && (isLanguage(identifier.locale, QLatin1StringView("en")) || (unnamed && name == u"english")))
             english = identifier.id;
-        else if (!russian && (isLanguage(identifier.locale, QLatin1StringView("ru")) || (unnamed && name == u"russian")))
+        else if (!russian
+                 && (isLanguage(identifier.locale, QLatin1StringView("ru")) || (unnamed && name == u"russian")))
             russian = identifier.id;
         if (seen.size() < 8)
             seen << QStringLiteral("%1 \"%2\" (locale %3)")
@@ -259,9 +261,10 @@ void readKvtml1(KvtmlStream &xml, KvtmlWords &words)
             texts << xml.text();
         }
         if (!columns.english || !columns.russian)
-            failAt(line, QStringLiteral("this KVTML 1 document (of KDE 3's vocabulary trainer) does not name English "
-                                        "and Russian (l=\"en\", l=\"ru\") in its first entry; open it in KDE Parley, "
-                                        "set its languages and save it, then import that file"));
+            failAt(line,
+                   QStringLiteral("this KVTML 1 document (of KDE 3's vocabulary trainer) does not name English "
+                                  "and Russian (l=\"en\", l=\"ru\") in its first entry; open it in KDE Parley, "
+                                  "set its languages and save it, then import that file"));
         WordRecord record{std::nullopt, texts.value(*columns.english), texts.value(*columns.russian),
                           pronunciations.value(*columns.english)};
         if (record.english.isEmpty() || record.russian.isEmpty()) {

@@ -14,7 +14,7 @@ namespace vocab::voctool {
 
 struct KvtmlWords {
     std::vector<vocab::store::WordRecord> records; // in the document's order
-    int skipped = 0; // entries of other programs left out: no English or no Russian text
+    int skipped = 0;                               // entries of other programs left out: no English or no Russian text
     // One per record of a KVTML 2 document (none for KVTML 1): the grade under its English
     // translation, else under its Russian one.
     std::vector<std::optional<KvtmlGrade>> grades;

@@ -158,12 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TextLongerThanAWord",
                     kvtml2(entry("1", "<text>cat</text>", "<text>кот</text>")
                            + entry("12", "<text>dog</text>", "<text>" + kLong.toUtf8() + "</text>")),
-                    "line 9: entry 12 (\"dog\"): its Russian text has more than 255 characters, more than a word holds; shorten "
+                    "line 9: entry 12 (\"dog\"): its Russian text has more than 255 characters, more than a word "
+                    "holds; shorten "
                     "it and import again"},
         RefusalCase{"PronunciationLongerThanAWord",
                     kvtml2(entry("4", "<text>cat</text><pronunciation>" + kLong.toUtf8() + "</pronunciation>",
                                  "<text>кот</text>")),
-                    "line 8: entry 4 (\"cat\"): its pronunciation has more than 255 characters, more than a word holds; shorten "
+                    "line 8: entry 4 (\"cat\"): its pronunciation has more than 255 characters, more than a word "
+                    "holds; shorten "
                     "it and import again"},
         // What export could not write back cannot stand in XML either, even as a reference.
         RefusalCase{"ControlCharacterReference", kvtml2(entry("1", "<text>bell&#7;</text>", "<text>звонок</text>")),

@@ -44,10 +44,10 @@ private:
         ++m_column;
         if (byte < 0x80)
             return;
-        m_needed = byte >= 0xc2 && byte <= 0xdf   ? 1
-                   : byte >= 0xe0 && byte <= 0xef ? 2
-                   : byte >= 0xf0 && byte <= 0xf4 ? 3
-                                                  : 0;
+        m_needed = byte >= 0xc2 && byte <= 0xdf ? 1
+            : byte >= 0xe0 && byte <= 0xef      ? 2
+            : byte >= 0xf0 && byte <= 0xf4      ? 3
+                                                : 0;
         m_bad = m_needed == 0;
         // The second byte's range keeps out overlong forms, surrogates and code points past U+10FFFF.
         m_low = byte == 0xe0 ? 0xa0 : byte == 0xf0 ? 0x90 : 0x80;
@@ -70,7 +70,8 @@ private:
 class KvtmlStream::BoundedDevice : public QIODevice {
 public:
     BoundedDevice(QIODevice &in, qint64 sizeLimit)
-        : m_in(in), m_sizeLimit(sizeLimit)
+        : m_in(in)
+        , m_sizeLimit(sizeLimit)
     {
         open(QIODevice::ReadOnly);
     }
@@ -177,7 +178,9 @@ private:
 } // namespace
 
 KvtmlStream::KvtmlStream(QIODevice &in, qint64 sizeLimit)
-    : m_device(std::make_unique<BoundedDevice>(in, sizeLimit)), m_sizeLimit(sizeLimit), m_xml(m_device.get())
+    : m_device(std::make_unique<BoundedDevice>(in, sizeLimit))
+    , m_sizeLimit(sizeLimit)
+    , m_xml(m_device.get())
 {
 }
 
@@ -200,14 +203,14 @@ void KvtmlStream::failOnError() const
     const QString where = QStringLiteral("line %1, column %2").arg(m_xml.lineNumber()).arg(m_xml.columnNumber());
     if (m_xml.errorString() == encodingErrorText()) {
         const QString encoding = m_xml.documentEncoding().isEmpty() ? QStringLiteral("UTF-8")
-                                                                     : m_xml.documentEncoding().toString();
+                                                                    : m_xml.documentEncoding().toString();
         const Utf8Check &utf8 = m_device->utf8();
         const bool utf8Found = utf8.bad() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0;
-        throw Failure(QStringLiteral("%1: bytes that are not %2 text; save the file as UTF-8, or name its "
-                                     "encoding in its first line (<?xml version=\"1.0\" encoding=\"...\"?>)")
-                          .arg(utf8Found ? QStringLiteral("line %1, column %2").arg(utf8.line()).arg(utf8.column())
-                                         : where,
-                               encoding));
+        throw Failure(
+            QStringLiteral("%1: bytes that are not %2 text; save the file as UTF-8, or name its "
+                           "encoding in its first line (<?xml version=\"1.0\" encoding=\"...\"?>)")
+                .arg(utf8Found ? QStringLiteral("line %1, column %2").arg(utf8.line()).arg(utf8.column()) : where,
+                     encoding));
     }
     throw Failure(QStringLiteral("%1: the file is not well-formed XML (%2)").arg(where, m_xml.errorString()));
 }

@@ -12,14 +12,17 @@ const QCommandLineOption kSkipBad(QStringLiteral("skip-bad"),
 
 int migrate(const QStringList &args, const QCommandLineParser &parser)
 {
-    const vocab::voctool::Migration migration = vocab::voctool::migrateParadoxBase(args[0], args[1], parser.isSet(kSkipBad));
+    const vocab::voctool::Migration migration = vocab::voctool::migrateParadoxBase(args[0], args[1],
+                                                                                   parser.isSet(kSkipBad));
     if (!migration.skipped.empty())
         vocab::voctool::err() << QStringLiteral("skipped %1 records that cannot be read:\n%2\n")
-                              .arg(vocab::voctool::badRecordCount(migration.skipped))
-                              .arg(vocab::voctool::describeBadRecords(migration.skipped));
+                                     .arg(vocab::voctool::badRecordCount(migration.skipped))
+                                     .arg(vocab::voctool::describeBadRecords(migration.skipped));
     if (!migration.optionFound)
-        vocab::voctool::err() << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);
-    vocab::voctool::out() << QStringLiteral("migrated %1 records from %2 to %3\n").arg(migration.records).arg(args[0], args[1]);
+        vocab::voctool::err()
+            << QStringLiteral("%1 has no option table blum.db: the flash option starts off\n").arg(args[0]);
+    vocab::voctool::out()
+        << QStringLiteral("migrated %1 records from %2 to %3\n").arg(migration.records).arg(args[0], args[1]);
     return vocab::voctool::kDone;
 }
 
@@ -29,8 +32,9 @@ const vocab::voctool::CommandRegistration kRegistration{{
                    "stays as it is. When records cannot be read, nothing is written; the new base appears whole or "
                    "not at all."),
     {{QStringLiteral("OLD_DIR"), QStringLiteral("The directory of the Paradox word base.")},
-     {QStringLiteral("NEW_DIR"), QStringLiteral("The directory of the new word base (made if missing), or an alias "
-                                               "of a server database.")}},
+     {QStringLiteral("NEW_DIR"),
+      QStringLiteral("The directory of the new word base (made if missing), or an alias "
+                     "of a server database.")}},
     {kSkipBad},
     migrate,
 }};

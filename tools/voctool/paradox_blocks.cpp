@@ -28,7 +28,10 @@ struct ChainLink {
 class BlockWalk {
 public:
     BlockWalk(QIODevice &file, const ParadoxHeader &header, qint64 fileSize)
-        : m_file(file), m_header(header), m_fileSize(fileSize), m_seen(size_t(header.fileBlocks) + 1, false)
+        : m_file(file)
+        , m_header(header)
+        , m_fileSize(fileSize)
+        , m_seen(size_t(header.fileBlocks) + 1, false)
     {
     }
 
@@ -114,7 +117,7 @@ std::vector<ChainLink> BlockWalk::follow(QString &endReason)
             break;
         }
         const qint64 end = m_header.blockOffset(number) + kParadoxBlockHeadSize
-                           + qint64(qMax(head->recordCount, 0)) * m_header.recordSize;
+            + qint64(qMax(head->recordCount, 0)) * m_header.recordSize;
         int next = head->next;
         if (!isSound(*head, previous) || (next == 0 && counted + head->recordCount < m_header.recordCount)) {
             // A lost link shows as a block that ends the chain while another one follows it.

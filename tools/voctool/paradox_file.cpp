@@ -72,7 +72,8 @@ void ParadoxFile::open()
     }
     // pxlib would spin on the blocks of such a table for ever, so it never sees one.
     if (m_header.passwordProtected)
-        throw Failure(QStringLiteral("%1 is protected by a password: open it in Paradox and save it without one").arg(m_path));
+        throw Failure(
+            QStringLiteral("%1 is protected by a password: open it in Paradox and save it without one").arg(m_path));
 
     const QByteArray codePage = codePageName(m_header.codePage);
     m_decoder = QStringDecoder(codePage.constData(), QStringDecoder::Flag::Stateless);
@@ -129,7 +130,8 @@ int ParadoxFile::fieldIndex(const QString &name) const
 
 QByteArray ParadoxFile::recordBytes(const ParadoxBlock &block, int index)
 {
-    const qint64 offset = m_header.blockOffset(block.number) + kParadoxBlockHeadSize + qint64(index) * m_header.recordSize;
+    const qint64 offset = m_header.blockOffset(block.number) + kParadoxBlockHeadSize
+        + qint64(index) * m_header.recordSize;
     QByteArray bytes;
     if (m_file.seek(offset))
         bytes = m_file.read(m_header.recordSize);

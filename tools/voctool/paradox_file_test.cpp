@@ -77,8 +77,8 @@ protected:
             if (!isBad(qint64(i) + 1))
                 expected.push_back(m_records[i]);
         }
-        EXPECT_TRUE(words.records == expected) << words.records.size() << " records read, " << expected.size()
-                                               << " expected";
+        EXPECT_TRUE(words.records == expected)
+            << words.records.size() << " records read, " << expected.size() << " expected";
     }
 
     QTemporaryDir m_dir;
@@ -99,19 +99,24 @@ TEST_F(ParadoxFileTest, RefusesAHeaderWhoseCountsAndLengthsDisagree)
     };
     const Case cases[] = {
         {"record size 1", 0x00, QByteArray::fromHex("0100"), "its records are 1 bytes long but its fields take 459"},
-        {"every text field 255 long", 0x7B, QByteArray::fromHex("ff01ff01ff"), "its records are 459 bytes long but its fields take 769"},
-        {"a whole number 255 long", 0x79, QByteArray::fromHex("ff"), "field 1 is 255 bytes long where its type takes 4"},
+        {"every text field 255 long", 0x7B, QByteArray::fromHex("ff01ff01ff"),
+         "its records are 459 bytes long but its fields take 769"},
+        {"a whole number 255 long", 0x79, QByteArray::fromHex("ff"),
+         "field 1 is 255 bytes long where its type takes 4"},
         {"a field of no length", 0x7D, QByteArray::fromHex("00"), "field 3 is 0 bytes long"},
         {"an unknown field type", 0x78, QByteArray::fromHex("30"), "field 1 has an unknown type (48)"},
         {"no fields", 0x21, QByteArray::fromHex("0000"), "its header counts 0 fields"},
         {"more fields than the header holds", 0x21, QByteArray::fromHex("ff7f"), "its header counts 32767 fields"},
         {"a negative record count", 0x06, QByteArray::fromHex("ffffffff"), "its header counts -1 records"},
-        {"a header longer than the file", 0x02, QByteArray::fromHex("00f8"), "its header of 63488 bytes is longer than the file"},
-        {"a first block past the last", 0x0E, QByteArray::fromHex("0500"), "its first block (5) is not one of its 1 blocks"},
+        {"a header longer than the file", 0x02, QByteArray::fromHex("00f8"),
+         "its header of 63488 bytes is longer than the file"},
+        {"a first block past the last", 0x0E, QByteArray::fromHex("0500"),
+         "its first block (5) is not one of its 1 blocks"},
         {"an odd block size", 0x05, QByteArray::fromHex("07"), "it is not a Paradox table"},
         {"an unknown version", 0x39, QByteArray::fromHex("20"), "it is not a Paradox table"},
         {"an index file", 0x04, QByteArray::fromHex("01"), "it is a Paradox index or other file (type 1)"},
-        {"a field name without its end", 0x100, QByteArray(0x700, 'x'), "the name of field 1 runs past the end of the header"},
+        {"a field name without its end", 0x100, QByteArray(0x700, 'x'),
+         "the name of field 1 runs past the end of the header"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,8 +130,9 @@ TEST_F(ParadoxFileTest, RefusesAHeaderWhoseCountsAndLengthsDisagree)
     const vocab::store::testing::ParadoxField wide{"Wide", 1, 255};
     vocab::store::testing::writeParadoxTable(table(), {wide, wide, wide, wide, wide}, 1251, {});
     patch(0x05, QByteArray::fromHex("01"));
-    EXPECT_TRUE(failureOf([&] { readParadoxWords(table()); })
-                    .contains(QStringLiteral("its records of 1275 bytes do not fit in its blocks of 1024")));
+    EXPECT_TRUE(failureOf([&] {
+                    readParadoxWords(table());
+                }).contains(QStringLiteral("its records of 1275 bytes do not fit in its blocks of 1024")));
 
     writeTable(3);
     resize(100);
@@ -163,7 +169,8 @@ TEST_F(ParadoxFileTest, NamesRecordsAHeaderCountsPastItsBlocksAsOneRange)
     const Case cases[] = {
         {"ten million in one block", QByteArray::fromHex("80969800"), QByteArray::fromHex("0100"), 10'000'000},
         {"the largest count", QByteArray::fromHex("ffffff7f"), QByteArray::fromHex("0100"), 2147483647},
-        {"ten million in blocks the file lacks", QByteArray::fromHex("80969800"), QByteArray::fromHex("ffff"), 10'000'000},
+        {"ten million in blocks the file lacks", QByteArray::fromHex("80969800"), QByteArray::fromHex("ffff"),
+         10'000'000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +190,9 @@ TEST_F(ParadoxFileTest, NamesRecordsAHeaderCountsPastItsBlocksAsOneRange)
 TEST_F(ParadoxFileTest, NamesTheRecordsOfDamagedBlocksAndReadsTheOthers)
 {
     const qint64 block10 = kFirstBlockAt + 9 * kBlockSize;
-    const auto recordAt = [&](qint64 block, int index) { return kFirstBlockAt + (block - 1) * kBlockSize + 6 + qint64(index) * 459; };
+    const auto recordAt = [&](qint64 block, int index) {
+        return kFirstBlockAt + (block - 1) * kBlockSize + 6 + qint64(index) * 459;
+    };
     struct Case {
         const char *name;
         std::function<void()> damage;
@@ -198,7 +207,8 @@ TEST_F(ParadoxFileTest, NamesTheRecordsOfDamagedBlocksAndReadsTheOthers)
     const Case cases[] = {
         // From inside record 3 of block 10 to inside record 12: the first loses its end, the last
         // its start, those between everything.
-        {"4 KiB zeroed among the records", [&] { patch(block10 + 1000, QByteArray(4096, '\0')); },
+        {"4 KiB zeroed among the records",
+         [&] { patch(block10 + 1000, QByteArray(4096, '\0')); },
          {318, 319, 320, 321, 322, 323, 324, 325, 326, 327}},
         {"4 KiB zeroed over a block's head", [&] { patch(block10 - 2000, QByteArray(4096, '\0')); }, acrossBlockHead},
         {"a text cut by zero bytes", [&] { patch(recordAt(2, 4) + 4, QByteArray(2, '\0')); }, {40}},
@@ -222,7 +232,8 @@ TEST_F(ParadoxFileTest, NamesTheRecordsOfDamagedBlocksAndReadsTheOthers)
         writeTable(1000);
         c.damage();
         const vocab::voctool::ParadoxWords words = readParadoxWords(table());
-        EXPECT_EQ(badNumbers(words.badRecords), c.bad) << vocab::voctool::describeBadRecords(words.badRecords).toStdString();
+        EXPECT_EQ(badNumbers(words.badRecords), c.bad)
+            << vocab::voctool::describeBadRecords(words.badRecords).toStdString();
         expectReadableKept(words);
     }
 }
@@ -232,6 +243,7 @@ TEST_F(ParadoxFileTest, SaysWhatIsWrongWithWhichFileInItsOwnWords)
 {
     vocab::store::createWordTable(m_dir.path());
     EXPECT_EQ(failureOf([&] { readParadoxWords(table()); }),
-              table() + QStringLiteral(" is already a word table of this kit, not a Paradox table: use its directory as "
-                                       "the word base as it is"));
+              table()
+                  + QStringLiteral(" is already a word table of this kit, not a Paradox table: use its directory as "
+                                   "the word base as it is"));
 }

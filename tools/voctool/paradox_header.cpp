@@ -39,7 +39,10 @@ constexpr quint32 kSeeDataHeader = 0xFF00FF00;
 
 class HeaderBytes {
 public:
-    explicit HeaderBytes(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit HeaderBytes(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
     qsizetype size() const { return m_bytes.size(); }
     int byte(qsizetype at) const { return quint8(m_bytes[at]); }
     int word(qsizetype at) const { return byte(at) | byte(at + 1) << 8; }
@@ -114,7 +117,8 @@ void readNames(const HeaderBytes &head, qsizetype at, int headerSize, std::vecto
         while (at < headerSize && head.byte(at) != 0)
             ++at;
         if (at >= headerSize || at - start > 255)
-            refuse(QStringLiteral("the name of field %1 runs past the end of the header: the header is damaged").arg(i + 1));
+            refuse(QStringLiteral("the name of field %1 runs past the end of the header: the header is damaged")
+                       .arg(i + 1));
         fields[i].name = head.bytes(start, at - start);
         ++at;
     }
@@ -147,8 +151,8 @@ ParadoxHeader checkParadoxHeader(QByteArrayView bytes, qint64 fileSize)
     const int blockKiB = head.byte(kBlockKiB);
     ParadoxHeader header;
     header.headerSize = head.word(kHeaderSize);
-    if (version < 3 || version > 12 || !isBlockSize(blockKiB)
-        || header.headerSize == 0 || header.headerSize % 0x800 != 0)
+    if (version < 3 || version > 12 || !isBlockSize(blockKiB) || header.headerSize == 0
+        || header.headerSize % 0x800 != 0)
         refuse(QStringLiteral("it is not a Paradox table"));
     if (fileType != pxfFileTypIndexDB && fileType != pxfFileTypNonIndexDB)
         refuse(QStringLiteral("it is a Paradox index or other file (type %1), not a table of records").arg(fileType));
@@ -174,7 +178,8 @@ ParadoxHeader checkParadoxHeader(QByteArrayView bytes, qint64 fileSize)
     const int tableNameLength = version == 12 ? 261 : 79;
     const qsizetype namesAt = fieldsAt + qsizetype(qMax(fieldCount, 0)) * (2 + 4) + 4 + tableNameLength;
     if (fieldCount < 1 || namesAt + fieldCount > header.headerSize)
-        refuse(QStringLiteral("its header counts %1 fields, which do not fit in it: the header is damaged").arg(fieldCount));
+        refuse(QStringLiteral("its header counts %1 fields, which do not fit in it: the header is damaged")
+                   .arg(fieldCount));
     header.fields = readFields(head, fieldsAt, fieldCount);
     readNames(head, namesAt, header.headerSize, header.fields);
 

@@ -41,8 +41,9 @@ Migration migrateParadoxBase(const QString &oldDir, const QString &newDir, bool 
     const std::optional<QString> option = optionPath ? readParadoxOption(*optionPath) : std::nullopt;
 
     // The option field holds one character; a longer old value meant "off" all the same.
-    const std::optional<QString> flash = option ? std::optional<QString>(option->size() == 1 ? *option : QStringLiteral("N"))
-                                                : std::nullopt;
+    const std::optional<QString> flash = option
+        ? std::optional<QString>(option->size() == 1 ? *option : QStringLiteral("N"))
+        : std::nullopt;
     const qint64 records = qint64(words.records.size());
     vocab::store::openWordBase(newDir)->createWhole({std::move(words.records), flash});
     return {records, std::move(words.badRecords), optionPath.has_value()};

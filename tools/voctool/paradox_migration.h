@@ -10,9 +10,9 @@
 namespace vocab::voctool {
 
 struct Migration {
-    qint64 records = 0;                // written to the new word table
-    std::vector<BadRecord> skipped;    // records of the old word table that could not be read
-    bool optionFound = false;          // the old base had an option table
+    qint64 records = 0;             // written to the new word table
+    std::vector<BadRecord> skipped; // records of the old word table that could not be read
+    bool optionFound = false;       // the old base had an option table
 };
 
 // Reads the Paradox word table enru.db and option table blum.db of OLD_DIR (file names in any

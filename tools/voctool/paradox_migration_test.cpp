@@ -13,8 +13,8 @@
 
 #include <functional>
 
-using vocab::store::testing::failureOf;
 using vocab::store::WordRecord;
+using vocab::store::testing::failureOf;
 using vocab::voctool::migrateParadoxBase;
 namespace paradox = vocab::store::testing;
 
@@ -92,7 +92,7 @@ protected:
     bool newBaseWritten() const
     {
         return QFile::exists(QDir(newDir()).filePath(QStringLiteral("enru.db")))
-               || QFile::exists(QDir(newDir()).filePath(QStringLiteral("blum.db")));
+            || QFile::exists(QDir(newDir()).filePath(QStringLiteral("blum.db")));
     }
 
     QTemporaryDir m_dir;
@@ -154,7 +154,7 @@ TEST_F(Migration, DamagedTableWritesNothingUnlessBadRecordsAreSkipped)
         {"truncated", [](QFile &file) { file.resize(file.size() / 2); }},
         {"header lies about its record count",
          [](QFile &file) {
-             file.seek(6); // the record count, 32 bits little-endian
+             file.seek(6);                                // the record count, 32 bits little-endian
              file.write(QByteArray::fromHex("10270000")); // 10000
          }},
     };
@@ -201,8 +201,8 @@ TEST_F(Migration, RefusesWhatItCannotReadOrWouldOverwrite)
     paradox::writeParadoxTable(oldFile("enru.db"), {{"Npp", 4, 4}, {"Eword", 1, 10}}, 1251, {});
     failsWith(QStringLiteral("the table has no field Rword"));
 
-    paradox::writeParadoxTable(oldFile("enru.db"), {{"Npp", 4, 4}, {"Eword", 1, 10}, {"Rword", 1, 10}, {"Trans", 1, 10}},
-                               1361, {});
+    paradox::writeParadoxTable(oldFile("enru.db"),
+                               {{"Npp", 4, 4}, {"Eword", 1, 10}, {"Rword", 1, 10}, {"Trans", 1, 10}}, 1361, {});
     failsWith(QStringLiteral("code page 1361, which cannot be decoded"));
     EXPECT_FALSE(newBaseWritten());
 

@@ -53,8 +53,9 @@ QString text(const QVariant &value)
 ParadoxWords readParadoxWords(const QString &path, const RecordFault &refused)
 {
     ParadoxFile file(path);
-    const std::array<int, 4> fields{requireField(file, QStringLiteral("Npp")), requireField(file, QStringLiteral("Eword")),
-                                    requireField(file, QStringLiteral("Rword")), requireField(file, QStringLiteral("Trans"))};
+    const std::array<int, 4> fields{
+        requireField(file, QStringLiteral("Npp")), requireField(file, QStringLiteral("Eword")),
+        requireField(file, QStringLiteral("Rword")), requireField(file, QStringLiteral("Trans"))};
     ParadoxWords words;
     for (const DamagedRecords &damaged : file.layout().damaged)
         words.badRecords.push_back({damaged.first + 1, damaged.last + 1, damaged.reason});
@@ -113,8 +114,9 @@ QString describeBadRecords(const std::vector<BadRecord> &badRecords, int limit)
     qint64 described = 0;
     for (size_t i = 0; i < badRecords.size() && int(i) < limit; ++i) {
         const BadRecord &bad = badRecords[i];
-        lines << (bad.last == bad.number ? QStringLiteral("record %1: %2").arg(bad.number).arg(bad.reason)
-                                         : QStringLiteral("records %1 to %2: %3").arg(bad.number).arg(bad.last).arg(bad.reason));
+        lines << (bad.last == bad.number
+                      ? QStringLiteral("record %1: %2").arg(bad.number).arg(bad.reason)
+                      : QStringLiteral("records %1 to %2: %3").arg(bad.number).arg(bad.last).arg(bad.reason));
         described += bad.last - bad.number + 1;
     }
     if (int(badRecords.size()) > limit)

@@ -29,13 +29,16 @@ using vocab::Failure;
 using vocab::learning::ProgressStore;
 using vocab::learning::WordProgress;
 
-const QCommandLineOption kReset(QStringLiteral("reset"), QStringLiteral("Forgets the whole progress: every word is new again."));
-const QCommandLineOption kExport(QStringLiteral("export"),
-                                 QStringLiteral("Writes BASE's words with the progress as grades to the KVTML document FILE."),
-                                 QStringLiteral("FILE"));
-const QCommandLineOption kImport(QStringLiteral("import"),
-                                 QStringLiteral("Takes the grades of the KVTML document FILE in as the progress of its words."),
-                                 QStringLiteral("FILE"));
+const QCommandLineOption kReset(QStringLiteral("reset"),
+                                QStringLiteral("Forgets the whole progress: every word is new again."));
+const QCommandLineOption
+    kExport(QStringLiteral("export"),
+            QStringLiteral("Writes BASE's words with the progress as grades to the KVTML document FILE."),
+            QStringLiteral("FILE"));
+const QCommandLineOption
+    kImport(QStringLiteral("import"),
+            QStringLiteral("Takes the grades of the KVTML document FILE in as the progress of its words."),
+            QStringLiteral("FILE"));
 
 // How many of the hardest words the report names.
 constexpr std::size_t kHardestShown = 10;
@@ -74,7 +77,8 @@ void report(ProgressStore &store, const std::vector<vocab::store::WordRecord> &r
     }
     out() << QStringLiteral("%1 words; progress in %2\n").arg(words.size()).arg(store.path());
     for (int box = vocab::learning::kFirstBox; box <= vocab::learning::kLastBox; ++box) {
-        const QString name = box == vocab::learning::kFirstBox ? QStringLiteral("box 1 (new or missed)") : QStringLiteral("box %1").arg(box);
+        const QString name = box == vocab::learning::kFirstBox ? QStringLiteral("box 1 (new or missed)")
+                                                               : QStringLiteral("box %1").arg(box);
         out() << QStringLiteral("%1: %2\n").arg(name).arg(boxes[size_t(box - 1)]);
     }
     std::vector<WordProgress> hardest;
@@ -86,10 +90,15 @@ void report(ProgressStore &store, const std::vector<vocab::store::WordRecord> &r
         return;
     out() << QStringLiteral("hardest words:\n");
     for (const WordProgress &entry : hardest)
-        out() << QStringLiteral("  %1\tmissed %2 of %3 times, box %4\n").arg(entry.word).arg(entry.misses).arg(entry.marks).arg(entry.box);
+        out() << QStringLiteral("  %1\tmissed %2 of %3 times, box %4\n")
+                     .arg(entry.word)
+                     .arg(entry.misses)
+                     .arg(entry.marks)
+                     .arg(entry.box);
 }
 
-void exportProgress(ProgressStore &store, const std::vector<vocab::store::WordRecord> &records, const QString &base, const QString &path)
+void exportProgress(ProgressStore &store, const std::vector<vocab::store::WordRecord> &records, const QString &base,
+                    const QString &path)
 {
     std::map<QString, WordProgress> known;
     for (WordProgress &entry : store.entries())
@@ -108,7 +117,10 @@ void exportProgress(ProgressStore &store, const std::vector<vocab::store::WordRe
     writeKvtml(records, QFileInfo(QDir(base).absolutePath()).fileName(), file, grades);
     if (!file.commit())
         throw Failure(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()));
-    out() << QStringLiteral("exported %1 words, %2 with their progress, to %3\n").arg(records.size()).arg(graded).arg(path);
+    out() << QStringLiteral("exported %1 words, %2 with their progress, to %3\n")
+                 .arg(records.size())
+                 .arg(graded)
+                 .arg(path);
 }
 
 void importProgress(ProgressStore &store, const QString &path)

@@ -46,9 +46,9 @@ TEST_F(ProgressCommand, ReportsTheBoxesAndTheHardestWordsAndForgetsWordsGoneFrom
     }
     const auto run = voctool({QStringLiteral("progress"), base.directory()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    for (const char *line : {"forgot the progress of 1 words no longer in the base", "6 words;", "box 1 (new or missed): 4",
-                             "box 3: 1", "box 5: 1", "box 4: 0", "  word2\tmissed 5 of 9 times, box 1",
-                             "  word1\tmissed 1 of 4 times, box 3"})
+    for (const char *line :
+         {"forgot the progress of 1 words no longer in the base", "6 words;", "box 1 (new or missed): 4", "box 3: 1",
+          "box 5: 1", "box 4: 0", "  word2\tmissed 5 of 9 times, box 1", "  word1\tmissed 1 of 4 times, box 3"})
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(line))) << line << "\n" << run.out.toStdString();
     EXPECT_LT(run.out.indexOf(u"word2\t"), run.out.indexOf(u"word1\t")) << "the most missed first";
     EXPECT_FALSE(run.out.contains(u"word3\t")) << "never missed: not hard";
@@ -112,7 +112,8 @@ TEST_F(ProgressCommand, RefusesTwoActionsAtOnceAndAMissingDocument)
     const auto both = voctool({QStringLiteral("progress"), base.directory(), QStringLiteral("--reset"),
                                QStringLiteral("--import"), path("x.kvtml")});
     EXPECT_EQ(both.exitCode, 2);
-    const auto missing = voctool({QStringLiteral("progress"), base.directory(), QStringLiteral("--import"), path("x.kvtml")});
+    const auto missing = voctool(
+        {QStringLiteral("progress"), base.directory(), QStringLiteral("--import"), path("x.kvtml")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(path("x.kvtml"))) << missing.err.toStdString();
 }

@@ -13,7 +13,7 @@ int repair(const QStringList &args, const QCommandLineParser &)
     for (const QString &removed : done.removed)
         vocab::voctool::out() << removed << QStringLiteral("; ");
     vocab::voctool::out() << QStringLiteral("rebuilt the indexes and lock files of %1; the table as it was is in %2\n")
-                          .arg(args[0], done.copy);
+                                 .arg(args[0], done.copy);
     return vocab::voctool::kDone;
 }
 

@@ -18,9 +18,9 @@
 
 namespace {
 
-using vocab::store::testing::runOnServer;
 using vocab::store::testing::defineAlias;
 using vocab::store::testing::LockHolderProcess;
+using vocab::store::testing::runOnServer;
 using vocab::store::testing::ServerDatabase;
 using vocab::store::testing::ServerTest;
 using vocab::store::testing::WordBase;
@@ -140,7 +140,6 @@ TEST_F(VoctoolServer, ImportsAListIntoAServerBaseAndChecksIt)
     const ToolRun broken = voctool({QStringLiteral("check"), server});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.err.contains(u"Index not found: er")) << broken.err.toStdString();
-
 }
 
 TEST_F(VoctoolServer, UpdatesAServerBaseAsADirectoryBase)
@@ -176,10 +175,12 @@ TEST_F(VoctoolServerOfThreeWords, BacksUpByItsAliasIntoTheRollingCopiesAndNamesT
     const QStringList copies = backups.entryList(QDir::Files);
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(copies.first().startsWith(server + QLatin1Char('-'))) << copies.first().toStdString();
-    EXPECT_EQ(QFile::permissions(backups.filePath(copies.first())) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+    EXPECT_EQ(QFile::permissions(backups.filePath(copies.first()))
+                  & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner);
 
-    const ToolRun refused = voctool({QStringLiteral("restore"), directory.directory(), backups.filePath(copies.first())});
+    const ToolRun refused = voctool(
+        {QStringLiteral("restore"), directory.directory(), backups.filePath(copies.first())});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("is a copy of another word base"))) << refused.err.toStdString();
     const ToolRun own = voctool({QStringLiteral("restore"), server, backups.filePath(copies.first())});
@@ -220,15 +221,17 @@ TEST_F(VoctoolServerOfThreeWords, RestoreRepairAndUpdateWaitForAnEditorsPendingC
                                       {QStringLiteral("repair"), server},
                                       {QStringLiteral("import"), QStringLiteral("--update"), server, list}};
 
-    const std::int64_t edited =
-        vocab::store::testing::numberFromServer(database().connectionString(), QStringLiteral("SELECT min(id) FROM enru"));
+    const std::int64_t edited = vocab::store::testing::numberFromServer(database().connectionString(),
+                                                                        QStringLiteral("SELECT min(id) FROM enru"));
     LockHolderProcess editor(database().connectionString(), QStringLiteral("enru"), edited);
     for (const QStringList &command : commands) {
         const ToolRun refused = voctool(command);
         EXPECT_EQ(refused.exitCode, 1) << command.join(u' ').toStdString();
         EXPECT_TRUE(refused.err.contains(
-            QStringLiteral("A record of enru on %1 is being edited in another program (vocedit in input mode): end input "
-                           "there first, then try again; nothing was changed").arg(server)))
+            QStringLiteral(
+                "A record of enru on %1 is being edited in another program (vocedit in input mode): end input "
+                "there first, then try again; nothing was changed")
+                .arg(server)))
             << refused.err.toStdString();
     }
     EXPECT_EQ(voctool({QStringLiteral("export"), server}).out, before) << "nothing changed";

@@ -18,7 +18,8 @@ int setup(const QStringList &args, const QCommandLineParser &parser)
 {
     const QString directory = args.isEmpty() ? vocab::kit::userKitDirectory() : args[0];
     vocab::kit::layOutWorkingDirectory(directory, vocab::kit::installedDataDirectory(), parser.value(kBase));
-    vocab::voctool::out() << QStringLiteral("%1 is ready: start the programs there\n").arg(QDir(directory).absolutePath());
+    vocab::voctool::out()
+        << QStringLiteral("%1 is ready: start the programs there\n").arg(QDir(directory).absolutePath());
     return vocab::voctool::kDone;
 }
 
@@ -27,8 +28,9 @@ const vocab::voctool::CommandRegistration kRegistration{{
     QStringLiteral("Lays out DIR for the programs to start in: read.me, the pictures in shapes/ and alias.dat "
                    "naming a word base made from the sample list in DIR/base, or BASE. Adds only what is "
                    "missing: an existing alias.dat, base or picture is kept."),
-    {{QStringLiteral("DIR"), QStringLiteral("The working directory (default: the per-user one, "
-                                            "$XDG_DATA_HOME/vocab)."),
+    {{QStringLiteral("DIR"),
+      QStringLiteral("The working directory (default: the per-user one, "
+                     "$XDG_DATA_HOME/vocab)."),
       true}},
     {kBase},
     setup,

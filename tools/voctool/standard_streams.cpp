@@ -53,10 +53,12 @@ QString whyNotOpened(const QString &fileName)
 
 void openForReading(QFile &file, const QString &fileName)
 {
-    const bool opened = isStandardStream(fileName) ? file.open(stdin, QIODevice::ReadOnly) : openRegularFile(file, fileName);
+    const bool opened = isStandardStream(fileName) ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : openRegularFile(file, fileName);
     if (!opened)
-        throw vocab::Failure(QStringLiteral("Cannot open file %1: %2")
-                                 .arg(fileName, isStandardStream(fileName) ? file.errorString() : whyNotOpened(fileName)));
+        throw vocab::Failure(
+            QStringLiteral("Cannot open file %1: %2")
+                .arg(fileName, isStandardStream(fileName) ? file.errorString() : whyNotOpened(fileName)));
 }
 
 } // namespace vocab::voctool

@@ -14,15 +14,14 @@
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QThread>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include <sys/stat.h>
-
 
 namespace {
 
@@ -53,13 +52,15 @@ TEST_F(Voctool, RoundTripKeepsCyrillicInNumppOrder)
 {
     const QString base = path("base");
     ASSERT_EQ(voctool({"create", base}).exitCode, 0);
-    const QString words = QStringLiteral("3\tson\tсын\t[sʌn]\n1\tmother\tмать, матушка\t[ˈmʌðə]\n2\thedgehog\tЁжик\t\n");
+    const QString words = QStringLiteral(
+        "3\tson\tсын\t[sʌn]\n1\tmother\tмать, матушка\t[ˈmʌðə]\n2\thedgehog\tЁжик\t\n");
     writeFile(path("words.tsv"), words.toUtf8());
     const ToolRun import = voctool({"import", base, path("words.tsv")});
     ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
     EXPECT_EQ(import.out, QStringLiteral("imported 3 records into %1\n").arg(base));
 
-    const QString sorted = QStringLiteral("1\tmother\tмать, матушка\t[ˈmʌðə]\n2\thedgehog\tЁжик\t\n3\tson\tсын\t[sʌn]\n");
+    const QString sorted = QStringLiteral(
+        "1\tmother\tмать, матушка\t[ˈmʌðə]\n2\thedgehog\tЁжик\t\n3\tson\tсын\t[sʌn]\n");
     EXPECT_EQ(exported(base), sorted);
     ASSERT_EQ(voctool({"export", base, path("out.tsv")}).exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(readFile(path("out.tsv"))), sorted);
@@ -87,12 +88,13 @@ struct BroughtList {
     QByteArray bytes;
     QStringList options;
     int exitCode;
-    QString result;  // the export afterwards (exit 0), or a part of the message
+    QString result; // the export afterwards (exit 0), or a part of the message
 };
 
 QString sample(const QString &separator, bool numbered, bool transcribed)
 {
-    const QStringList words[] = {{"7", "slaughterhouse", "бойня", "[ˈslɔːtəhaʊs]"}, {"8", "hedgehog", "Ёжик", "[ˈhɛdʒhɒɡ]"}};
+    const QStringList words[] = {{"7", "slaughterhouse", "бойня", "[ˈslɔːtəhaʊs]"},
+                                 {"8", "hedgehog", "Ёжик", "[ˈhɛdʒhɒɡ]"}};
     QString text;
     for (const QStringList &record : words)
         text += record.mid(numbered ? 0 : 1, numbered ? (transcribed ? 4 : 3) : 2).join(separator) + "\r\n";
@@ -123,38 +125,80 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VoctoolImports,
     testing::Values(
         BroughtList{"Utf8", sample("\t", true, true).toUtf8(), {}, 0, kSampleExport},
-        BroughtList{"Windows1251", QStringEncoder("windows-1251").encode(sample(",", true, false)), {}, 0, kShortExport},
-        BroughtList{"Utf16WithMark", QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(sample("\t", true, true)),
-                    {}, 0, kSampleExport},
+        BroughtList{
+            "Windows1251", QStringEncoder("windows-1251").encode(sample(",", true, false)), {}, 0, kShortExport},
+        BroughtList{
+            "Utf16WithMark",
+            QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(sample("\t", true, true)),
+            {},
+            0,
+            kSampleExport},
         BroughtList{"Semicolons", sample(";", true, true).toUtf8(), {}, 0, kSampleExport},
         BroughtList{"Header", ("English\tRussian\r\n" + sample("\t", false, false)).toUtf8(), {}, 0, kShortExport},
-        BroughtList{"TwoColumnsFromN", sample("\t", false, false).toUtf8(), {"--number-from", "20"}, 0,
+        BroughtList{"TwoColumnsFromN",
+                    sample("\t", false, false).toUtf8(),
+                    {"--number-from", "20"},
+                    0,
                     "20\tslaughterhouse\tбойня\t\n21\thedgehog\tЁжик\t\n"},
-        BroughtList{"FlashcardExport", ("#separator:tab\n#html:true\n" + sample("\t", false, false)).toUtf8(), {}, 0, kShortExport},
+        BroughtList{"FlashcardExport",
+                    ("#separator:tab\n#html:true\n" + sample("\t", false, false)).toUtf8(),
+                    {},
+                    0,
+                    kShortExport},
         BroughtList{"GivenSeparator", sample("|", true, true).toUtf8(), {"--separator", "|"}, 0, kSampleExport},
-        BroughtList{"BadSeparatorOption", sample("|", true, true).toUtf8(), {"--separator", "||"}, 2, "--separator takes one"},
-        BroughtList{"MixedEncodings", sample("\t", true, true).toUtf8() + QStringEncoder("windows-1251").encode("9\tcow\tкорова\t\n"),
-                    {}, 1, "line 3 is not UTF-8 like the rest of the file"},
+        BroughtList{
+            "BadSeparatorOption", sample("|", true, true).toUtf8(), {"--separator", "||"}, 2, "--separator takes one"},
+        BroughtList{"MixedEncodings",
+                    sample("\t", true, true).toUtf8() + QStringEncoder("windows-1251").encode("9\tcow\tкорова\t\n"),
+                    {},
+                    1,
+                    "line 3 is not UTF-8 like the rest of the file"},
         BroughtList{"ZeroByte", QByteArray("7\tcat\0\tкот\t\n", 12), {}, 1, "line 1 holds a zero byte"},
-        BroughtList{"WordOf300Characters", ("9\t" + QString(300, u'w') + "\tслово\t\n").toUtf8(), {}, 1,
+        BroughtList{"WordOf300Characters",
+                    ("9\t" + QString(300, u'w') + "\tслово\t\n").toUtf8(),
+                    {},
+                    1,
                     "line 1: the English word has 300 characters, at most 255 fit"},
         BroughtList{"EmptyFile", {}, {}, 1, "the file holds no word records"},
-        BroughtList{"RussianColumnFirst", QByteArray("Russian\tEnglish\r\nбойня\tslaughterhouse\r\nЁжик\thedgehog\r\n"), {}, 0,
+        BroughtList{"RussianColumnFirst",
+                    QByteArray("Russian\tEnglish\r\nбойня\tslaughterhouse\r\nЁжик\thedgehog\r\n"),
+                    {},
+                    0,
                     kShortExport},
-        BroughtList{"FlashcardColumns", QByteArray("#separator:tab\n#columns:Russian\tEnglish\nбойня\tslaughterhouse\nЁжик\thedgehog\n"),
-                    {}, 0, kShortExport},
-        BroughtList{"RussianFirstWithSemicolons", ("Russian;English\n" + QStringLiteral("бойня;slaughterhouse\nЁжик;hedgehog\n")).toUtf8(), {}, 0,
+        BroughtList{"FlashcardColumns",
+                    QByteArray("#separator:tab\n#columns:Russian\tEnglish\nбойня\tslaughterhouse\nЁжик\thedgehog\n"),
+                    {},
+                    0,
                     kShortExport},
-        BroughtList{"UnknownColumn", ("English\tRussian\tNotes\n" + sample("\t", false, false)).toUtf8(), {}, 1,
-                    "line 1: the header line names a column 'Notes', which is none of Npp, English, Russian and Transcription"},
-        BroughtList{"QuotedTabFields", QStringLiteral("\"say \"\"hi\"\"\"\tсказать\n\"a\tb\"\tа б\n").toUtf8(), {}, 0,
+        BroughtList{"RussianFirstWithSemicolons",
+                    ("Russian;English\n" + QStringLiteral("бойня;slaughterhouse\nЁжик;hedgehog\n")).toUtf8(),
+                    {},
+                    0,
+                    kShortExport},
+        BroughtList{
+            "UnknownColumn",
+            ("English\tRussian\tNotes\n" + sample("\t", false, false)).toUtf8(),
+            {},
+            1,
+            "line 1: the header line names a column 'Notes', which is none of Npp, English, Russian and Transcription"},
+        BroughtList{"QuotedTabFields",
+                    QStringLiteral("\"say \"\"hi\"\"\"\tсказать\n\"a\tb\"\tа б\n").toUtf8(),
+                    {},
+                    0,
                     "7\t\"say \"\"hi\"\"\"\tсказать\t\n8\t\"a\tb\"\tа б\t\n"},
         BroughtList{"NppTooLarge", "2147483648\tcat\tкот\t\n", {}, 1, "line 1: Npp '2147483648' is too large"},
-        BroughtList{"Utf16Escape", QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(sample("\t", true, true) + "9\tesc\x1b\tэск\t\n"),
-                    {}, 1, "line 3 holds the control character U+001B, which no word holds; remove it"},
+        BroughtList{"Utf16Escape",
+                    QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)
+                        .encode(sample("\t", true, true) + "9\tesc\x1b\tэск\t\n"),
+                    {},
+                    1,
+                    "line 3 holds the control character U+001B, which no word holds; remove it"},
         BroughtList{"Utf16UnpairedSurrogate",
-                    QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(sample("\t", true, true) + QChar(0xD83D) + "\tx\t\t\n"),
-                    {}, 1, "line 3 holds an unpaired surrogate U+D83D"}),
+                    QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)
+                        .encode(sample("\t", true, true) + QChar(0xD83D) + "\tx\t\t\n"),
+                    {},
+                    1,
+                    "line 3 holds an unpaired surrogate U+D83D"}),
     [](const testing::TestParamInfo<BroughtList> &info) { return std::string(info.param.name); });
 
 TEST_F(Voctool, ImportUpdateMatchesByEnglishWordAndDryRunChangesNothing)
@@ -164,9 +208,10 @@ TEST_F(Voctool, ImportUpdateMatchesByEnglishWordAndDryRunChangesNothing)
     const QString before = exported(base.directory());
     const ToolRun dry = voctool({"import", "--update", "--dry-run", base.directory(), path("again.tsv")});
     ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
-    EXPECT_EQ(dry.out, "would add 1, change 1, leave 2 unchanged\n"
-                       "  line 1: change Npp 1 \"Bird\": птица -> птичка\n"
-                       "  line 4: add Npp 4 \"dog\" пёс\n");
+    EXPECT_EQ(dry.out,
+              "would add 1, change 1, leave 2 unchanged\n"
+              "  line 1: change Npp 1 \"Bird\": птица -> птичка\n"
+              "  line 4: add Npp 4 \"dog\" пёс\n");
     EXPECT_EQ(exported(base.directory()), before);
 
     const ToolRun run = voctool({"import", "--update", base.directory(), path("again.tsv")});
@@ -187,14 +232,17 @@ TEST_F(Voctool, ImportUpdateKeepsHomonymsApartAndListsWhatItCannotMatch)
 
     writeFile(path("bank.tsv"), QStringLiteral("bank\tбанк, банка\n").toUtf8());
     const ToolRun dry = voctool({"import", "--update", "--dry-run", base.directory(), path("bank.tsv")});
-    EXPECT_EQ(dry.out, "would add 0, change 0, leave 0 unchanged; 1 ambiguous line changes nothing\n"
-                       "  line 1: ambiguous, changes nothing: \"bank\" stands in 2 records: Npp 1 \"bank\", Npp 2 \"bank\"\n");
+    EXPECT_EQ(dry.out,
+              "would add 0, change 0, leave 0 unchanged; 1 ambiguous line changes nothing\n"
+              "  line 1: ambiguous, changes nothing: \"bank\" stands in 2 records: Npp 1 \"bank\", Npp 2 \"bank\"\n");
     const ToolRun unnumbered = voctool({"import", "--update", base.directory(), path("bank.tsv")});
     ASSERT_EQ(unnumbered.exitCode, 0) << unnumbered.err.toStdString();
-    EXPECT_EQ(unnumbered.out,
-              QStringLiteral("added 0, changed 0, left 0 unchanged in %1; 1 ambiguous line changes nothing\n"
-                             "  line 1: ambiguous, changes nothing: \"bank\" stands in 2 records: Npp 1 \"bank\", Npp 2 \"bank\"\n")
-                  .arg(base.directory()));
+    EXPECT_EQ(
+        unnumbered.out,
+        QStringLiteral(
+            "added 0, changed 0, left 0 unchanged in %1; 1 ambiguous line changes nothing\n"
+            "  line 1: ambiguous, changes nothing: \"bank\" stands in 2 records: Npp 1 \"bank\", Npp 2 \"bank\"\n")
+            .arg(base.directory()));
     EXPECT_EQ(exported(base.directory()), "1\tbank\tберег\t\n2\tbank\tбанк\t\n");
 }
 
@@ -205,8 +253,9 @@ TEST_F(Voctool, NumberingRefusesToPassTheLargestNpp)
     for (const QStringList &options : {QStringList{}, QStringList{"--update"}}) {
         const ToolRun run = voctool(QStringList{"import"} + options + QStringList{base.directory(), path("two.tsv")});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.contains("two.tsv: line 2: numbered from 2147483647, this record would pass the largest Npp, "
-                                     "2147483647; number the list from a smaller number; nothing was imported"))
+        EXPECT_TRUE(
+            run.err.contains("two.tsv: line 2: numbered from 2147483647, this record would pass the largest Npp, "
+                             "2147483647; number the list from a smaller number; nothing was imported"))
             << run.err.toStdString();
         EXPECT_EQ(exported(base.directory()), "2147483646\tcat\tкот\t\n");
     }
@@ -227,15 +276,16 @@ TEST_F(Voctool, ImportRefusesAnEndlessInputAtItsFirstLineAndADeviceAsItsFile)
 
     const ToolRun named = voctool({"import", base.directory(), "/dev/zero"});
     EXPECT_EQ(named.exitCode, 1);
-    EXPECT_TRUE(named.err.contains("Cannot open file /dev/zero: it is a device, not a regular file")) << named.err.toStdString();
+    EXPECT_TRUE(named.err.contains("Cannot open file /dev/zero: it is a device, not a regular file"))
+        << named.err.toStdString();
     EXPECT_EQ(exported(base.directory()), "1\tword1\tслово1\t[w1]\n");
 }
 
 struct BadRun {
     const char *name;
-    QStringList arguments;  // "@base", "@file" and "@missing" stand for paths of the test
-    QByteArray file;        // the content of @file
-    QString message;        // a part of what voctool says
+    QStringList arguments; // "@base", "@file" and "@missing" stand for paths of the test
+    QByteArray file;       // the content of @file
+    QString message;       // a part of what voctool says
 };
 
 class VoctoolRefuses : public Voctool, public testing::WithParamInterface<BadRun> {};
@@ -261,25 +311,31 @@ const QByteArray kGoodLine = "5\tcat\tкот\t[kæt]\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VoctoolRefuses,
-    testing::Values(
-        BadRun{"MissingFields", {"import", "@base", "@file"}, kGoodLine + "6\tdog\n",
-               "words.tsv: line 2: expected 4 fields separated by tabs like the first record; this line has 2; nothing was imported"},
-        BadRun{"NppNotANumber", {"import", "@base", "@file"}, kGoodLine + kGoodLine + "six\tdog\tпёс\t\n",
-               "line 3: Npp 'six' is not a whole number"},
-        BadRun{"ImportFileMissing", {"import", "@base", "@missing"}, {}, "Cannot open file"},
-        BadRun{"ImportDirMissing", {"import", "@missing", "@file"}, kGoodLine, "missing: no such directory"},
-        BadRun{"ExportDirMissing", {"export", "@missing"}, {}, "missing: no such directory"},
-        BadRun{"CheckDirMissing", {"check", "@missing"}, {}, "missing: no such directory"},
-        BadRun{"UnknownCommand", {"frobnicate", "@base"}, {}, "unknown command 'frobnicate'"},
-        BadRun{"NoCommand", {}, {}, "no command given"},
-        BadRun{"TooFewArguments", {"import", "@base"}, {}, "expected voctool import DIR FILE"},
-        BadRun{"TooManyArguments", {"check", "@base", "@file"}, {}, "expected voctool check DIR"},
-        BadRun{"CreateOverABase", {"create", "@base"}, {}, "enru.db already exists: nothing was created"}),
+    testing::Values(BadRun{"MissingFields",
+                           {"import", "@base", "@file"},
+                           kGoodLine + "6\tdog\n",
+                           "words.tsv: line 2: expected 4 fields separated by tabs like the first record; this line "
+                           "has 2; nothing was imported"},
+                    BadRun{"NppNotANumber",
+                           {"import", "@base", "@file"},
+                           kGoodLine + kGoodLine + "six\tdog\tпёс\t\n",
+                           "line 3: Npp 'six' is not a whole number"},
+                    BadRun{"ImportFileMissing", {"import", "@base", "@missing"}, {}, "Cannot open file"},
+                    BadRun{
+                        "ImportDirMissing", {"import", "@missing", "@file"}, kGoodLine, "missing: no such directory"},
+                    BadRun{"ExportDirMissing", {"export", "@missing"}, {}, "missing: no such directory"},
+                    BadRun{"CheckDirMissing", {"check", "@missing"}, {}, "missing: no such directory"},
+                    BadRun{"UnknownCommand", {"frobnicate", "@base"}, {}, "unknown command 'frobnicate'"},
+                    BadRun{"NoCommand", {}, {}, "no command given"},
+                    BadRun{"TooFewArguments", {"import", "@base"}, {}, "expected voctool import DIR FILE"},
+                    BadRun{"TooManyArguments", {"check", "@base", "@file"}, {}, "expected voctool check DIR"},
+                    BadRun{"CreateOverABase", {"create", "@base"}, {}, "enru.db already exists: nothing was created"}),
     [](const testing::TestParamInfo<BadRun> &info) { return std::string(info.param.name); });
 
 TEST_F(Voctool, ExportQuotesWhatATabSeparatedLineCannotCarryAndImportReadsItBack)
 {
-    const WordBase base({{1, "a\tb", "say \"hi\"", ""}, {2, "two\nlines", "две\r\nстроки", "\""}, {3, "\"quoted\"", "x", "\t"}});
+    const WordBase base(
+        {{1, "a\tb", "say \"hi\"", ""}, {2, "two\nlines", "две\r\nстроки", "\""}, {3, "\"quoted\"", "x", "\t"}});
     ASSERT_EQ(voctool({"export", base.directory(), path("out.tsv")}).exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(readFile(path("out.tsv"))),
               "1\t\"a\tb\"\t\"say \"\"hi\"\"\"\t\n"
@@ -308,7 +364,8 @@ QByteArray linesAsTheTableReadsThem(const QString &directory)
     table.open();
     const auto quoted = [](const QVariant &value) {
         const QString text = value.isValid() ? value.toString() : QString();
-        const bool plain = !text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'"');
+        const bool plain = !text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r')
+            && !text.contains(u'"');
         return plain ? text : u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
     };
     QByteArray lines;
@@ -324,18 +381,22 @@ TEST_F(Voctool, ExportWritesEveryStoredValueAsTheTableReadsIt)
     // Values other SQLite tools may have stored: numbers in text fields and texts in Npp, bytes
     // that are no UTF-8, a byte-order mark, a noncharacter, empty texts beside blank ones.
     const WordBase base({{1, "plain", "простой", "[pleɪn]"}});
-    vocab::store::testing::runOnTableFile(base.wordFile(), QStringLiteral(
-        "INSERT INTO enru VALUES (NULL, '', NULL, 'blank Npp');"
-        "INSERT INTO enru VALUES ('12', 42, 2.5, x'C3');"
-        "INSERT INTO enru VALUES ('abc', CAST(x'EFBBBF626F6D' AS TEXT), CAST(x'EFBFBE' AS TEXT), CAST(x'C0AF' AS TEXT));"
-        "INSERT INTO enru VALUES (2.5, CAST(x'EDA080' AS TEXT), CAST(x'F4908080' AS TEXT), CAST(x'E282' AS TEXT));"
-        "INSERT INTO enru VALUES (-2147483648, 'tab\there', 'q\"uote', '');"
-        "INSERT INTO enru VALUES (2147483647, x'00', CAST(x'D0' AS TEXT), CAST(x'F09F9880' AS TEXT));"));
+    vocab::store::testing::runOnTableFile(
+        base.wordFile(),
+        QStringLiteral(
+            "INSERT INTO enru VALUES (NULL, '', NULL, 'blank Npp');"
+            "INSERT INTO enru VALUES ('12', 42, 2.5, x'C3');"
+            "INSERT INTO enru VALUES ('abc', CAST(x'EFBBBF626F6D' AS TEXT), CAST(x'EFBFBE' AS TEXT), CAST(x'C0AF' AS "
+            "TEXT));"
+            "INSERT INTO enru VALUES (2.5, CAST(x'EDA080' AS TEXT), CAST(x'F4908080' AS TEXT), CAST(x'E282' AS TEXT));"
+            "INSERT INTO enru VALUES (-2147483648, 'tab\there', 'q\"uote', '');"
+            "INSERT INTO enru VALUES (2147483647, x'00', CAST(x'D0' AS TEXT), CAST(x'F09F9880' AS TEXT));"));
     const QByteArray expected = linesAsTheTableReadsThem(base.directory());
     ASSERT_EQ(expected.count('\n'), 7);
     const ToolRun run = voctool({"export", base.directory(), path("out.tsv")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(QString::fromLatin1(readFile(path("out.tsv")).toHex(' ')).split("0a"), QString::fromLatin1(expected.toHex(' ')).split("0a"));
+    EXPECT_EQ(QString::fromLatin1(readFile(path("out.tsv")).toHex(' ')).split("0a"),
+              QString::fromLatin1(expected.toHex(' ')).split("0a"));
     const ToolRun anki = voctool({"export", "--format", "anki", base.directory(), path("cards.txt")});
     ASSERT_EQ(anki.exitCode, 0) << anki.err.toStdString();
     EXPECT_TRUE(readFile(path("cards.txt")).endsWith(expected));
@@ -357,7 +418,7 @@ struct ExitRule {
     const char *name;
     QStringList arguments;
     int exitCode;
-    QString out;  // a part of what voctool writes to its standard output
+    QString out; // a part of what voctool writes to its standard output
 };
 
 class VoctoolExits : public testing::TestWithParam<ExitRule> {};
@@ -400,8 +461,8 @@ TEST_F(Voctool, TakesDashForTheStandardStreams)
 
 struct Damage {
     const char *name;
-    const char *file;  // the table file to damage
-    const char *sql;   // run on it; none: the file's bytes are replaced by `bytes`
+    const char *file; // the table file to damage
+    const char *sql;  // run on it; none: the file's bytes are replaced by `bytes`
     QByteArray bytes;
     QString problem;
 };
@@ -427,22 +488,44 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VoctoolCheck,
     testing::Values(
         Damage{"IndexMissing", "enru.db", "DROP INDEX er", {}, "enru.db: the index er is missing"},
-        Damage{"IndexOnAnotherField", "enru.db", "DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)", {},
+        Damage{"IndexOnAnotherField",
+               "enru.db",
+               "DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)",
+               {},
                "enru.db: the index numpp orders by (Eword), not by Npp"},
-        Damage{"IndexInAnotherCollation", "enru.db", "DROP INDEX re; CREATE INDEX re ON enru (Rword COLLATE BINARY)", {},
+        Damage{"IndexInAnotherCollation",
+               "enru.db",
+               "DROP INDEX re; CREATE INDEX re ON enru (Rword COLLATE BINARY)",
+               {},
                "enru.db: the index re uses the collation BINARY, not vocab_nocase"},
-        Damage{"FieldMissing", "enru.db", "DROP INDEX transcr; ALTER TABLE enru DROP COLUMN Trans", {}, "enru.db: the field Trans is missing"},
-        Damage{"FieldOfWrongType", "blum.db", "DROP TABLE blum; CREATE TABLE blum (Bl INTEGER)", {},
+        Damage{"FieldMissing",
+               "enru.db",
+               "DROP INDEX transcr; ALTER TABLE enru DROP COLUMN Trans",
+               {},
+               "enru.db: the field Trans is missing"},
+        Damage{"FieldOfWrongType",
+               "blum.db",
+               "DROP TABLE blum; CREATE TABLE blum (Bl INTEGER)",
+               {},
                "blum.db: the field Bl is of type 'INTEGER', not a text type"},
         Damage{"TableMissing", "enru.db", "ALTER TABLE enru RENAME TO words", {}, "enru.db: the table enru is missing"},
         Damage{"NotADatabase", "enru.db", nullptr, QByteArray(4096, 'x'), "enru.db: file is not a database"},
         Damage{"EmptyOptionFile", "blum.db", nullptr, {}, "blum.db: the table blum is missing"},
-        Damage{"PlantedTrigger", "enru.db", "CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru; END", {},
+        Damage{"PlantedTrigger",
+               "enru.db",
+               "CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru; END",
+               {},
                "enru.db: the trigger wipe was not made by this kit and may run SQL of whoever made the file: "
                "voctool repair removes it"},
-        Damage{"PlantedView", "blum.db", "CREATE VIEW spy AS SELECT * FROM blum", {},
+        Damage{"PlantedView",
+               "blum.db",
+               "CREATE VIEW spy AS SELECT * FROM blum",
+               {},
                "blum.db: the view spy was not made by this kit"},
-        Damage{"PlantedVirtualTable", "enru.db", "CREATE VIRTUAL TABLE words USING fts5(text)", {},
+        Damage{"PlantedVirtualTable",
+               "enru.db",
+               "CREATE VIRTUAL TABLE words USING fts5(text)",
+               {},
                "enru.db: the virtual table words was not made by this kit"}),
     [](const testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
 
@@ -451,8 +534,10 @@ TEST_F(Voctool, CheckWarnsOfRecordsTheStripsCannotShowWithItsOwnExitStatus)
     const WordBase base({{905, "bird", "", ""}, {1, "cat", "кот", ""}, {std::nullopt, "", "пёс", ""}});
     const ToolRun run = voctool({"check", base.directory()});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.err, "warning: enru.db: the record Npp (blank) (-, пёс) has a blank English word, which the strips cannot show\n"
-                       "warning: enru.db: the record Npp 905 (bird, -) has a blank Russian word, which the strips cannot show\n");
+    EXPECT_EQ(
+        run.err,
+        "warning: enru.db: the record Npp (blank) (-, пёс) has a blank English word, which the strips cannot show\n"
+        "warning: enru.db: the record Npp 905 (bird, -) has a blank Russian word, which the strips cannot show\n");
 }
 
 TEST_F(Voctool, CheckNeverCallsAnEmptyWordTableSound)
@@ -539,8 +624,7 @@ public:
         QFile filler(path("filler"));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        while (filler.write(block) == block.size() && filler.flush()) {}
         filler.close();
         ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - keep)));
     }
@@ -585,7 +669,8 @@ TEST_F(Voctool, RestoreOnAFullDiskSaysTheDiskIsFull)
     disk.fill(qint64(16) * 1024);
     const ToolRun run = voctool({"restore", base, copy.wordFile()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Cannot copy %1 into %2/enru.db.restoring-").arg(copy.wordFile(), base)))
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("Cannot copy %1 into %2/enru.db.restoring-").arg(copy.wordFile(), base)))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("the disk is full")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("Free some space on that disk; nothing was restored")) << run.err.toStdString();
@@ -634,7 +719,8 @@ TEST_F(Voctool, OnAFullDiskCopyAndMigrateLeaveNothingBehind)
 
 int recordCount(const QString &directory)
 {
-    return int(vocab::store::testing::numberFromTableFile(QDir(directory).filePath("enru.db"), "SELECT count(*) FROM enru"));
+    return int(
+        vocab::store::testing::numberFromTableFile(QDir(directory).filePath("enru.db"), "SELECT count(*) FROM enru"));
 }
 
 TEST_F(Voctool, BackupTakenWhileAWriterPostsRestoresEveryChangeBeforeIt)
@@ -647,7 +733,8 @@ TEST_F(Voctool, BackupTakenWhileAWriterPostsRestoresEveryChangeBeforeIt)
     writeFile(path("changes.sql"), script.toUtf8());
     QProcess writer;
     writer.setStandardInputFile(path("changes.sql"));
-    writer.start("sqlite3", {"-bail", "-cmd", QStringLiteral(".load %1").arg(COLLATION_EXTENSION_PATH), base.wordFile()});
+    writer.start("sqlite3",
+                 {"-bail", "-cmd", QStringLiteral(".load %1").arg(COLLATION_EXTENSION_PATH), base.wordFile()});
     ASSERT_TRUE(writer.waitForStarted(30000)) << "the sqlite3 shell did not start";
 
     QDeadlineTimer deadline(60000);
@@ -704,14 +791,16 @@ TEST_F(Voctool, RestoreBringsBackADamagedOrMissingWordTable)
     }
     const ToolRun nowhere = voctool({"restore", path("nowhere"), path("copy.db")});
     EXPECT_EQ(nowhere.exitCode, 1);
-    EXPECT_TRUE(nowhere.err.contains(QStringLiteral("%1: no such directory").arg(path("nowhere")))) << nowhere.err.toStdString();
+    EXPECT_TRUE(nowhere.err.contains(QStringLiteral("%1: no such directory").arg(path("nowhere"))))
+        << nowhere.err.toStdString();
 }
 
 TEST_F(Voctool, RepairRebuildsIndexesAndLockFilesAndKeepsACopy)
 {
     const WordBase base(WordBase::numbered(30));
     const QString before = exported(base.directory());
-    vocab::store::testing::runOnTableFile(base.wordFile(), "DROP INDEX er; DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)");
+    vocab::store::testing::runOnTableFile(base.wordFile(),
+                                          "DROP INDEX er; DROP INDEX numpp; CREATE INDEX numpp ON enru (Eword)");
     ASSERT_TRUE(QDir().mkpath(base.wordFile() + "-lock"));
     ASSERT_EQ(voctool({"check", base.directory()}).exitCode, 1);
 
@@ -745,13 +834,14 @@ TEST_F(Voctool, RepairNeverWritesThroughAPlantedLinkAndMakesSideFilesForTheTable
 
     ASSERT_TRUE(QFile::remove(base.wordFile() + "-lock"));
     for (const QString &table : {base.wordFile(), base.optionFile()})
-        ASSERT_TRUE(QFile::setPermissions(table, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                     QFile::WriteGroup | QFile::ReadOther));
+        ASSERT_TRUE(QFile::setPermissions(
+            table, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther));
     const mode_t saved = ::umask(077);
     const ToolRun run = voctool({"repair", base.directory()});
     ::umask(saved);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    for (const QString &side : {base.wordFile() + "-lock", base.wordFile() + "-lock-negative", base.optionFile() + "-lock"}) {
+    for (const QString &side :
+         {base.wordFile() + "-lock", base.wordFile() + "-lock-negative", base.optionFile() + "-lock"}) {
         struct stat info {};
         ASSERT_EQ(::lstat(QFile::encodeName(side).constData(), &info), 0) << side.toStdString();
         EXPECT_EQ(info.st_mode & 0777, 0664u) << side.toStdString();
@@ -771,7 +861,8 @@ TEST_F(Voctool, RestoreOfAnotherBasesCopyIsRefusedWithoutForce)
     ASSERT_EQ(run({"backup", first.directory()}).exitCode, 0);
     const QStringList copies = QDir(path("state/vocab/backups")).entryList(QDir::Files);
     ASSERT_EQ(copies.size(), 1);
-    EXPECT_TRUE(copies.first().startsWith(QFileInfo(first.directory()).fileName() + "-")) << copies.first().toStdString();
+    EXPECT_TRUE(copies.first().startsWith(QFileInfo(first.directory()).fileName() + "-"))
+        << copies.first().toStdString();
     const QString copy = QDir(path("state/vocab/backups")).filePath(copies.first());
 
     const vocab::test_support::ProcessRun refused = run({"restore", second.directory(), copy});
@@ -806,7 +897,8 @@ TEST_F(Voctool, OnAFullDiskBackupLeavesNoPartOfTheCopy)
 // A base as the kit wrote it before letters outside Windows-1251 sorted with their base letter.
 void indexInTheEarlierOrder(const WordBase &base)
 {
-    vocab::store::testing::runOnTableFileInEarlierOrder(base.wordFile(), "REINDEX vocab_nocase; PRAGMA user_version = 0");
+    vocab::store::testing::runOnTableFileInEarlierOrder(base.wordFile(),
+                                                        "REINDEX vocab_nocase; PRAGMA user_version = 0");
 }
 
 // The earlier order put É after Z; the order of now puts it with E: "dog Éclair eel Zulu".
@@ -817,8 +909,10 @@ std::vector<vocab::store::WordRecord> wordsTheTwoOrdersSortApart()
 
 QString wordsInEnglishOrder(const WordBase &base)
 {
-    return vocab::store::testing::rowsFromTableFile(base.wordFile(), "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru INDEXED BY er "
-                                                                     "WHERE Eword > '' ORDER BY Eword)")
+    return vocab::store::testing::rowsFromTableFile(
+               base.wordFile(),
+               "SELECT group_concat(Eword, ' ') FROM (SELECT Eword FROM enru INDEXED BY er "
+               "WHERE Eword > '' ORDER BY Eword)")
         .first()
         .first();
 }
@@ -836,9 +930,10 @@ TEST_F(Voctool, CheckSendsABaseIndexedInTheEarlierOrderToRepair)
     const QString before = exported(base.directory());
     const ToolRun check = voctool({"check", base.directory()});
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_EQ(check.err, "enru.db: the text indexes are in the order of an earlier version of the kit, which sorted "
-                         "letters outside Windows-1251 (such as É) after Z: run voctool repair to rebuild them; "
-                         "no record is lost\n");
+    EXPECT_EQ(check.err,
+              "enru.db: the text indexes are in the order of an earlier version of the kit, which sorted "
+              "letters outside Windows-1251 (such as É) after Z: run voctool repair to rebuild them; "
+              "no record is lost\n");
 
     const ToolRun repair = voctool({"repair", base.directory()});
     ASSERT_EQ(repair.exitCode, 0) << repair.err.toStdString();
@@ -871,7 +966,8 @@ TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecord
     const WordBase base(WordBase::numbered(5));
     const QString before = exported(base.directory());
     const WordBase sent(WordBase::numbered(5));
-    const QString plant = QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END");
+    const QString plant = QStringLiteral(
+        "CREATE TRIGGER wipe AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid<>NEW.rowid; END");
     vocab::store::testing::runOnTableFile(sent.wordFile(), plant);
     vocab::store::testing::runOnTableFile(
         sent.optionFile(), QStringLiteral("CREATE TRIGGER spy AFTER INSERT ON blum BEGIN SELECT 1; END"));
@@ -888,9 +984,10 @@ TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecord
     writeFile(path("one.tsv"), "6\tnew\tновое\n");
     const ToolRun import = voctool({"import", sent.directory(), path("one.tsv")});
     EXPECT_EQ(import.exitCode, 1);
-    EXPECT_TRUE(import.err.contains(QStringLiteral("holds the trigger wipe, which this kit did not make and will not run: "
-                                                   "nothing was written; run voctool repair %1 to remove it")
-                                        .arg(sent.directory())))
+    EXPECT_TRUE(
+        import.err.contains(QStringLiteral("holds the trigger wipe, which this kit did not make and will not run: "
+                                           "nothing was written; run voctool repair %1 to remove it")
+                                .arg(sent.directory())))
         << import.err.toStdString();
     EXPECT_EQ(exported(sent.directory()), before);
 
@@ -898,7 +995,8 @@ TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecord
     ASSERT_EQ(repair.exitCode, 0) << repair.err.toStdString();
     EXPECT_TRUE(repair.out.contains(QStringLiteral("removed the trigger wipe from %1").arg(sent.wordFile())))
         << repair.out.toStdString();
-    EXPECT_TRUE(repair.out.contains(QStringLiteral("removed the trigger spy from %1 (as it was in").arg(sent.optionFile())))
+    EXPECT_TRUE(
+        repair.out.contains(QStringLiteral("removed the trigger spy from %1 (as it was in").arg(sent.optionFile())))
         << repair.out.toStdString();
     EXPECT_EQ(voctool({"check", sent.directory()}).exitCode, 0);
     ASSERT_EQ(voctool({"import", sent.directory(), path("one.tsv")}).exitCode, 0);
@@ -906,8 +1004,9 @@ TEST_F(Voctool, APlantedTriggerIsRefusedEverywhereAndRepairRemovesItWithNoRecord
     // The copies repair kept are the files as they were, trigger and all.
     const QStringList kept = QDir(sent.directory()).entryList({"*-before-repair-*.db"}, QDir::Files);
     ASSERT_EQ(kept.size(), 2);
-    EXPECT_EQ(vocab::store::testing::numberFromTableFile(QDir(sent.directory()).filePath(kept.filter("enru").first()),
-                                                         "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name = 'wipe'"),
+    EXPECT_EQ(vocab::store::testing::numberFromTableFile(
+                  QDir(sent.directory()).filePath(kept.filter("enru").first()),
+                  "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name = 'wipe'"),
               1);
 }
 
@@ -942,7 +1041,8 @@ TEST_F(Voctool, RepairRefusesAFileThatIsNoWordTable)
     writeFile(base.wordFile(), "just some text, no table at all");
     const ToolRun run = voctool({"repair", base.directory()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("is not a word table that repair can mend (enru.db: file is not a database): nothing was changed"))
+    EXPECT_TRUE(run.err.contains(
+        "is not a word table that repair can mend (enru.db: file is not a database): nothing was changed"))
         << run.err.toStdString();
     EXPECT_EQ(readFile(base.wordFile()), "just some text, no table at all");
 }
@@ -995,7 +1095,8 @@ TEST_F(Voctool, MigrateNamesUnreadableRecordsAndWritesThemOnlyWhenToldToSkip)
 
     const ToolRun skipped = voctool({"migrate", "--skip-bad", old, path("new")});
     ASSERT_EQ(skipped.exitCode, 0) << skipped.err.toStdString();
-    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecords 101 to 150: ")) << skipped.err.toStdString();
+    EXPECT_TRUE(skipped.err.contains("skipped 50 records that cannot be read:\nrecords 101 to 150: "))
+        << skipped.err.toStdString();
     EXPECT_EQ(skipped.out, QStringLiteral("migrated 100 records from %1 to %2\n").arg(old, path("new")));
     WordBase expected(WordBase::numbered(100));
     EXPECT_EQ(exported(path("new")), exported(expected.directory()));
@@ -1008,23 +1109,27 @@ TEST_F(Voctool, ImportTakesAParadoxWordTable)
     vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251, WordBase::numbered(3));
     const ToolRun import = voctool({"import", base, path("WORDS.DB")});
     ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
-    EXPECT_EQ(exported(base), QStringLiteral("1\tword1\tслово1\t[w1]\n2\tword2\tслово2\t[w2]\n3\tword3\tслово3\t[w3]\n"));
+    EXPECT_EQ(exported(base),
+              QStringLiteral("1\tword1\tслово1\t[w1]\n2\tword2\tслово2\t[w2]\n3\tword3\tслово3\t[w3]\n"));
 
     const ToolRun missing = voctool({"import", base, path("none.db")});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, QStringLiteral("voctool import: %1: no such file; nothing was imported\n").arg(path("none.db")));
+    EXPECT_EQ(missing.err,
+              QStringLiteral("voctool import: %1: no such file; nothing was imported\n").arg(path("none.db")));
 }
 
 TEST_F(Voctool, ImportRefusesAParadoxTableTextThatExportCouldNotWriteBack)
 {
     const WordBase base(WordBase::numbered(1));
-    vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251, {{1, "ok", "да", ""}, {2, "bell\a", "звонок", ""}});
+    vocab::store::testing::writeParadoxWordTable(path("WORDS.DB"), 1251,
+                                                 {{1, "ok", "да", ""}, {2, "bell\a", "звонок", ""}});
     const ToolRun run = voctool({"import", base.directory(), path("WORDS.DB")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, QStringLiteral("voctool import: %1: 1 records cannot be read (--skip-bad imports the others):\n"
-                                      "record 2: the English word holds the control character U+0007, which no word "
-                                      "holds; remove it; nothing was imported\n")
-                           .arg(path("WORDS.DB")));
+    EXPECT_EQ(run.err,
+              QStringLiteral("voctool import: %1: 1 records cannot be read (--skip-bad imports the others):\n"
+                             "record 2: the English word holds the control character U+0007, which no word "
+                             "holds; remove it; nothing was imported\n")
+                  .arg(path("WORDS.DB")));
     EXPECT_EQ(exported(base.directory()), "1\tword1\tслово1\t[w1]\n");
 
     const ToolRun skipped = voctool({"import", "--skip-bad", base.directory(), path("WORDS.DB")});
@@ -1047,9 +1152,10 @@ TEST_F(Voctool, ImportOfADamagedParadoxTableNamesTheRecordsAndTakesTheOthersOnly
 
     const ToolRun refused = voctool({"import", base, path("WORDS.DB")});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("voctool import: %1: 10 records cannot be read (--skip-bad imports "
-                                                      "the others):\nrecord 38: ")
-                                           .arg(path("WORDS.DB"))))
+    EXPECT_TRUE(
+        refused.err.startsWith(QStringLiteral("voctool import: %1: 10 records cannot be read (--skip-bad imports "
+                                              "the others):\nrecord 38: ")
+                                   .arg(path("WORDS.DB"))))
         << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains(QLatin1String("\nrecord 47: "))) << refused.err.toStdString();
     EXPECT_EQ(exported(base), QString());
@@ -1085,7 +1191,10 @@ TEST_F(Voctool, MigrateSaysWhatIsWrongWithTheOldTableInItsOwnWords)
         };
     };
     const Case cases[] = {
-        {"a word base of the kit", [&] { ASSERT_EQ(voctool({"create", old}).exitCode, 0); },
+        {"a word base of the kit",
+         [&] {
+             ASSERT_EQ(voctool({"create", old}).exitCode, 0);
+         },
          QStringLiteral("%1 is already a word table of this kit, not a Paradox table").arg(table)},
         {"a password", patched(0x5F, QByteArray::fromHex("01")),
          QStringLiteral("%1 is protected by a password: open it in Paradox and save it without one").arg(table)},
@@ -1100,7 +1209,8 @@ TEST_F(Voctool, MigrateSaysWhatIsWrongWithTheOldTableInItsOwnWords)
         const ToolRun run = voctool({"migrate", old, path("new")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("voctool migrate: ") + c.expected)) << run.err.toStdString();
-        EXPECT_FALSE(run.err.contains(QLatin1String("Could not")) || run.err.contains(QLatin1String("paradox database")))
+        EXPECT_FALSE(run.err.contains(QLatin1String("Could not"))
+                     || run.err.contains(QLatin1String("paradox database")))
             << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(path("new/enru.db")));
     }
@@ -1190,9 +1300,10 @@ TEST_F(Voctool, KvtmlImportSkipsAndCountsEntriesWithoutBothWords)
     ASSERT_EQ(voctool({"create", path("base")}).exitCode, 0);
     const ToolRun import = voctool({"import", path("base"), path("parley.kvtml")});
     ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
-    EXPECT_EQ(import.out, QStringLiteral("imported 1 records into %1\n"
-                                         "2 entries without an English and a Russian text were skipped\n")
-                              .arg(path("base")));
+    EXPECT_EQ(import.out,
+              QStringLiteral("imported 1 records into %1\n"
+                             "2 entries without an English and a Russian text were skipped\n")
+                  .arg(path("base")));
     EXPECT_EQ(exported(path("base")), QStringLiteral("0\tcat\tкот\tkæt\n"));
 
     writeFile(path("old.kvtml"), R"(<kvtml version="1.0"><e><o>cat</o></e></kvtml>)");
@@ -1208,8 +1319,9 @@ TEST_F(Voctool, AnkiExportStartsWithTheImportHeaderLines)
     WordBase base(WordBase::numbered(2));
     const ToolRun run = voctool({"export", "--format", "anki", base.directory()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("#separator:tab\n#html:false\n#columns:Npp\tEnglish\tRussian\tTranscription\n"
-                                      "1\tword1\tслово1\t[w1]\n2\tword2\tслово2\t[w2]\n"));
+    EXPECT_EQ(run.out,
+              QStringLiteral("#separator:tab\n#html:false\n#columns:Npp\tEnglish\tRussian\tTranscription\n"
+                             "1\tword1\tслово1\t[w1]\n2\tword2\tслово2\t[w2]\n"));
     const ToolRun unknown = voctool({"export", "--format", "csv", base.directory()});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains("unknown format 'csv' (text, kvtml or anki)")) << unknown.err.toStdString();

@@ -63,8 +63,8 @@ public:
     bool holdsATable() const
     {
         if (!m_server)
-            return QFileInfo::exists(QDir(m_name).filePath(QStringLiteral("enru.db"))) ||
-                   QFileInfo::exists(QDir(m_name).filePath(QStringLiteral("blum.db")));
+            return QFileInfo::exists(QDir(m_name).filePath(QStringLiteral("enru.db")))
+                || QFileInfo::exists(QDir(m_name).filePath(QStringLiteral("blum.db")));
         return vocab::store::testing::numberFromServer(
                    m_server->connectionString(),
                    QStringLiteral("SELECT (to_regclass('enru') IS NOT NULL OR to_regclass('blum') IS NOT NULL)::int"))

@@ -30,9 +30,10 @@ WordFile readParadox(const QString &fileName, BadRecords badRecords)
         throw Failure(QStringLiteral("%1: the table holds no word records").arg(fileName));
     if (bad == 0)
         return {std::move(words.records), {}};
-    return {std::move(words.records), QStringLiteral("skipped %1 records that cannot be read:\n%2")
-                                          .arg(bad)
-                                          .arg(describeBadRecords(words.badRecords))};
+    return {std::move(words.records),
+            QStringLiteral("skipped %1 records that cannot be read:\n%2")
+                .arg(bad)
+                .arg(describeBadRecords(words.badRecords))};
 }
 
 WordFile readKvtml(QIODevice &in)

@@ -65,7 +65,7 @@ void WordLineWriter::handOver()
         return;
     if (m_out.write(m_lines) != m_lines.size())
         throw vocab::Failure(QStringLiteral("cannot write: %1").arg(m_out.errorString()));
-    m_lines.resize(0);  // keeps its room
+    m_lines.resize(0); // keeps its room
 }
 
 } // namespace vocab::voctool

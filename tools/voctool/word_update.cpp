@@ -25,8 +25,8 @@ using Positions = std::vector<std::size_t>;
 
 // What one line of the list turns out to be.
 struct Outcome {
-    Positions records;  // the stored records it could be: none is an addition
-    QString ambiguity;  // why it changes nothing, when it cannot be one record alone
+    Positions records; // the stored records it could be: none is an addition
+    QString ambiguity; // why it changes nothing, when it cannot be one record alone
 };
 
 // At most a handful of them: a word that stands a hundred times needs no list of a hundred.
@@ -40,7 +40,9 @@ QString listed(const QStringList &items)
 class Planner {
 public:
     Planner(const std::vector<StoredWord> &stored, const vocab::words::ListedWords &list)
-        : m_stored(stored), m_list(list), m_outcomes(list.records.size())
+        : m_stored(stored)
+        , m_list(list)
+        , m_outcomes(list.records.size())
     {
     }
 
@@ -53,10 +55,7 @@ public:
     }
 
 private:
-    int lineOf(std::size_t position) const
-    {
-        return m_list.lines.empty() ? int(position) + 1 : m_list.lines[position];
-    }
+    int lineOf(std::size_t position) const { return m_list.lines.empty() ? int(position) + 1 : m_list.lines[position]; }
     const WordRecord &record(std::size_t position) const { return m_list.records[position]; }
     // A list without a column for Npp has numbers of our making, which match nothing.
     std::optional<std::int32_t> numberOf(std::size_t position) const
@@ -125,7 +124,7 @@ private:
             }
         }
         for (auto &[word, records] : storedCaseBlind)
-            std::sort(records.begin(), records.end());  // in the base's order, not the hash's
+            std::sort(records.begin(), records.end()); // in the base's order, not the hash's
         for (const auto &[word, lines] : listedCaseBlind) {
             const auto found = storedCaseBlind.find(word);
             if (found != storedCaseBlind.end())
@@ -139,7 +138,9 @@ private:
         for (const std::size_t line : lines) {
             if (lines.size() > 1)
                 m_outcomes[line].ambiguity = QStringLiteral("\"%1\" stands on %2 lines of the list (%3)")
-                                                 .arg(record(line).english).arg(lines.size()).arg(lineNumbers(lines));
+                                                 .arg(record(line).english)
+                                                 .arg(lines.size())
+                                                 .arg(lineNumbers(lines));
             m_outcomes[line].records = records;
         }
     }
@@ -153,9 +154,11 @@ private:
                 continue;
             if (outcome.records.size() > 1) {
                 const QString what = numberOf(i) ? QStringLiteral("Npp %1").arg(*numberOf(i))
-                                                   : QStringLiteral("\"%1\"").arg(record(i).english);
+                                                 : QStringLiteral("\"%1\"").arg(record(i).english);
                 outcome.ambiguity = QStringLiteral("%1 stands in %2 records: %3")
-                                        .arg(what).arg(outcome.records.size()).arg(storedRecords(outcome.records));
+                                        .arg(what)
+                                        .arg(outcome.records.size())
+                                        .arg(storedRecords(outcome.records));
             } else if (outcome.records.size() == 1) {
                 linesOfRecord[outcome.records.front()].push_back(i);
             }
@@ -207,7 +210,7 @@ private:
 
     const std::vector<StoredWord> &m_stored;
     const vocab::words::ListedWords &m_list;
-    std::vector<Outcome> m_outcomes;  // one for each record of the list
+    std::vector<Outcome> m_outcomes; // one for each record of the list
 };
 
 } // namespace

@@ -17,9 +17,9 @@
 namespace vocab::voctool {
 
 struct ChangedPair {
-    int line = 0;                     // the list's line (or, for a file of records, its record number)
-    vocab::store::WordRecord before;  // as stored
-    vocab::store::WordRecord after;   // as the list has it (its Npp stays)
+    int line = 0;                    // the list's line (or, for a file of records, its record number)
+    vocab::store::WordRecord before; // as stored
+    vocab::store::WordRecord after;  // as the list has it (its Npp stays)
 };
 
 struct Addition {
@@ -30,13 +30,13 @@ struct Addition {
 // A list line that changes nothing because it cannot be matched to one record alone.
 struct Ambiguity {
     int line = 0;
-    QString why;  // "stands in 2 records: Npp 1 "bank", Npp 2 "bank"", for the user to read
+    QString why; // "stands in 2 records: Npp 1 "bank", Npp 2 "bank"", for the user to read
 };
 
 struct WordUpdate {
     std::vector<vocab::store::WordChange> changes;
-    std::vector<ChangedPair> changed;  // the changes, for the user to read, in list order
-    std::vector<Addition> additions;   // lines that match no stored record, in list order
+    std::vector<ChangedPair> changed; // the changes, for the user to read, in list order
+    std::vector<Addition> additions;  // lines that match no stored record, in list order
     std::vector<Ambiguity> ambiguities;
     std::size_t unchanged = 0;
 };

@@ -27,8 +27,7 @@ void ConfigHome::writeSettings(const QByteArray &text) const
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("vocab")));
     QFile file(m_dir.filePath(QStringLiteral("vocab/vocab.ini")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        << file.fileName().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.fileName().toStdString();
     ASSERT_EQ(file.write(text), text.size()) << file.fileName().toStdString();
 }
 

@@ -30,7 +30,10 @@ private:
 
 class ConfigHome : public HomeFolder {
 public:
-    ConfigHome() : HomeFolder("XDG_CONFIG_HOME") {}
+    ConfigHome()
+        : HomeFolder("XDG_CONFIG_HOME")
+    {
+    }
 
     // Makes TEXT the whole content of the kit's settings file, vocab/vocab.ini.
     void writeSettings(const QByteArray &text) const;
@@ -38,7 +41,10 @@ public:
 
 class DataHome : public HomeFolder {
 public:
-    DataHome() : HomeFolder("XDG_DATA_HOME") {}
+    DataHome()
+        : HomeFolder("XDG_DATA_HOME")
+    {
+    }
 };
 
 } // namespace vocab::frame::testing

@@ -11,7 +11,8 @@
 namespace vocab::kit::testing {
 
 InstalledData::InstalledData()
-    : m_temporary(std::make_unique<QTemporaryDir>()), m_path(m_temporary->path())
+    : m_temporary(std::make_unique<QTemporaryDir>())
+    , m_path(m_temporary->path())
 {
     write();
 }

@@ -71,10 +71,9 @@ QByteArray compressJpeg(int width, int height, JpegKind kind, const Pattern &pat
 QByteArray makeJpeg(const JpegShape &shape)
 {
     const std::vector<JSAMPLE> pixel = pixelOf(shape);
-    return compressJpeg(shape.width, shape.height, {.progressive = shape.progressive, .cmyk = shape.cmyk},
-                        [&pixel](int, int, unsigned char *components) {
-                            std::copy(pixel.begin(), pixel.end(), components);
-                        });
+    return compressJpeg(
+        shape.width, shape.height, {.progressive = shape.progressive, .cmyk = shape.cmyk},
+        [&pixel](int, int, unsigned char *components) { std::copy(pixel.begin(), pixel.end(), components); });
 }
 
 QByteArray withFrameSize(QByteArray data, quint16 width, quint16 height)

@@ -21,8 +21,8 @@ namespace {
 constexpr int kRate = 16000;
 constexpr int kBytesPerSecond = kRate * 2;
 const QString kSinkName = QStringLiteral("vocab_null");
-const QStringList kFormat = {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                             QStringLiteral("--rate=16000"), QStringLiteral("--channels=1")};
+const QStringList kFormat = {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=16000"),
+                             QStringLiteral("--channels=1")};
 // A sample louder than this is sound: a thousandth of full scale is far below any voice.
 const QString kWhisper = QStringLiteral("0.1%");
 
@@ -83,16 +83,18 @@ std::unique_ptr<NullSink> NullSink::start(QString &why)
     sink->m_server.setProcessEnvironment(environment);
     sink->m_server.setProcessChannelMode(QProcess::MergedChannels);
     sink->m_server.setStandardOutputFile(sink->path(QStringLiteral("pulseaudio.log")));
-    sink->m_server.start(QStringLiteral("pulseaudio"),
+    sink->m_server.start(
+        QStringLiteral("pulseaudio"),
         {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-         QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"),
-         QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
-         QStringLiteral("--log-target=stderr"),
-         QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=%1 format=s16le rate=%2 channels=1").arg(kSinkName).arg(kRate),
-         QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(sink->path(QStringLiteral("pulse.sock")))});
+         QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
+         QStringLiteral("--high-priority=no"), QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
+         QStringLiteral("module-null-sink sink_name=%1 format=s16le rate=%2 channels=1").arg(kSinkName).arg(kRate),
+         QStringLiteral("-L"),
+         QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1")
+             .arg(sink->path(QStringLiteral("pulse.sock")))});
     const auto ended = [&] { return sink->m_server.state() != QProcess::Running; };
-    const bool up = sink->m_server.waitForStarted(10000)
-        && waitFor([&] { return ended() || sink->answers(); }, 20000) && !ended();
+    const bool up = sink->m_server.waitForStarted(10000) && waitFor([&] { return ended() || sink->answers(); }, 20000)
+        && !ended();
     if (!up) {
         stop(sink->m_server);
         QFile log(sink->path(QStringLiteral("pulseaudio.log")));
@@ -100,18 +102,22 @@ std::unique_ptr<NullSink> NullSink::start(QString &why)
         why = QStringLiteral("pulseaudio did not start: %1").arg(QString::fromUtf8(log.readAll().right(600)));
         return nullptr;
     }
-    QProcess *silence = sink->startClient(QStringLiteral("pacat"),
+    QProcess *silence = sink->startClient(
+        QStringLiteral("pacat"),
         QStringList{QStringLiteral("--playback"), QStringLiteral("--device=%1").arg(kSinkName)} + kFormat);
     silence->setStandardInputFile(QStringLiteral("/dev/zero"));
-    QProcess *recorder = sink->startClient(QStringLiteral("parec"),
-        QStringList{QStringLiteral("--device=%1.monitor").arg(kSinkName), QStringLiteral("--latency-msec=20")} + kFormat);
+    QProcess *recorder = sink->startClient(
+        QStringLiteral("parec"),
+        QStringList{QStringLiteral("--device=%1.monitor").arg(kSinkName), QStringLiteral("--latency-msec=20")}
+            + kFormat);
     recorder->setStandardOutputFile(sink->path(QStringLiteral("recording.raw")));
     for (QProcess *client : {silence, recorder})
         client->start();
     // With the server up, a recording that does not grow is a fault of the test's own.
     if (!silence->waitForStarted(10000) || !recorder->waitForStarted(10000) || !sink->waitUntilRecorded(0.2)) {
         sink->m_dir.setAutoRemove(false);
-        ADD_FAILURE() << "the null sink's recording does not grow; the logs stay in " << sink->m_dir.path().toStdString();
+        ADD_FAILURE() << "the null sink's recording does not grow; the logs stay in "
+                      << sink->m_dir.path().toStdString();
     }
     return sink;
 }
@@ -163,19 +169,35 @@ bool NullSink::waitUntilRecorded(double seconds) const
 
 Sound NullSink::measure(double from, double to) const
 {
-    const QStringList stretch = {QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"), QString::number(kRate),
-        QStringLiteral("-e"), QStringLiteral("signed"), QStringLiteral("-b"), QStringLiteral("16"),
-        QStringLiteral("-c"), QStringLiteral("1"), path(QStringLiteral("recording.raw")), QStringLiteral("-n"),
-        QStringLiteral("trim"), QStringLiteral("%1s").arg(qint64(from * kRate)), QStringLiteral("=%1s").arg(qint64(to * kRate))};
-    const auto whole = vocab::test_support::runProcess(QStringLiteral("sox"), stretch + QStringList{QStringLiteral("stats")});
+    const QStringList stretch = {QStringLiteral("-t"),
+                                 QStringLiteral("raw"),
+                                 QStringLiteral("-r"),
+                                 QString::number(kRate),
+                                 QStringLiteral("-e"),
+                                 QStringLiteral("signed"),
+                                 QStringLiteral("-b"),
+                                 QStringLiteral("16"),
+                                 QStringLiteral("-c"),
+                                 QStringLiteral("1"),
+                                 path(QStringLiteral("recording.raw")),
+                                 QStringLiteral("-n"),
+                                 QStringLiteral("trim"),
+                                 QStringLiteral("%1s").arg(qint64(from * kRate)),
+                                 QStringLiteral("=%1s").arg(qint64(to * kRate))};
+    const auto whole = vocab::test_support::runProcess(QStringLiteral("sox"),
+                                                       stretch + QStringList{QStringLiteral("stats")});
     // The sound within it: the stretch cut to its first and last samples above a whisper.
-    const auto sound = vocab::test_support::runProcess(QStringLiteral("sox"), stretch + QStringList{
-        QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("1s"), kWhisper, QStringLiteral("reverse"),
-        QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("1s"), kWhisper, QStringLiteral("stats")});
+    const auto sound = vocab::test_support::runProcess(
+        QStringLiteral("sox"),
+        stretch
+            + QStringList{QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("1s"), kWhisper,
+                          QStringLiteral("reverse"), QStringLiteral("silence"), QStringLiteral("1"),
+                          QStringLiteral("1s"), kWhisper, QStringLiteral("stats")});
     for (const auto *run : {&whole, &sound})
         EXPECT_EQ(run->exitCode, 0) << "sox: " << run->err.toStdString();
-    return {std::max(statistic(whole.err, QStringLiteral("Max level")), -statistic(whole.err, QStringLiteral("Min level"))),
-            statistic(sound.err, QStringLiteral("Length s"))};
+    return {
+        std::max(statistic(whole.err, QStringLiteral("Max level")), -statistic(whole.err, QStringLiteral("Min level"))),
+        statistic(sound.err, QStringLiteral("Length s"))};
 }
 
 } // namespace vocab::speech::testing

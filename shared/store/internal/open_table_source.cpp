@@ -14,7 +14,7 @@ namespace {
 // What a database name stands for: a directory, or a server database.
 struct Connected {
     QString directory;
-    std::shared_ptr<pg::ServerBase> server;  // set for a server database
+    std::shared_ptr<pg::ServerBase> server; // set for a server database
 };
 
 // A database name is connected for a purpose at its first open for that purpose and stays

@@ -23,7 +23,7 @@ namespace {
 
 struct LockByte {
     bool belowZero;
-    std::int64_t offset;  // >= 0
+    std::int64_t offset; // >= 0
 };
 
 LockByte lockByte(std::int64_t rowid)
@@ -55,7 +55,7 @@ void closeHandle(std::intptr_t handle)
 
 bool setLock(std::intptr_t handle, std::int64_t offset, bool take)
 {
-    OVERLAPPED at {};
+    OVERLAPPED at{};
     at.Offset = DWORD(offset & 0xFFFFFFFF);
     at.OffsetHigh = DWORD(offset >> 32);
     const auto h = reinterpret_cast<HANDLE>(handle);
@@ -66,7 +66,7 @@ bool setLock(std::intptr_t handle, std::int64_t offset, bool take)
 
 bool setWholeLock(std::intptr_t handle, bool take)
 {
-    OVERLAPPED at {};
+    OVERLAPPED at{};
     const auto h = reinterpret_cast<HANDLE>(handle);
     if (!take)
         return UnlockFileEx(h, 0, MAXDWORD, MAXDWORD, &at) != 0;
@@ -76,7 +76,7 @@ bool setWholeLock(std::intptr_t handle, bool take)
 bool empty(std::intptr_t handle)
 {
     const auto h = reinterpret_cast<HANDLE>(handle);
-    LARGE_INTEGER start {};
+    LARGE_INTEGER start{};
     return SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && SetEndOfFile(h);
 }
 
@@ -112,7 +112,8 @@ std::intptr_t openHandle(const QString &path, const QString &tableFile)
     }
     if (fd < 0 && errno == ELOOP)
         throw Failure(QStringLiteral("Cannot open the lock file %1: it is a symbolic link (remove it: the programs "
-                                     "make the lock file again)").arg(path));
+                                     "make the lock file again)")
+                          .arg(path));
     const bool aFolder = fd < 0 && errno == EISDIR;
     if (fd < 0 && !aFolder)
         throw Failure(QStringLiteral("Cannot %1 the lock file %2: %3")
@@ -122,7 +123,8 @@ std::intptr_t openHandle(const QString &path, const QString &tableFile)
         if (fd >= 0)
             ::close(fd);
         throw Failure(QStringLiteral("Cannot open the lock file %1: it is not a regular file (remove it: the "
-                                     "programs make the lock file again)").arg(path));
+                                     "programs make the lock file again)")
+                          .arg(path));
     }
     return fd;
 }

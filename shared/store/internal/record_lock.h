@@ -53,7 +53,7 @@ private:
     SideFile &openSideFile(bool belowZero);
 
     QString m_tableFile;
-    SideFile m_sideFiles[2];  // [0]: rowids from 0 up; [1]: rowids below 0
+    SideFile m_sideFiles[2]; // [0]: rowids from 0 up; [1]: rowids below 0
     std::optional<std::int64_t> m_rowid;
     bool m_everyRecord = false;
 };

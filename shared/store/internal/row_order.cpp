@@ -94,8 +94,9 @@ std::vector<Row> RowOrder::run(std::int64_t first, int count) const
     return rows;
 }
 
-std::optional<Row> firstWithDigits(const QString &prefix,
-                                   const std::function<std::optional<Row>(std::int64_t low, std::int64_t high)> &firstIn)
+std::optional<Row>
+firstWithDigits(const QString &prefix,
+                const std::function<std::optional<Row>(std::int64_t low, std::int64_t high)> &firstIn)
 {
     // Numbers whose digits begin with P lie in [P, P+1), [10P, 10P+10), [100P, 100P+100)...;
     // each range lies above the one before, so the first range that holds a row holds the first.
@@ -107,7 +108,7 @@ std::optional<Row> firstWithDigits(const QString &prefix,
     const std::int64_t start = prefix.toLongLong();
     // Past this the next range would not fit in 64 bits (the width never exceeds the start).
     constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 20;
-    for (std::int64_t low = start, width = 1; ; low *= 10, width *= 10) {
+    for (std::int64_t low = start, width = 1;; low *= 10, width *= 10) {
         if (auto row = firstIn(low, low + width))
             return row;
         if (low == 0 || low > kLimit)

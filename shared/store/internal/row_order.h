@@ -47,9 +47,8 @@ public:
     // fields COLUMNS (indexes into a row's values), found without walking this order, when at
     // most MOST rows hold it. None when more do, or where the database has no faster way than
     // a walk in this order (run() then serves, a piece at a time).
-    virtual std::optional<std::vector<std::int64_t>> positionsHolding(const WordSearch &search,
-                                                                      const std::vector<size_t> &columns,
-                                                                      std::size_t most) const;
+    virtual std::optional<std::vector<std::int64_t>>
+    positionsHolding(const WordSearch &search, const std::vector<size_t> &columns, std::size_t most) const;
     // Forgets rows read and counted before: the store has changed.
     virtual void forget() const;
 
@@ -65,12 +64,13 @@ protected:
     void remember(std::int64_t position, const Row &row) const;
 
 private:
-    mutable std::map<std::int64_t, Row> m_anchors;  // rows read lately, by position
+    mutable std::map<std::int64_t, Row> m_anchors; // rows read lately, by position
 };
 
 // The first row whose number key's decimal digits begin with PREFIX, asking FIRST_IN for the
 // first row with a key in [low, high). Nothing for a prefix that is not a number's beginning.
-std::optional<Row> firstWithDigits(const QString &prefix,
-                                   const std::function<std::optional<Row>(std::int64_t low, std::int64_t high)> &firstIn);
+std::optional<Row>
+firstWithDigits(const QString &prefix,
+                const std::function<std::optional<Row>(std::int64_t low, std::int64_t high)> &firstIn);
 
 } // namespace vocab::store

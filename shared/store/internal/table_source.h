@@ -30,9 +30,9 @@ QStringList quotedFieldNames(const std::vector<Field> &fields);
 // What a table's schema says as read through one connection to its store, by whichever kind
 // of database holds it; empty until it is read.
 struct TableSchema {
-    QString sqlName;  // quoted, ready for SQL
+    QString sqlName; // quoted, ready for SQL
     std::vector<Field> fields;
-    std::map<QString, int> indexKeys;  // case-folded index name -> field it orders by (-1: none)
+    std::map<QString, int> indexKeys; // case-folded index name -> field it orders by (-1: none)
 };
 
 // The lock that keeps other writers off a record while it is being changed. The lock goes

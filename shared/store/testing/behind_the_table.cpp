@@ -18,8 +18,7 @@ void runOnTableFile(const QString &file, const QString &statement, const QVarian
     sql::Statement run(db, statement);
     for (int i = 0; i < values.size(); ++i)
         run.bind(i + 1, values[i]);
-    while (run.step()) {
-    }
+    while (run.step()) {}
 }
 
 void runOnTableFileInEarlierOrder(const QString &file, const QString &statements)

@@ -92,9 +92,9 @@ void writeParadoxWordTable(const QString &path, int codePage, const std::vector<
         rows.push_back({record.npp ? QVariant(*record.npp) : QVariant(), text(record.english), text(record.russian),
                         text(record.transcription)});
     }
-    writeParadoxTable(path,
-                      {{"Npp", pxfLong, 4}, {"Eword", pxfAlpha, 255}, {"Rword", pxfAlpha, 100}, {"Trans", pxfAlpha, 100}},
-                      codePage, rows);
+    writeParadoxTable(
+        path, {{"Npp", pxfLong, 4}, {"Eword", pxfAlpha, 255}, {"Rword", pxfAlpha, 100}, {"Trans", pxfAlpha, 100}},
+        codePage, rows);
 }
 
 void writeParadoxOptionTable(const QString &path, const std::optional<QString> &bl)

@@ -20,8 +20,7 @@ int main(int argc, char **argv)
         vocab::store::pg::ServerRecordLock lock(connection, QString::fromUtf8(argv[2]));
         lock.lock(std::stoll(argv[3]));
         std::cout << "locked" << std::endl;
-        for (std::string line; std::getline(std::cin, line);) {
-        }
+        for (std::string line; std::getline(std::cin, line);) {}
     } catch (const vocab::Failure &failure) {
         std::fprintf(stderr, "%s\n", failure.message().toUtf8().constData());
         return 1;

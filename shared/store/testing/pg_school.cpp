@@ -44,9 +44,8 @@ QString encoded(const QString &text)
 } // namespace
 
 School::School(Replication replication)
-    : m_stateFile(QDir::temp().filePath(QStringLiteral("vocab-school-%1-%2.state")
-                                            .arg(QCoreApplication::applicationPid())
-                                            .arg(quintptr(this))))
+    : m_stateFile(QDir::temp().filePath(
+        QStringLiteral("vocab-school-%1-%2.state").arg(QCoreApplication::applicationPid()).arg(quintptr(this))))
 {
     QStringList arguments{QStringLiteral("start"), m_stateFile};
     if (replication == Replication::Synchronous)
@@ -147,11 +146,12 @@ int settledSessionCount(const QString &server, const QString &applicationName, i
     const pg::Connection connection(server);
     const QDeadlineTimer deadline(10000);
     for (;;) {
-        const int count = int(connection
-                                  .exec(QStringLiteral("Cannot count the sessions"),
-                                        QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name = $1"),
-                                        {applicationName})
-                                  .integer(0, 0));
+        const int count = int(
+            connection
+                .exec(QStringLiteral("Cannot count the sessions"),
+                      QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name = $1"),
+                      {applicationName})
+                .integer(0, 0));
         if (count == expected || deadline.hasExpired())
             return count;
         QThread::msleep(10);

@@ -11,8 +11,8 @@
 namespace vocab::store::testing {
 
 enum class Replication {
-    Asynchronous,  // the primary answers a commit before the replica has it, PostgreSQL's default
-    Synchronous,   // the primary answers a commit once the replica has flushed it
+    Asynchronous, // the primary answers a commit before the replica has it, PostgreSQL's default
+    Synchronous,  // the primary answers a commit once the replica has flushed it
 };
 
 // The pools' sizes come from VOCAB_SCHOOL_POOL_SIZE (server connections per pool, default 20)

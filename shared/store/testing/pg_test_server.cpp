@@ -94,9 +94,8 @@ QString ServerDatabase::adminConnectionString()
 }
 
 OwnServer::OwnServer()
-    : m_stateFile(QDir::temp().filePath(QStringLiteral("vocab-own-pg-%1-%2.state")
-                                            .arg(QCoreApplication::applicationPid())
-                                            .arg(quintptr(this))))
+    : m_stateFile(QDir::temp().filePath(
+        QStringLiteral("vocab-own-pg-%1-%2.state").arg(QCoreApplication::applicationPid()).arg(quintptr(this))))
 {
     run("start");
     QFile file(m_stateFile);

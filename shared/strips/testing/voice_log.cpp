@@ -8,7 +8,10 @@ namespace {
 
 class LoggedVoice : public WordVoice {
 public:
-    explicit LoggedVoice(VoiceLog &log) : m_log(log) {}
+    explicit LoggedVoice(VoiceLog &log)
+        : m_log(log)
+    {
+    }
     void say(const QString &word) override { m_log.said.append(word); }
     void stop() override { ++m_log.stops; }
 

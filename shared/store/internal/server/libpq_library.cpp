@@ -33,8 +33,9 @@ void resolve(QLibrary &library, const QString &fileName, const char *name, Funct
     // to any other and back without a warning; the member's type is libpq-fe.h's own.
     function = reinterpret_cast<Function>(library.resolve(name));
     if (!function)
-        failToLoad(fileName, QStringLiteral("%1 has no function %2: it is not libpq, or a libpq too old")
-                                 .arg(fileName, QLatin1String(name)));
+        failToLoad(fileName,
+                   QStringLiteral("%1 has no function %2: it is not libpq, or a libpq too old")
+                       .arg(fileName, QLatin1String(name)));
 }
 
 } // namespace

@@ -10,12 +10,31 @@
 
 namespace vocab::store::pg {
 
-// Every libpq function the store calls; the list and the members below stay one list.
-#define VOCAB_LIBPQ_FUNCTIONS(X)                                                                    \
-    X(PQbackendPID) X(PQclear) X(PQcmdTuples) X(PQconnectdbParams) X(PQconninfoFree)                \
-    X(PQconninfoParse) X(PQconsumeInput) X(PQerrorMessage) X(PQexecParams) X(PQfinish)              \
-    X(PQfreemem) X(PQgetisnull) X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQntuples)              \
-    X(PQresultErrorField) X(PQresultStatus) X(PQsocket) X(PQstatus)
+// Every libpq function the store calls; the list and the members below stay one list. One
+// function a line, which clang-format would run together:
+// clang-format off
+#define VOCAB_LIBPQ_FUNCTIONS(X) \
+    X(PQbackendPID) \
+    X(PQclear) \
+    X(PQcmdTuples) \
+    X(PQconnectdbParams) \
+    X(PQconninfoFree) \
+    X(PQconninfoParse) \
+    X(PQconsumeInput) \
+    X(PQerrorMessage) \
+    X(PQexecParams) \
+    X(PQfinish) \
+    X(PQfreemem) \
+    X(PQgetisnull) \
+    X(PQgetlength) \
+    X(PQgetvalue) \
+    X(PQnfields) \
+    X(PQntuples) \
+    X(PQresultErrorField) \
+    X(PQresultStatus) \
+    X(PQsocket) \
+    X(PQstatus)
+// clang-format on
 
 // The functions, named as libpq names them, so that a call reads as libpq's own:
 // libpq().PQclear(result).

@@ -12,7 +12,7 @@ TEST(LibpqLibrary, AMissingLibraryOrOneThatIsNotLibpqFailsSayingWhatToDo)
 {
     const struct {
         const char *fileName;
-        const char *reason;  // how the message goes on after what to do
+        const char *reason; // how the message goes on after what to do
     } cases[] = {
         {"libpq-not-installed.so.5", "Cannot load library libpq-not-installed.so.5: "},
         // SQLite's library is on every machine that builds the kit, and has none of libpq's functions.
@@ -21,10 +21,11 @@ TEST(LibpqLibrary, AMissingLibraryOrOneThatIsNotLibpqFailsSayingWhatToDo)
     for (const auto &c : cases) {
         const QString fileName = QString::fromLatin1(c.fileName);
         const QString message = failureOf([&] { loadLibpq(fileName); });
-        EXPECT_TRUE(message.startsWith(QStringLiteral(
-            "A server database needs PostgreSQL's client library %1: install the package libpq5 (sudo apt install "
-            "libpq5), then open the database again; directory databases work without it. %2")
-                                           .arg(fileName, QLatin1String(c.reason))))
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral(
+                "A server database needs PostgreSQL's client library %1: install the package libpq5 (sudo apt install "
+                "libpq5), then open the database again; directory databases work without it. %2")
+                .arg(fileName, QLatin1String(c.reason))))
             << message.toStdString();
     }
 }

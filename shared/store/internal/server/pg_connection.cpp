@@ -57,7 +57,10 @@ QString cleaned(const char *message)
 
 } // namespace
 
-Result::Result(Result &&other) noexcept : m_result(std::exchange(other.m_result, nullptr)) {}
+Result::Result(Result &&other) noexcept
+    : m_result(std::exchange(other.m_result, nullptr))
+{
+}
 
 Result &Result::operator=(Result &&other) noexcept
 {
@@ -161,8 +164,8 @@ Result Connection::exec(const QString &what, const QString &sql, const QVariantL
         values.push_back(param.isValid() ? texts.back().constData() : nullptr);
     }
     // PQexecParams takes exactly one statement, so no caller can chain a second one.
-    Result result(libpq().PQexecParams(m_conn, sql.toUtf8().constData(), int(values.size()), nullptr,
-                                       values.data(), nullptr, nullptr, 0));
+    Result result(libpq().PQexecParams(m_conn, sql.toUtf8().constData(), int(values.size()), nullptr, values.data(),
+                                       nullptr, nullptr, 0));
     const auto status = libpq().PQresultStatus(result.m_result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         m_lost = m_lost || lostBy(result.m_result);

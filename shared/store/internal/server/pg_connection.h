@@ -25,7 +25,10 @@ namespace vocab::store::pg {
 class ServerFailure : public Failure {
 public:
     ServerFailure(const QString &message, QString sqlState)
-        : Failure(message), m_sqlState(std::move(sqlState)) {}
+        : Failure(message)
+        , m_sqlState(std::move(sqlState))
+    {
+    }
     const QString &sqlState() const { return m_sqlState; }
 
 private:
@@ -43,7 +46,10 @@ public:
 // QVariant.
 class Result {
 public:
-    explicit Result(pg_result *result) : m_result(result) {}
+    explicit Result(pg_result *result)
+        : m_result(result)
+    {
+    }
     Result(Result &&other) noexcept;
     Result &operator=(Result &&other) noexcept;
     Result(const Result &) = delete;
@@ -55,8 +61,8 @@ public:
     bool isNull(int row, int column) const;
     // REQUIRES: row < rowCount(), column < columnCount().
     QVariant value(int row, int column) const;
-    QString text(int row, int column) const;  // NULL gives an empty text
-    std::int64_t integer(int row, int column) const;  // NULL gives 0
+    QString text(int row, int column) const;         // NULL gives an empty text
+    std::int64_t integer(int row, int column) const; // NULL gives 0
     bool boolean(int row, int column) const;
     // Rows a command changed ("UPDATE 3" gives 3).
     std::int64_t affectedRows() const;

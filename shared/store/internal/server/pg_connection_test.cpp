@@ -25,7 +25,8 @@ TEST_F(PgConnection, ParametersTravelAsValuesNeverAsSql)
     for (const QVariantList &row : rows)
         connection.exec(QStringLiteral("insert"), QStringLiteral("INSERT INTO t VALUES ($1, $2)"), row);
 
-    const auto result = connection.exec(QStringLiteral("read"), QStringLiteral("SELECT a, b FROM t ORDER BY b NULLS LAST"));
+    const auto result = connection.exec(QStringLiteral("read"),
+                                        QStringLiteral("SELECT a, b FROM t ORDER BY b NULLS LAST"));
     ASSERT_EQ(result.rowCount(), 3);
     EXPECT_EQ(result.value(0, 0), QVariant()) << "a NULL reads as an invalid value";
     EXPECT_EQ(result.integer(0, 1), -7);
@@ -44,8 +45,9 @@ TEST_F(PgConnection, FailuresSayWhatWasBeingDoneAndCarryTheServersCode)
         EXPECT_EQ(failure.message(), QStringLiteral("Cannot read the word table: relation \"enru\" does not exist"));
         EXPECT_EQ(failure.sqlState(), QStringLiteral("42P01"));
     }
-    EXPECT_TRUE(failureOf([&] { connection.exec(QStringLiteral("Two at once"), QStringLiteral("SELECT 1; SELECT 2")); })
-                    .startsWith(u"Two at once: cannot insert multiple commands"))
+    EXPECT_TRUE(failureOf([&] {
+                    connection.exec(QStringLiteral("Two at once"), QStringLiteral("SELECT 1; SELECT 2"));
+                }).startsWith(u"Two at once: cannot insert multiple commands"))
         << "a second statement cannot ride along";
     EXPECT_TRUE(connection.isAlive()) << "a refused statement leaves the session usable";
 }
@@ -65,7 +67,8 @@ TEST_F(PgConnection, ALostSessionFailsItsNextStatementAndSaysSo)
                                   {victim.backendPid()});
     ASSERT_TRUE(ended.boolean(0, 0));
     EXPECT_FALSE(victim.isAlive()) << "found before a statement is sent";
-    const QString message = failureOf([&] { victim.exec(QStringLiteral("Cannot read the word table"), QStringLiteral("SELECT 1")); });
+    const QString message = failureOf(
+        [&] { victim.exec(QStringLiteral("Cannot read the word table"), QStringLiteral("SELECT 1")); });
     EXPECT_TRUE(message.startsWith(u"Cannot read the word table: ")) << message.toStdString();
     EXPECT_FALSE(victim.isAlive());
 }
@@ -76,7 +79,8 @@ TEST_F(PgConnection, ALostSessionsMessageSaysEachReasonOnce)
 {
     const Connection victim(database().connectionString());
     const Connection other(database().connectionString());
-    other.exec(QStringLiteral("terminate"), QStringLiteral("SELECT pg_terminate_backend($1, 10000)"), {victim.backendPid()});
+    other.exec(QStringLiteral("terminate"), QStringLiteral("SELECT pg_terminate_backend($1, 10000)"),
+               {victim.backendPid()});
     try {
         victim.exec(QStringLiteral("Cannot read the word table"), QStringLiteral("SELECT 1"));
         FAIL() << "no failure";

@@ -77,12 +77,13 @@ std::optional<QString> serverConnectionOf(const QString &aliasValue)
     if (!value)
         return std::nullopt;
     char *error = nullptr;
-    std::unique_ptr<PQconninfoOption, OptionsFree> options(libpq().PQconninfoParse(value->toUtf8().constData(), &error));
+    std::unique_ptr<PQconninfoOption, OptionsFree> options(
+        libpq().PQconninfoParse(value->toUtf8().constData(), &error));
     if (!options) {
         const QString reason = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("out of memory");
         libpq().PQfreemem(error);
-        throw Failure(QStringLiteral("The alias names a server database libpq cannot read: %1")
-                          .arg(withPasswordsMasked(reason)));
+        throw Failure(
+            QStringLiteral("The alias names a server database libpq cannot read: %1").arg(withPasswordsMasked(reason)));
     }
     for (const PQconninfoOption *option = options.get(); option->keyword; ++option) {
         if (qstrcmp(option->keyword, "password") == 0 && option->val && *option->val)
@@ -93,7 +94,8 @@ std::optional<QString> serverConnectionOf(const QString &aliasValue)
 
 bool namesSeveralServers(const QString &connection)
 {
-    std::unique_ptr<PQconninfoOption, OptionsFree> options(libpq().PQconninfoParse(connection.toUtf8().constData(), nullptr));
+    std::unique_ptr<PQconninfoOption, OptionsFree> options(
+        libpq().PQconninfoParse(connection.toUtf8().constData(), nullptr));
     if (!options)
         return false;
     for (const PQconninfoOption *option = options.get(); option->keyword; ++option) {

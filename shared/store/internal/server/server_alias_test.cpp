@@ -21,18 +21,18 @@ TEST(ServerAlias, ValuesThatNameAServerOrADirectory)
 {
     const struct {
         const char *value;
-        const char *connection;  // nullptr: a directory
+        const char *connection; // nullptr: a directory
     } cases[] = {
         {"postgresql://school.example/words", "postgresql://school.example/words"},
         {"postgresql:///?service=classroom", "postgresql:///?service=classroom"},
         {"postgres://teacher@school.example:5433/words?sslmode=require",
          "postgres://teacher@school.example:5433/words?sslmode=require"},
         {"  postgresql://host/db\n", "postgresql://host/db"},
-        {"postgresql://teacher:@host/db", "postgresql://teacher:@host/db"},  // an empty password is none
+        {"postgresql://teacher:@host/db", "postgresql://teacher:@host/db"}, // an empty password is none
         {"/srv/words", nullptr},
         {"C:\\Words", nullptr},
         {"words", nullptr},
-        {"POSTGRESQL://host/db", "postgresql://host/db"},  // handed on as libpq spells it
+        {"POSTGRESQL://host/db", "postgresql://host/db"}, // handed on as libpq spells it
         {"Postgres://host/db", "postgres://host/db"},
         {"postgresql://h1,h2:5433/db", "postgresql://h1,h2:5433/db"},
         {"host=school dbname=words", "host=school dbname=words"},
@@ -53,9 +53,9 @@ TEST(ServerAlias, ValuesThatNameAServerOrADirectory)
 TEST(ServerAlias, APasswordInTheAliasIsRefusedWithoutShowingIt)
 {
     for (const char *value : {"postgresql://teacher:s3cret@host/db", "postgresql://host/db?password=s3cret",
-                              "postgresql:///?service=classroom&password=s3cret",
-                              "POSTGRESQL://teacher:s3cret@host/db", "postgresql://teacher:s3cret@h1,h2/db",
-                              "host=localhost dbname=x password=s3cret", "host=localhost PASSWORD = 's3cret'",
+                              "postgresql:///?service=classroom&password=s3cret", "POSTGRESQL://teacher:s3cret@host/db",
+                              "postgresql://teacher:s3cret@h1,h2/db", "host=localhost dbname=x password=s3cret",
+                              "host=localhost PASSWORD = 's3cret'",
                               // libpq's messages about these would quote parts of them
                               "host=localhost password=s3 cret", "password='s3cret",
                               // libpq's own messages about these would quote the password
@@ -68,10 +68,11 @@ TEST(ServerAlias, APasswordInTheAliasIsRefusedWithoutShowingIt)
 
 TEST(ServerAlias, AUriLibpqCannotReadIsRefusedWithItsReason)
 {
-    for (const char *value : {"postgresql://host/db?nosuchoption=1", "postgresql://[::1/db", "host=school nosuch=1",
-                              "host='school"}) {
+    for (const char *value :
+         {"postgresql://host/db?nosuchoption=1", "postgresql://[::1/db", "host=school nosuch=1", "host='school"}) {
         const QString message = failureOf([&] { serverConnectionOf(QString::fromUtf8(value)); });
-        EXPECT_TRUE(message.startsWith(u"The alias names a server database libpq cannot read: ")) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(u"The alias names a server database libpq cannot read: "))
+            << message.toStdString();
     }
 }
 
@@ -86,8 +87,9 @@ TEST(ServerAlias, AliasFileValuesAreReadWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("aliases.ini"));
-    writeFile(path, "[aliases]\nhosts = postgresql://h1,h2/db\nsent = host=localhost dbname=x password=S3cret\n"
-                    "upper = POSTGRESQL://teacher:S3cret@school/words\n");
+    writeFile(path,
+              "[aliases]\nhosts = postgresql://h1,h2/db\nsent = host=localhost dbname=x password=S3cret\n"
+              "upper = POSTGRESQL://teacher:S3cret@school/words\n");
     qputenv("VOCAB_ALIASES", path.toUtf8());
     EXPECT_TRUE(isServerDatabase(QStringLiteral("hosts")));
     for (const char *alias : {"sent", "upper"}) {
@@ -104,16 +106,17 @@ TEST(ServerAlias, AServerValueIsTheTextOfItsLine)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("aliases.ini"));
-    writeFile(path, "[aliases]\n"
-                    "uri = postgresql://primary,replica/vocab\n"
-                    "keywords = host=primary,replica port=5432,6432 dbname=vocab\n"
-                    "quoted = host=a,\"b dbname=other\"\n"
-                    "spaced = host=a, b dbname=vocab\n"
-                    "semicolon = host=a options='-c a=1;b'\n"
-                    "folder = /srv/a,b\n"
-                    "quotedfolder = \"/srv/my words\"\n"
-                    "[reading]\n"
-                    "uri = postgresql://replica/vocab\n");
+    writeFile(path,
+              "[aliases]\n"
+              "uri = postgresql://primary,replica/vocab\n"
+              "keywords = host=primary,replica port=5432,6432 dbname=vocab\n"
+              "quoted = host=a,\"b dbname=other\"\n"
+              "spaced = host=a, b dbname=vocab\n"
+              "semicolon = host=a options='-c a=1;b'\n"
+              "folder = /srv/a,b\n"
+              "quotedfolder = \"/srv/my words\"\n"
+              "[reading]\n"
+              "uri = postgresql://replica/vocab\n");
     const struct {
         const char *alias;
         const char *value;
@@ -121,7 +124,7 @@ TEST(ServerAlias, AServerValueIsTheTextOfItsLine)
         {"uri", "postgresql://primary,replica/vocab"},
         {"URI", "postgresql://primary,replica/vocab"},
         {"keywords", "host=primary,replica port=5432,6432 dbname=vocab"},
-        {"quoted", "host=a,\"b dbname=other\""},  // never host=a,b with a dbname of its own
+        {"quoted", "host=a,\"b dbname=other\""}, // never host=a,b with a dbname of its own
         {"spaced", "host=a, b dbname=vocab"},
         {"semicolon", "host=a options='-c a=1;b'"},
         {"folder", "/srv/a,b"},

@@ -17,16 +17,18 @@ namespace vocab::store::pg {
 // What is known of one server table, read once per connection: its schema and what only a
 // server is asked.
 struct ServerTableSchema : TableSchema {
-    std::optional<bool> mayChange;     // whether the role may change it, asked once per connection
-    bool drawBuckets = false;          // the word table's draw counts are there to read
+    std::optional<bool> mayChange; // whether the role may change it, asked once per connection
+    bool drawBuckets = false;      // the word table's draw counts are there to read
 };
 
 // One connection and the caches that hold as long as it does.
 struct ServerConnection {
     ServerConnection(const QString &connectionString, const QByteArray &targetSessionAttrs)
-        : link(connectionString, targetSessionAttrs) {}
+        : link(connectionString, targetSessionAttrs)
+    {
+    }
     Connection link;
-    std::map<QString, ServerTableSchema> tables;  // case-folded table name -> schema
+    std::map<QString, ServerTableSchema> tables; // case-folded table name -> schema
 };
 
 class ServerBase {
@@ -85,7 +87,7 @@ public:
     Result write(const QString &what, const QString &sql, const QVariantList &params = {});
 
 private:
-    ServerBase &m_base;  // the session's, which lasts as long as the program
+    ServerBase &m_base; // the session's, which lasts as long as the program
     std::shared_ptr<ServerConnection> m_opened;
     std::shared_ptr<ServerConnection> m_current;
 };

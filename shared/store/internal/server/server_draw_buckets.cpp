@@ -19,7 +19,8 @@ QString kindOf(const QString &row)
 
 QString slotOf(const QString &row)
 {
-    return QStringLiteral("CASE WHEN %1.\"Npp\" IS NULL THEN %1.id::bigint >> 10 ELSE %1.\"Npp\"::bigint >> 10 END").arg(row);
+    return QStringLiteral("CASE WHEN %1.\"Npp\" IS NULL THEN %1.id::bigint >> 10 ELSE %1.\"Npp\"::bigint >> 10 END")
+        .arg(row);
 }
 
 // The trigger function's body. Bucket rows are changed in the order of their keys, so that two
@@ -37,13 +38,15 @@ QString countingBody()
                " IF TG_OP <> 'DELETE' THEN new_kind := %3; new_slot := %4; END IF;"
                " IF TG_OP = 'UPDATE' AND old_kind = new_kind AND old_slot = new_slot THEN RETURN NULL; END IF;"
                " IF TG_OP <> 'UPDATE' THEN"
-               " UPDATE enru_draw SET rows = rows + CASE WHEN TG_OP = 'INSERT' THEN 1 ELSE -1 END WHERE kind = -1 AND slot = 0;"
+               " UPDATE enru_draw SET rows = rows + CASE WHEN TG_OP = 'INSERT' THEN 1 ELSE -1 END WHERE kind = -1 AND "
+               "slot = 0;"
                " END IF;"
                " IF TG_OP = 'DELETE' OR (TG_OP = 'UPDATE' AND (old_kind, old_slot) < (new_kind, new_slot)) THEN"
                " UPDATE enru_draw SET rows = rows - 1 WHERE kind = old_kind AND slot = old_slot;"
                " END IF;"
                " IF TG_OP <> 'DELETE' THEN"
-               " INSERT INTO enru_draw AS d VALUES (new_kind, new_slot, 1) ON CONFLICT (kind, slot) DO UPDATE SET rows = d.rows + 1;"
+               " INSERT INTO enru_draw AS d VALUES (new_kind, new_slot, 1) ON CONFLICT (kind, slot) DO UPDATE SET rows "
+               "= d.rows + 1;"
                " END IF;"
                " IF TG_OP = 'UPDATE' AND (old_kind, old_slot) > (new_kind, new_slot) THEN"
                " UPDATE enru_draw SET rows = rows - 1 WHERE kind = old_kind AND slot = old_slot;"
@@ -70,31 +73,38 @@ void buildServerDrawBuckets(const Connection &connection)
     // Writers wait while the counts are taken, so that none is missed.
     connection.exec(kBuild, QStringLiteral("LOCK TABLE enru IN SHARE MODE"));
     connection.exec(kBuild, QStringLiteral("DROP TABLE IF EXISTS enru_draw"));
-    connection.exec(kBuild, QStringLiteral("CREATE TABLE enru_draw (kind integer NOT NULL, slot bigint NOT NULL,"
-                                           " rows bigint NOT NULL, PRIMARY KEY (kind, slot))"));
-    connection.exec(kBuild, QStringLiteral("INSERT INTO enru_draw SELECT %1, %2, count(*) FROM enru GROUP BY 1, 2")
-                                .arg(kindOf(QStringLiteral("enru")), slotOf(QStringLiteral("enru"))));
+    connection.exec(kBuild,
+                    QStringLiteral("CREATE TABLE enru_draw (kind integer NOT NULL, slot bigint NOT NULL,"
+                                   " rows bigint NOT NULL, PRIMARY KEY (kind, slot))"));
+    connection.exec(kBuild,
+                    QStringLiteral("INSERT INTO enru_draw SELECT %1, %2, count(*) FROM enru GROUP BY 1, 2")
+                        .arg(kindOf(QStringLiteral("enru")), slotOf(QStringLiteral("enru"))));
     connection.exec(kBuild, QStringLiteral("INSERT INTO enru_draw VALUES (-1, 0, (SELECT count(*) FROM enru))"));
     // A new table has no statistics until the server's autovacuum gets round to it; planned
     // without them, every tick's sum over the buckets takes the server half as long again.
     connection.exec(kBuild, QStringLiteral("ANALYZE enru_draw"));
     // SECURITY DEFINER: a role that may change enru keeps the counts without a right of its own
     // on them; its search path is fixed, so that nobody's objects stand in for the kit's.
-    connection.exec(kBuild, QStringLiteral("CREATE OR REPLACE FUNCTION vocab_draw_count() RETURNS trigger LANGUAGE plpgsql"
-                                           " SECURITY DEFINER SET search_path FROM CURRENT AS $count$%1$count$")
-                                .arg(countingBody()));
-    connection.exec(kBuild, QStringLiteral("CREATE TRIGGER enru_draw_count AFTER INSERT OR UPDATE OR DELETE ON enru"
-                                           " FOR EACH ROW EXECUTE FUNCTION vocab_draw_count()"));
-    connection.exec(kBuild, QStringLiteral("CREATE TRIGGER enru_draw_truncate AFTER TRUNCATE ON enru"
-                                           " FOR EACH STATEMENT EXECUTE FUNCTION vocab_draw_count()"));
+    connection.exec(kBuild,
+                    QStringLiteral("CREATE OR REPLACE FUNCTION vocab_draw_count() RETURNS trigger LANGUAGE plpgsql"
+                                   " SECURITY DEFINER SET search_path FROM CURRENT AS $count$%1$count$")
+                        .arg(countingBody()));
+    connection.exec(kBuild,
+                    QStringLiteral("CREATE TRIGGER enru_draw_count AFTER INSERT OR UPDATE OR DELETE ON enru"
+                                   " FOR EACH ROW EXECUTE FUNCTION vocab_draw_count()"));
+    connection.exec(kBuild,
+                    QStringLiteral("CREATE TRIGGER enru_draw_truncate AFTER TRUNCATE ON enru"
+                                   " FOR EACH STATEMENT EXECUTE FUNCTION vocab_draw_count()"));
     // Whoever may read the records may read their counts.
     const Result readers = connection.exec(
-        kBuild, QStringLiteral("SELECT DISTINCT grantee FROM information_schema.role_table_grants"
-                               " WHERE table_schema = current_schema() AND table_name = 'enru' AND privilege_type = 'SELECT'"));
+        kBuild,
+        QStringLiteral("SELECT DISTINCT grantee FROM information_schema.role_table_grants"
+                       " WHERE table_schema = current_schema() AND table_name = 'enru' AND privilege_type = 'SELECT'"));
     for (int r = 0; r < readers.rowCount(); ++r) {
         const QString grantee = readers.text(r, 0);
-        connection.exec(kBuild, QStringLiteral("GRANT SELECT ON enru_draw TO %1")
-                                    .arg(grantee == u"PUBLIC" ? grantee : sql::quoted(grantee)));
+        connection.exec(kBuild,
+                        QStringLiteral("GRANT SELECT ON enru_draw TO %1")
+                            .arg(grantee == u"PUBLIC" ? grantee : sql::quoted(grantee)));
     }
 }
 
@@ -102,10 +112,11 @@ bool serverDrawBucketsInForce(const Connection &connection)
 {
     const Result found = connection.exec(
         QStringLiteral("Cannot read the draw's counts of the word table on the server"),
-        QStringLiteral("SELECT to_regclass('enru_draw') IS NOT NULL AND has_table_privilege('enru_draw', 'SELECT')"
-                       " AND (SELECT count(*) FROM pg_trigger WHERE tgrelid = to_regclass('enru')"
-                       " AND tgname IN ('enru_draw_count', 'enru_draw_truncate')) = 2"
-                       " AND EXISTS (SELECT 1 FROM pg_proc WHERE oid = to_regproc('vocab_draw_count') AND prosrc = $1)"),
+        QStringLiteral(
+            "SELECT to_regclass('enru_draw') IS NOT NULL AND has_table_privilege('enru_draw', 'SELECT')"
+            " AND (SELECT count(*) FROM pg_trigger WHERE tgrelid = to_regclass('enru')"
+            " AND tgname IN ('enru_draw_count', 'enru_draw_truncate')) = 2"
+            " AND EXISTS (SELECT 1 FROM pg_proc WHERE oid = to_regproc('vocab_draw_count') AND prosrc = $1)"),
         {countingBody()});
     return found.boolean(0, 0);
 }
@@ -114,8 +125,10 @@ void bringServerWordTableUpToDate(const Connection &connection)
 {
     const QString what = QStringLiteral("Cannot find out whether the word table on the server is up to date");
     const auto mayBuild = [&] {
-        return connection.exec(what, QStringLiteral("SELECT to_regclass('enru') IS NOT NULL AND pg_has_role("
-                                                    "(SELECT relowner FROM pg_class WHERE oid = to_regclass('enru')), 'USAGE')"))
+        return connection
+            .exec(what,
+                  QStringLiteral("SELECT to_regclass('enru') IS NOT NULL AND pg_has_role("
+                                 "(SELECT relowner FROM pg_class WHERE oid = to_regclass('enru')), 'USAGE')"))
             .boolean(0, 0);
     };
     if (serverDrawBucketsInForce(connection) || !mayBuild())
@@ -138,14 +151,16 @@ QStringList serverDrawBucketProblems(const Connection &connection)
         return {QStringLiteral("the trigger that keeps the draw's counts is missing or not the kit's") + mend};
     // An emptied bucket keeps its row with no record.
     const Result differ = connection.exec(
-        what, QStringLiteral("SELECT count(*) FROM (SELECT kind, slot, rows FROM enru_draw WHERE rows <> 0 OR kind = -1) d"
-                             " FULL JOIN (SELECT %1, %2, count(*) FROM enru GROUP BY 1, 2"
-                             " UNION ALL SELECT -1, 0, count(*) FROM enru) e (kind, slot, rows) USING (kind, slot)"
-                             " WHERE d.rows IS DISTINCT FROM e.rows")
-                  .arg(kindOf(QStringLiteral("enru")), slotOf(QStringLiteral("enru"))));
+        what,
+        QStringLiteral("SELECT count(*) FROM (SELECT kind, slot, rows FROM enru_draw WHERE rows <> 0 OR kind = -1) d"
+                       " FULL JOIN (SELECT %1, %2, count(*) FROM enru GROUP BY 1, 2"
+                       " UNION ALL SELECT -1, 0, count(*) FROM enru) e (kind, slot, rows) USING (kind, slot)"
+                       " WHERE d.rows IS DISTINCT FROM e.rows")
+            .arg(kindOf(QStringLiteral("enru")), slotOf(QStringLiteral("enru"))));
     if (differ.integer(0, 0) == 0)
         return {};
-    return {QStringLiteral("the draw's counts in enru_draw disagree with the records (a writer bypassed its triggers)") + mend};
+    return {QStringLiteral("the draw's counts in enru_draw disagree with the records (a writer bypassed its triggers)")
+            + mend};
 }
 
 QString serverDrawBucketTotal()
@@ -186,14 +201,16 @@ QString serverDrawBucketIdAt(bool fromBack)
                                    : QStringLiteral("$1::bigint");
     const QString buckets = fromBack ? QStringLiteral("kind DESC, slot DESC") : QStringLiteral("kind, slot");
     const QString blanks = fromBack ? QStringLiteral("id DESC") : QStringLiteral("id");
-    const QString numbers = fromBack ? QStringLiteral("\"Npp\" DESC NULLS LAST, id DESC") : QStringLiteral("\"Npp\" NULLS FIRST, id");
+    const QString numbers = fromBack ? QStringLiteral("\"Npp\" DESC NULLS LAST, id DESC")
+                                     : QStringLiteral("\"Npp\" NULLS FIRST, id");
     return QStringLiteral(
                "SELECT CASE WHEN f.kind = 0"
                " THEN (SELECT id FROM enru WHERE \"Npp\" IS NULL AND id BETWEEN f.slot * 1024 AND f.slot * 1024 + 1023"
                " ORDER BY %3 OFFSET f.k LIMIT 1)"
                " ELSE (SELECT id FROM enru WHERE \"Npp\" >= f.slot * 1024 AND \"Npp\" < f.slot * 1024 + 1024"
                " ORDER BY %4 OFFSET f.k LIMIT 1) END"
-               " FROM (SELECT kind, slot, %1 - (sum(rows::integer) OVER w - rows) AS k, sum(rows::integer) OVER w AS upto"
+               " FROM (SELECT kind, slot, %1 - (sum(rows::integer) OVER w - rows) AS k, sum(rows::integer) OVER w AS "
+               "upto"
                " FROM enru_draw WHERE kind >= 0 WINDOW w AS (ORDER BY %2)) f"
                " WHERE f.upto > %1 AND f.k >= 0 ORDER BY %2 LIMIT 1")
         .arg(place, buckets, blanks, numbers);

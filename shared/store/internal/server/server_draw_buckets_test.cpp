@@ -31,8 +31,8 @@ const QString kRead = QStringLiteral("read");
 
 std::optional<qint64> walked(const Connection &connection, qint64 position)
 {
-    const auto found = connection.exec(kRead, QStringLiteral("SELECT id FROM enru ORDER BY \"Npp\" NULLS FIRST, id OFFSET $1 LIMIT 1"),
-                                       {position});
+    const auto found = connection.exec(
+        kRead, QStringLiteral("SELECT id FROM enru ORDER BY \"Npp\" NULLS FIRST, id OFFSET $1 LIMIT 1"), {position});
     return found.rowCount() ? std::optional<qint64>(found.integer(0, 0)) : std::nullopt;
 }
 
@@ -69,8 +69,28 @@ void expectBucketsAgreeWithTheWalk(const Connection &connection, const std::stri
 
 // Keys below the first record, above the last, between records, on ties and blanks, on every
 // side of a bucket's edge and at both ends of the 64-bit range.
-const qint64 kKeysBelow[] = {std::numeric_limits<qint64>::min(), -2147483648LL, -2001, -2000, -3, -1, 0, 1, 2, 5, 6, 1023,
-                             1024, 1025, 2048, 2999, 3000, 3001, 8000, 1000000000, 2147483647LL, 2147483648LL,
+const qint64 kKeysBelow[] = {std::numeric_limits<qint64>::min(),
+                             -2147483648LL,
+                             -2001,
+                             -2000,
+                             -3,
+                             -1,
+                             0,
+                             1,
+                             2,
+                             5,
+                             6,
+                             1023,
+                             1024,
+                             1025,
+                             2048,
+                             2999,
+                             3000,
+                             3001,
+                             8000,
+                             1000000000,
+                             2147483647LL,
+                             2147483648LL,
                              std::numeric_limits<qint64>::max()};
 
 // The count below each key through the buckets, and through a numpp table on ALIAS, is the
@@ -83,10 +103,11 @@ void expectCountsBelowAgreeWithTheWalk(const Connection &connection, const QStri
     table.setIndexName(QStringLiteral("numpp"));
     table.open();
     for (const qint64 key : kKeysBelow) {
-        const qint64 walk = connection
-                                .exec(kRead, QStringLiteral("SELECT count(*) FROM enru WHERE \"Npp\" IS NULL OR \"Npp\" < $1::bigint"),
-                                      {key})
-                                .integer(0, 0);
+        const qint64 walk =
+            connection
+                .exec(kRead, QStringLiteral("SELECT count(*) FROM enru WHERE \"Npp\" IS NULL OR \"Npp\" < $1::bigint"),
+                      {key})
+                .integer(0, 0);
         ASSERT_EQ(connection.exec(kRead, vocab::store::pg::serverDrawBucketCountBelow(), {key}).integer(0, 0), walk)
             << what << ", key " << key;
         ASSERT_EQ(table.positionOfKey(QVariant(key)), walk) << what << ", key " << key;
@@ -96,15 +117,16 @@ void expectCountsBelowAgreeWithTheWalk(const Connection &connection, const QStri
 // Inserts, deletes and renumbers as any program writing plain SQL makes them.
 void changeEverything(const Connection &connection)
 {
-    const char *const insertEdges = "INSERT INTO enru (\"Npp\", \"Eword\") VALUES (NULL, 'blank1'), (NULL, 'blank2'),"
-                                    " (5, 'tie'), (5, 'tie2'), (-3, 'minus'), (-2000, 'far minus'), (1000000000, 'far'),"
-                                    " (2147483647, 'top'), (-2147483648, 'bottom')";
-    for (const char *sql : {insertEdges,
-                            "DELETE FROM enru WHERE \"Npp\" % 7 = 0",
-                            "UPDATE enru SET \"Npp\" = \"Npp\" + 5000 WHERE \"Npp\" % 3 = 0 AND \"Npp\" < 100000",
-                            "UPDATE enru SET \"Npp\" = NULL WHERE \"Npp\" % 5 = 1",
-                            "UPDATE enru SET \"Npp\" = 2 WHERE \"Eword\" = 'blank1'",
-                            "INSERT INTO enru (\"Npp\", \"Eword\") SELECT \"Npp\", \"Eword\" || '+' FROM enru WHERE \"Npp\" > 900"})
+    const char *const insertEdges =
+        "INSERT INTO enru (\"Npp\", \"Eword\") VALUES (NULL, 'blank1'), (NULL, 'blank2'),"
+        " (5, 'tie'), (5, 'tie2'), (-3, 'minus'), (-2000, 'far minus'), (1000000000, 'far'),"
+        " (2147483647, 'top'), (-2147483648, 'bottom')";
+    for (const char *sql :
+         {insertEdges, "DELETE FROM enru WHERE \"Npp\" % 7 = 0",
+          "UPDATE enru SET \"Npp\" = \"Npp\" + 5000 WHERE \"Npp\" % 3 = 0 AND \"Npp\" < 100000",
+          "UPDATE enru SET \"Npp\" = NULL WHERE \"Npp\" % 5 = 1",
+          "UPDATE enru SET \"Npp\" = 2 WHERE \"Eword\" = 'blank1'",
+          "INSERT INTO enru (\"Npp\", \"Eword\") SELECT \"Npp\", \"Eword\" || '+' FROM enru WHERE \"Npp\" > 900"})
         connection.exec(kRead, QString::fromUtf8(sql));
 }
 
@@ -147,7 +169,7 @@ TEST_F(ServerDrawBuckets, FromTheBackFindTheSameRecordAtEveryPositionAndNoneOuts
     const Connection connection(database().connectionString());
     vocab::store::pg::createServerWordTable(connection);
     vocab::store::pg::insertServerWords(connection, WordBase::numbered(3000));
-    changeEverything(connection);  // blanks, ties and far numbers in buckets of both kinds
+    changeEverything(connection); // blanks, ties and far numbers in buckets of both kinds
     const QString fromBack = vocab::store::pg::serverDrawBucketIdAt(true);
     const auto bucketedFromBack = [&](qint64 position) {
         const auto found = connection.exec(kRead, fromBack, {position});
@@ -169,9 +191,11 @@ TEST_F(ServerDrawBuckets, CheckReportsCountsThatDisagreeAndRepairBuildsThemAgain
     EXPECT_EQ(base->check(), QStringList());
     const Connection connection(database().connectionString());
     connection.exec(kRead, QStringLiteral("UPDATE enru_draw SET rows = rows + 1 WHERE kind = 1 AND slot = 1"));
-    EXPECT_EQ(base->check(), QStringList{QStringLiteral("enru on %1: the draw's counts in enru_draw disagree with the records "
-                                                        "(a writer bypassed its triggers): run voctool repair to rebuild "
-                                                        "them; no record is lost").arg(alias)});
+    EXPECT_EQ(base->check(),
+              QStringList{QStringLiteral("enru on %1: the draw's counts in enru_draw disagree with the records "
+                                         "(a writer bypassed its triggers): run voctool repair to rebuild "
+                                         "them; no record is lost")
+                              .arg(alias)});
     base->repair();
     EXPECT_EQ(base->check(), QStringList());
     expectBucketsAgreeWithTheWalk(connection, "repaired");

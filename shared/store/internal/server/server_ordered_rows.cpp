@@ -33,11 +33,11 @@ ServerOrderedRows::ServerOrderedRows(std::shared_ptr<ServerLink> link, const Ser
 std::vector<Row> ServerOrderedRows::select(const QString &where, const QString &order, const QVariantList &params,
                                            int limit) const
 {
-    const Result result = m_link->read(
-        kRead, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
-                   .arg(m_columns, m_schema.sqlName, where, order)
-                   .arg(limit),
-        params);
+    const Result result = m_link->read(kRead,
+                                       QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT %5")
+                                           .arg(m_columns, m_schema.sqlName, where, order)
+                                           .arg(limit),
+                                       params);
     std::vector<Row> rows;
     rows.reserve(size_t(result.rowCount()));
     for (int r = 0; r < result.rowCount(); ++r) {
@@ -59,8 +59,7 @@ std::vector<Row> ServerOrderedRows::select(const QString &where, const QString &
 
 std::int64_t ServerOrderedRows::countWhere(const QString &where, const QVariantList &params) const
 {
-    return m_link
-        ->read(kRead, QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_schema.sqlName, where), params)
+    return m_link->read(kRead, QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_schema.sqlName, where), params)
         .integer(0, 0);
 }
 
@@ -71,7 +70,7 @@ QVariant ServerOrderedRows::keyOf(const Row &row) const
 
 std::int64_t ServerOrderedRows::count() const
 {
-    if (m_schema.drawBuckets) {  // the total of the records, whatever the order
+    if (m_schema.drawBuckets) { // the total of the records, whatever the order
         m_lastTotal = m_link->read(kRead, serverDrawBucketTotal()).integer(0, 0);
         return m_lastTotal;
     }
@@ -132,10 +131,9 @@ std::vector<Row> ServerOrderedRows::after(const Row &anchor, int count, bool for
 std::optional<Row> ServerOrderedRows::fromEnd(std::int64_t skip, bool forward) const
 {
     const QString order = m_keyField < 0 ? (forward ? QStringLiteral("id") : QStringLiteral("id DESC"))
-                          : forward      ? QStringLiteral("%1 NULLS FIRST, id").arg(m_key)
+        : forward                        ? QStringLiteral("%1 NULLS FIRST, id").arg(m_key)
                                          : QStringLiteral("%1 DESC NULLS LAST, id DESC").arg(m_key);
-    std::vector<Row> rows = select(QStringLiteral("true"), order + QStringLiteral(" OFFSET $1"),
-                                   {qlonglong(skip)}, 1);
+    std::vector<Row> rows = select(QStringLiteral("true"), order + QStringLiteral(" OFFSET $1"), {qlonglong(skip)}, 1);
     if (rows.empty())
         return std::nullopt;
     return std::move(rows.front());

@@ -39,10 +39,10 @@ private:
     const ServerTableSchema &m_schema;
     int m_keyField;
     QString m_columns;
-    QString m_key;       // the key as the index orders it
-    QString m_keyParam;  // the same for the value of $1
+    QString m_key;      // the key as the index orders it
+    QString m_keyParam; // the same for the value of $1
     bool m_drawBuckets = false;
-    mutable std::int64_t m_lastTotal = -1;  // the buckets' total as count() read it last
+    mutable std::int64_t m_lastTotal = -1; // the buckets' total as count() read it last
 };
 
 } // namespace vocab::store::pg

@@ -35,7 +35,9 @@ qint64 gateKey(std::int32_t tableKey)
 } // namespace
 
 ServerRecordLock::ServerRecordLock(const Connection &connection, const QString &table)
-    : m_connection(connection), m_table(table), m_tableKey(serverTableKey(connection, table))
+    : m_connection(connection)
+    , m_table(table)
+    , m_tableKey(serverTableKey(connection, table))
 {
 }
 
@@ -59,11 +61,10 @@ void ServerRecordLock::lock(std::int64_t id)
         throw Failure(QStringLiteral("Record locked by another user"));
     // CASE, unlike AND, evaluates in order: no record lock is taken without the gate. The
     // statement's own transaction ends with it, and the gate's shared hold with that.
-    const Result result = m_connection.exec(
-        QStringLiteral("Cannot lock record %1 of %2").arg(id).arg(m_table),
-        QStringLiteral("SELECT CASE WHEN pg_try_advisory_xact_lock_shared($1::int8)"
-                       " THEN pg_try_advisory_lock($2::int4, $3::int4) END"),
-        {gateKey(m_tableKey), m_tableKey, qint64(id)});
+    const Result result = m_connection.exec(QStringLiteral("Cannot lock record %1 of %2").arg(id).arg(m_table),
+                                            QStringLiteral("SELECT CASE WHEN pg_try_advisory_xact_lock_shared($1::int8)"
+                                                           " THEN pg_try_advisory_lock($2::int4, $3::int4) END"),
+                                            {gateKey(m_tableKey), m_tableKey, qint64(id)});
     if (result.isNull(0, 0))
         throw Failure(QStringLiteral("%1 is being rewritten as a whole by another program (voctool): try again when "
                                      "it is done")

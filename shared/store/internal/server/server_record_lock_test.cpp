@@ -61,9 +61,10 @@ TEST_F(ServerLock, ARecordLockedOnOneConnectionIsRefusedOnAnother)
     editor.lock(5);
     EXPECT_EQ(failureOf([&] { other.lock(5); }), kLocked);
     EXPECT_EQ(failureOf([&] { other.lock(6); }), QStringLiteral("(no failure)")) << "another record is free";
-    EXPECT_EQ(failureOf([&] { otherTable.lock(5); }), QStringLiteral("(no failure)")) << "the same id in another table is free";
+    EXPECT_EQ(failureOf([&] { otherTable.lock(5); }), QStringLiteral("(no failure)"))
+        << "the same id in another table is free";
 
-    editor.lock(7);  // one record at a time: 5 is released
+    editor.lock(7); // one record at a time: 5 is released
     EXPECT_EQ(editor.lockedId(), 7);
     EXPECT_EQ(failureOf([&] { other.lock(5); }), QStringLiteral("(no failure)"));
     EXPECT_EQ(failureOf([&] { other.lock(7); }), kLocked);
@@ -135,8 +136,9 @@ TEST_F(ServerLock, NoRecordOfATableIsLockedWhileACommandRewritesIt)
     ServerRecordLock option(editing, QStringLiteral("blum"));
     command.exec(QStringLiteral("begin"), QStringLiteral("BEGIN"));
     vocab::store::pg::keepRecordLocksOff(command, QStringLiteral("enru"), QStringLiteral("enru on here"));
-    EXPECT_EQ(failureOf([&] { editor.lock(1); }),
-              QStringLiteral("enru is being rewritten as a whole by another program (voctool): try again when it is done"));
+    EXPECT_EQ(
+        failureOf([&] { editor.lock(1); }),
+        QStringLiteral("enru is being rewritten as a whole by another program (voctool): try again when it is done"));
     EXPECT_EQ(failureOf([&] { option.lock(1); }), QStringLiteral("(no failure)"));
     command.exec(QStringLiteral("commit"), QStringLiteral("COMMIT"));
     EXPECT_EQ(failureOf([&] { editor.lock(1); }), QStringLiteral("(no failure)")) << "free once it is done";

@@ -77,7 +77,9 @@ TEST_P(ServerRestart, TheFirstTickAfterARestartReads)
 {
     EXPECT_EQ(englishWords(), (QStringList{"word1", "word2", "word3"}));
     restart();
-    const std::string outcome = failureOf([&] { EXPECT_EQ(englishWords(), (QStringList{"word1", "word2", "word3"})); }).toStdString();
+    const std::string outcome = failureOf([&] {
+                                    EXPECT_EQ(englishWords(), (QStringList{"word1", "word2", "word3"}));
+                                }).toStdString();
     EXPECT_EQ(outcome, kNoFailure);
 }
 

@@ -42,9 +42,9 @@ QString sortKeyFunction()
     fold(0x0400, 0x040F, 0x50); // Ѐ..Џ, Ё among them
     const QString commonUpper = upper;
     const QString commonLower = lower;
-    QString common = QStringLiteral("\\x01-\\x7f");  // the short path's characters, for a regular expression
+    QString common = QStringLiteral("\\x01-\\x7f"); // the short path's characters, for a regular expression
     QString marks;
-    QString kept;  // Windows-1251 characters that NFD would take apart
+    QString kept; // Windows-1251 characters that NFD would take apart
     for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
@@ -64,20 +64,21 @@ QString sortKeyFunction()
     // translate() drops the characters of its second text that have no counterpart in its third.
     // PL/pgSQL keeps a function's parsed body for the session; an SQL function's body would be
     // planned again for each statement that computes a key, every insert among them.
-    return QStringLiteral("CREATE OR REPLACE FUNCTION vocab_sort_key(word text) RETURNS text"
-                          " LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $key$ BEGIN"
-                          " IF word ~ %4 THEN word := translate(word, %5, %6);"
-                          " ELSE"
-                          " IF NOT word IS NFD NORMALIZED THEN"
-                          " word := coalesce((SELECT string_agg(CASE WHEN strpos(%1, c) > 0 THEN c ELSE normalize(c, NFD) END,"
-                          " '' ORDER BY n) FROM regexp_split_to_table(word, '') WITH ORDINALITY AS t(c, n)), '');"
-                          " END IF;"
-                          " word := translate(word, %2, %3);"
-                          " END IF;"
-                          " RETURN replace(replace(word, 'е', 'е' || chr(1)), 'ё', 'е' || chr(2));"
-                          " END $key$")
-        .arg(sqlText(kept), sqlText(upper + marks), sqlText(lower),
-             sqlText(QStringLiteral("^[%1]*$").arg(common)), sqlText(commonUpper), sqlText(commonLower));
+    return QStringLiteral(
+               "CREATE OR REPLACE FUNCTION vocab_sort_key(word text) RETURNS text"
+               " LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $key$ BEGIN"
+               " IF word ~ %4 THEN word := translate(word, %5, %6);"
+               " ELSE"
+               " IF NOT word IS NFD NORMALIZED THEN"
+               " word := coalesce((SELECT string_agg(CASE WHEN strpos(%1, c) > 0 THEN c ELSE normalize(c, NFD) END,"
+               " '' ORDER BY n) FROM regexp_split_to_table(word, '') WITH ORDINALITY AS t(c, n)), '');"
+               " END IF;"
+               " word := translate(word, %2, %3);"
+               " END IF;"
+               " RETURN replace(replace(word, 'е', 'е' || chr(1)), 'ё', 'е' || chr(2));"
+               " END $key$")
+        .arg(sqlText(kept), sqlText(upper + marks), sqlText(lower), sqlText(QStringLiteral("^[%1]*$").arg(common)),
+             sqlText(commonUpper), sqlText(commonLower));
 }
 
 QString textIndex(const char *name, const char *field)
@@ -128,9 +129,10 @@ void makeServerWordTable(const Connection &connection)
 {
     const QString what = QStringLiteral("Cannot create the word table on the server");
     requireUtf8(connection, what);
-    connection.exec(what, QStringLiteral("CREATE TABLE enru (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-                                         " \"Npp\" integer, \"Eword\" %1, \"Rword\" %1, \"Trans\" %1)")
-                              .arg(QStringLiteral("varchar(%1)").arg(kWordFieldWidth)));
+    connection.exec(what,
+                    QStringLiteral("CREATE TABLE enru (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+                                   " \"Npp\" integer, \"Eword\" %1, \"Rword\" %1, \"Trans\" %1)")
+                        .arg(QStringLiteral("varchar(%1)").arg(kWordFieldWidth)));
     for (const QString &statement : serverWordIndexStatements())
         connection.exec(what, statement);
     buildServerDrawBuckets(connection);
@@ -139,8 +141,9 @@ void makeServerWordTable(const Connection &connection)
 void makeServerOptionTable(const Connection &connection, const std::optional<QString> &flashOption)
 {
     const QString what = QStringLiteral("Cannot create the option table on the server");
-    connection.exec(what, QStringLiteral("CREATE TABLE blum (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-                                         " \"Bl\" varchar(1))"));
+    connection.exec(what,
+                    QStringLiteral("CREATE TABLE blum (id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+                                   " \"Bl\" varchar(1))"));
     if (flashOption)
         connection.exec(what, QStringLiteral("INSERT INTO blum (\"Bl\") VALUES ($1)"), {blankIfEmpty(*flashOption)});
 }

@@ -30,15 +30,16 @@ namespace {
 // and Ж, the Cyrillic letters outside А..Я, punctuation between the Latin cases, letters no
 // rule folds, characters outside the BMP, control characters after е, prefixes, accents.
 const QStringList kTrickyWords = {
-    QString(), "a", "A", "ab", "Ab", "aB", "abc", "b", "Z", "z", "[", "_", "`", "{", "0", "9", " ", "a b",
-    "Alpha", "alpha2", "beta", "BETA0", "Еда", "ель", "ёж", "Жук", "Е", "е", "Ё", "ё", "ея", "еЯ", "ёа",
-    "ее", "её", "ёе", "ёё", "Ж", "ж", "Ѐ", "ѐ", "Ђ", "ђ", "Џ", "џ", "Я", "я", "а", "А", "ъ", "Ъ", "É",
-    "é", "ß", "Ω", "ω", "😀", "a😀", "Ёжик", "ЁЖ", "Ёж", "чай ёлка", "мать, матушка", "[ˈmʌðə]", "[sʌn]",
-    "tea, black", "Ежевика", "ЁЛКА", "кот", "пёс", "Ґ", "ґ", "Є", "є", "Ї", "ї", "Ў", "ў", QStringLiteral("е\u0001"), QStringLiteral("е\u0002"),
-    QStringLiteral("ё\u0001"), QStringLiteral("Е\u0002ж"),
+    QString(), "a", "A", "ab", "Ab", "aB", "abc", "b", "Z", "z", "[", "_", "`", "{", "0", "9", " ", "a b", "Alpha",
+    "alpha2", "beta", "BETA0", "Еда", "ель", "ёж", "Жук", "Е", "е", "Ё", "ё", "ея", "еЯ", "ёа", "ее", "её", "ёе", "ёё",
+    "Ж", "ж", "Ѐ", "ѐ", "Ђ", "ђ", "Џ", "џ", "Я", "я", "а", "А", "ъ", "Ъ", "É", "é", "ß", "Ω", "ω", "😀", "a😀", "Ёжик",
+    "ЁЖ", "Ёж", "чай ёлка", "мать, матушка", "[ˈmʌðə]", "[sʌn]", "tea, black", "Ежевика", "ЁЛКА", "кот", "пёс", "Ґ",
+    "ґ", "Є", "є", "Ї", "ї", "Ў", "ў", QStringLiteral("е\u0001"), QStringLiteral("е\u0002"), QStringLiteral("ё\u0001"),
+    QStringLiteral("Е\u0002ж"),
     // accented letters outside Windows-1251 with their base letter; Й and Ё stay whole
-    "Éclair", "eclair", "Zulu", QStringLiteral("e\u0301clair"), "Ώρα", "ωρα", "Ӓ", "ѝ", "Ѝ", "й", QStringLiteral("и\u0306"),
-    QStringLiteral("\u0345"), QStringLiteral("а\u0345"), "Ǆ", "ǆ", "𝄞", "한", "naïve", "ÆSIR"};
+    "Éclair", "eclair", "Zulu", QStringLiteral("e\u0301clair"), "Ώρα", "ωρα", "Ӓ", "ѝ", "Ѝ", "й",
+    QStringLiteral("и\u0306"), QStringLiteral("\u0345"), QStringLiteral("а\u0345"), "Ǆ", "ǆ", "𝄞", "한", "naïve",
+    "ÆSIR"};
 
 // Every tricky word in every text field, against a different word in each; Npp repeats and is
 // sometimes blank, so ties are broken by the record's place.
@@ -56,9 +57,39 @@ std::vector<WordRecord> trickyRecords()
 // Words of up to six characters drawn from the tricky characters, with a fixed seed.
 std::vector<WordRecord> generatedRecords(int count)
 {
-    const QStringList letters = {"a", "A", "z", "Z", "_", "[", "`", "{", " ", "0", "е", "Е", "ё", "Ё", "ж", "Ж",
-                                 "я", "Я", "а", "А", "ѐ", "Ѐ", "ђ", "Ђ", "Ґ", "ґ", "é", "É", "й", "Ώ", "😀",
-                                 QStringLiteral("\u0301"), QStringLiteral("\u0001"),
+    const QStringList letters = {"a",
+                                 "A",
+                                 "z",
+                                 "Z",
+                                 "_",
+                                 "[",
+                                 "`",
+                                 "{",
+                                 " ",
+                                 "0",
+                                 "е",
+                                 "Е",
+                                 "ё",
+                                 "Ё",
+                                 "ж",
+                                 "Ж",
+                                 "я",
+                                 "Я",
+                                 "а",
+                                 "А",
+                                 "ѐ",
+                                 "Ѐ",
+                                 "ђ",
+                                 "Ђ",
+                                 "Ґ",
+                                 "ґ",
+                                 "é",
+                                 "É",
+                                 "й",
+                                 "Ώ",
+                                 "😀",
+                                 QStringLiteral("\u0301"),
+                                 QStringLiteral("\u0001"),
                                  QStringLiteral("\u0002")};
     std::mt19937 random(2026);
     auto word = [&] {
@@ -99,9 +130,11 @@ QStringList tableOrder(const QString &databaseName, const QString &index)
 
 QStringList serverOrder(const Connection &connection, const QString &index)
 {
-    const QString order = index.isEmpty() ? QStringLiteral("id") : serverIndexOrder(connection, QStringLiteral("enru"), index);
-    const auto rows = connection.exec(QStringLiteral("walk"),
-                                      QStringLiteral("SELECT \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru ORDER BY ") + order);
+    const QString order = index.isEmpty() ? QStringLiteral("id")
+                                          : serverIndexOrder(connection, QStringLiteral("enru"), index);
+    const auto rows = connection.exec(
+        QStringLiteral("walk"),
+        QStringLiteral("SELECT \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru ORDER BY ") + order);
     QStringList seen;
     for (int row = 0; row < rows.rowCount(); ++row)
         seen << describe(rows.value(row, 0), rows.value(row, 1), rows.value(row, 2), rows.value(row, 3));
@@ -124,8 +157,8 @@ void expectSameOrders(const Connection &connection, const std::vector<WordRecord
         const QStringList expected = tableOrder(base.directory(), index);
         ASSERT_EQ(expected.size(), qsizetype(records.size()));
         EXPECT_EQ(serverOrder(connection, index), expected) << "index " << index.toStdString();
-        EXPECT_EQ(tableOrder(server.databaseName(), index), expected) << "a table on the server, index "
-                                                                      << index.toStdString();
+        EXPECT_EQ(tableOrder(server.databaseName(), index), expected)
+            << "a table on the server, index " << index.toStdString();
     }
 }
 
@@ -148,9 +181,9 @@ TEST_F(ServerSchema, TheOrderOfEachIndexIsServedByTheIndex)
     connection.exec(QStringLiteral("plan"), QStringLiteral("SET enable_sort = off"));
     for (const char *name : {"numpp", "er", "re", "transcr"}) {
         const QString index = QString::fromUtf8(name);
-        const auto plan = connection.exec(
-            QStringLiteral("plan"),
-            QStringLiteral("EXPLAIN SELECT * FROM enru ORDER BY ") + serverIndexOrder(connection, QStringLiteral("enru"), index));
+        const auto plan = connection.exec(QStringLiteral("plan"),
+                                          QStringLiteral("EXPLAIN SELECT * FROM enru ORDER BY ")
+                                              + serverIndexOrder(connection, QStringLiteral("enru"), index));
         EXPECT_TRUE(plan.text(0, 0).contains(QStringLiteral("Index Scan using %1 on enru").arg(index)))
             << plan.text(0, 0).toStdString();
     }
@@ -176,7 +209,9 @@ TEST_F(ServerSchema, AFailedInsertLeavesNoRecord)
     const Connection connection(database().connectionString());
     createServerWordTable(connection);
     std::vector<WordRecord> records = WordBase::numbered(3);
-    records[2].english = QString(300, u'x');  // wider than the field
-    EXPECT_TRUE(failureOf([&] { insertServerWords(connection, records); }).startsWith(u"Cannot add words to the server's word table: "));
+    records[2].english = QString(300, u'x'); // wider than the field
+    EXPECT_TRUE(failureOf([&] {
+                    insertServerWords(connection, records);
+                }).startsWith(u"Cannot add words to the server's word table: "));
     EXPECT_EQ(connection.exec(QStringLiteral("count"), QStringLiteral("SELECT count(*) FROM enru")).integer(0, 0), 0);
 }

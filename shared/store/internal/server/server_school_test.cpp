@@ -125,8 +125,9 @@ TEST_F(SchoolTest, AnAliasNamingBothServersGivesAWriterThePrimaryAndAReaderTheRe
         QString value;
     } cases[] = {
         {"URI", school().bothServers()},
-        {"keywords", QStringLiteral("host=%1,%2 port=5432,5432 user=vocab dbname=vocab")
-                            .arg(school().primarySocket(), school().replicaSocket())},
+        {"keywords",
+         QStringLiteral("host=%1,%2 port=5432,5432 user=vocab dbname=vocab")
+             .arg(school().primarySocket(), school().replicaSocket())},
     };
     for (const auto &c : cases) {
         {
@@ -168,7 +169,7 @@ TEST_F(SchoolTest, TheReadingSectionServesTheStripsAndTheAliasesSectionTheEditor
     {
         const Purpose reading(ConnectionPurpose::Reading);
         Table strip(QStringLiteral("Table1"));
-        bind(strip, schoolAlias().toUpper());  // the alias compares without regard to case
+        bind(strip, schoolAlias().toUpper()); // the alias compares without regard to case
         strip.open();
         EXPECT_FALSE(strip.canModify()) << "the strip is on the replica";
         EXPECT_EQ(englishWords(strip), (QStringList{"word1", "word2", "word3"}));
@@ -198,17 +199,17 @@ TEST_F(SchoolTest, AWritingTableOfAReadingProgramTakesTheServerThatTakesWrites)
 {
     const Purpose reading(ConnectionPurpose::Reading);
     const struct {
-        const char *name;  // also the sessions' application_name
+        const char *name; // also the sessions' application_name
         QString aliases;
-        QString readingSection;  // none when empty
+        QString readingSection; // none when empty
         bool wordsWritable;
-        std::optional<int> primarySessions, replicaSessions;  // held by the two tables
+        std::optional<int> primarySessions, replicaSessions; // held by the two tables
     } cases[] = {
         {"two_servers", school().bothServers() + QStringLiteral("&application_name=two_servers"), {}, false, 1, 1},
         {"one_server", school().primary() + QStringLiteral(" application_name=one_server"), {}, true, 1, 0},
         {"reading_section", school().sessionPool(), school().transactionPool(), false, std::nullopt, std::nullopt},
     };
-    std::int64_t record = 0;  // each case writes a record of its own
+    std::int64_t record = 0; // each case writes a record of its own
     for (const auto &c : cases) {
         const QString alias = defineAlias(c.aliases);
         if (!c.readingSection.isEmpty())
@@ -249,16 +250,18 @@ TEST(SchoolLoss, AChangePendingWhenThePrimaryIsLostReachesThePromotedReplicaButN
         GTEST_SKIP() << reason->toStdString();
     const struct {
         const char *name;
-        const char *otherWrites;  // what another program writes to the new primary first, or nullptr
+        const char *otherWrites; // what another program writes to the new primary first, or nullptr
         QString outcome;
         QStringList words;
     } cases[] = {
         {"nobody else", nullptr, kNoFailure, {"mine", "word2", "word3"}},
-        {"another program first", "theirs", QStringLiteral("Record was changed by another user"),
+        {"another program first",
+         "theirs",
+         QStringLiteral("Record was changed by another user"),
          {"theirs", "word2", "word3"}},
     };
     for (const auto &c : cases) {
-        School school;  // a school of its own: the loss is for good
+        School school; // a school of its own: the loss is for good
         if (const auto reason = school.skipReason())
             GTEST_SKIP() << reason->toStdString();
         {
@@ -278,7 +281,8 @@ TEST(SchoolLoss, AChangePendingWhenThePrimaryIsLostReachesThePromotedReplicaButN
         school.crashPrimary();
         for (int attempt = 0; attempt < 2; ++attempt) {
             const QString failure = failureOf([&] { editor.post(); });
-            EXPECT_TRUE(failure.startsWith(u"Cannot connect to the server database: ") && failure.endsWith(u"read-only"))
+            EXPECT_TRUE(failure.startsWith(u"Cannot connect to the server database: ")
+                        && failure.endsWith(u"read-only"))
                 << c.name << ", post " << attempt << " with no server that takes writes: " << failure.toStdString();
             EXPECT_EQ(editor.state(), Table::State::Edit) << c.name;
             EXPECT_EQ(editor.fieldText(QStringLiteral("Eword")), QStringLiteral("mine")) << c.name << ": kept pending";
@@ -305,7 +309,8 @@ TEST(SchoolLoss, SynchronousReplicationLosesNoAnsweredCommit)
     School school(Replication::Synchronous);
     if (const auto reason = school.skipReason())
         GTEST_SKIP() << reason->toStdString();
-    Connection(school.primary()).exec(QStringLiteral("make"), QStringLiteral("CREATE TABLE posted (n int PRIMARY KEY)"));
+    Connection(school.primary())
+        .exec(QStringLiteral("make"), QStringLiteral("CREATE TABLE posted (n int PRIMARY KEY)"));
 
     std::atomic<int> answered = 0;
     std::thread writer([&] {
@@ -328,7 +333,8 @@ TEST(SchoolLoss, SynchronousReplicationLosesNoAnsweredCommit)
 
     school.promoteReplica();
     const auto on = Connection(school.replica())
-                        .exec(QStringLiteral("count"), QStringLiteral("SELECT count(*), coalesce(max(n), 0) FROM posted"));
+                        .exec(QStringLiteral("count"),
+                              QStringLiteral("SELECT count(*), coalesce(max(n), 0) FROM posted"));
     EXPECT_GE(on.integer(0, 0), answered.load()) << "every answered commit is on the promoted replica";
     EXPECT_EQ(on.integer(0, 0), on.integer(0, 1)) << "and no gap";
 }
@@ -345,9 +351,7 @@ TEST(SchoolSize, BothServersTakeTheConnectionsALoadAsksFor)
     if (const auto reason = school.skipReason())
         GTEST_SKIP() << reason->toStdString();
     for (const QString &server : {school.primary(), school.replica()}) {
-        EXPECT_EQ(Connection(server)
-                      .exec(QStringLiteral("ask"), QStringLiteral("SHOW max_connections"))
-                      .integer(0, 0),
+        EXPECT_EQ(Connection(server).exec(QStringLiteral("ask"), QStringLiteral("SHOW max_connections")).integer(0, 0),
                   150)
             << server.toStdString();
     }

@@ -29,7 +29,7 @@ std::vector<Field> readFields(ServerLink &link, const QString &table)
     for (int r = 0; r < result.rowCount(); ++r) {
         Field field{result.text(r, 0), result.boolean(r, 1), int(result.integer(r, 2))};
         if (field.width == 0 && !field.isInteger)
-            field.width = std::numeric_limits<int>::max();  // text without a declared length
+            field.width = std::numeric_limits<int>::max(); // text without a declared length
         fields.push_back(field);
     }
     return fields;
@@ -38,7 +38,8 @@ std::vector<Field> readFields(ServerLink &link, const QString &table)
 // The information schema shows a role only the tables it has a right on: a table that is there
 // for others is found in the catalogue, so that the user is told which right the role lacks
 // rather than that the table does not exist.
-[[noreturn]] void failToFind(ServerLink &link, const ServerBase &base, const QString &tableName, const QString &baseName)
+[[noreturn]] void failToFind(ServerLink &link, const ServerBase &base, const QString &tableName,
+                             const QString &baseName)
 {
     const Result found = link.read(
         QStringLiteral("Cannot open the table %1 on the server").arg(baseName),
@@ -54,8 +55,9 @@ std::vector<Field> readFields(ServerLink &link, const QString &table)
     const bool usage = found.boolean(0, 3);
     const QString right = usage ? QStringLiteral("SELECT on the table %1").arg(table)
                                 : QStringLiteral("USAGE on the schema %1").arg(schema);
-    const QString grant = usage ? QStringLiteral("GRANT SELECT ON %1 TO %2").arg(sql::quoted(table), sql::quoted(role))
-                                : QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(sql::quoted(schema), sql::quoted(role));
+    const QString grant = usage
+        ? QStringLiteral("GRANT SELECT ON %1 TO %2").arg(sql::quoted(table), sql::quoted(role))
+        : QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(sql::quoted(schema), sql::quoted(role));
     throw Failure(QStringLiteral("The role %1 lacks the right %2 (in %3): ask the owner of the database to grant it "
                                  "(%4)")
                       .arg(role, right, base.name(), grant));
@@ -105,9 +107,8 @@ public:
         // The role's rights hold while the connection lasts: a strip opening its table at every
         // tick asks once.
         if (!readOnly && !m_schema.mayChange)
-            m_schema.mayChange = m_link->reading([this](const Connection &connection) {
-                return mayChangeTable(connection, m_schema.sqlName);
-            });
+            m_schema.mayChange = m_link->reading(
+                [this](const Connection &connection) { return mayChangeTable(connection, m_schema.sqlName); });
         m_writable = !readOnly && *m_schema.mayChange;
     }
 
@@ -134,7 +135,8 @@ public:
             .integer(0, 0);
     }
 
-    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &before, const std::vector<QVariant> &values) override
+    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &before,
+                   const std::vector<QVariant> &values) override
     {
         QStringList assignments;
         const QStringList names = quotedFieldNames(m_fields);
@@ -176,7 +178,7 @@ private:
         {
             std::shared_ptr<ServerConnection> live = m_link->liveConnection();
             if (live != m_on) {
-                m_lock.reset();  // first: a holder in this process keeps the record's key
+                m_lock.reset(); // first: a holder in this process keeps the record's key
                 m_lock = std::make_unique<ServerRecordLock>(live->link, m_table);
                 m_on = std::move(live);
             }
@@ -196,7 +198,7 @@ private:
     private:
         std::shared_ptr<ServerLink> m_link;
         QString m_table;
-        std::shared_ptr<ServerConnection> m_on;  // declared before the lock, which lives on it
+        std::shared_ptr<ServerConnection> m_on; // declared before the lock, which lives on it
         std::unique_ptr<ServerRecordLock> m_lock;
     };
 
@@ -210,9 +212,10 @@ private:
         for (size_t i = 0; i < m_fields.size(); ++i) {
             const QString name = sql::quoted(m_fields[i].name);
             const int param = first + int(i);
-            same << (m_fields[i].isInteger
-                         ? QStringLiteral("%1 IS NOT DISTINCT FROM $%2").arg(name).arg(param)
-                         : QStringLiteral("%1::text COLLATE \"C\" IS NOT DISTINCT FROM $%2::text").arg(name).arg(param));
+            same
+                << (m_fields[i].isInteger
+                        ? QStringLiteral("%1 IS NOT DISTINCT FROM $%2").arg(name).arg(param)
+                        : QStringLiteral("%1::text COLLATE \"C\" IS NOT DISTINCT FROM $%2::text").arg(name).arg(param));
         }
         return same.join(QStringLiteral(" AND "));
     }
@@ -228,7 +231,8 @@ private:
         params.append(QVariantList(values.begin(), values.end()));
         return m_link
                    ->read(QStringLiteral("Cannot read %1").arg(m_where),
-                          QStringLiteral("SELECT 1 FROM %1 WHERE id = $1 AND %2").arg(m_schema.sqlName, holding(2)), params)
+                          QStringLiteral("SELECT 1 FROM %1 WHERE id = $1 AND %2").arg(m_schema.sqlName, holding(2)),
+                          params)
                    .rowCount()
             > 0;
     }
@@ -269,7 +273,7 @@ private:
     }
 
     std::shared_ptr<ServerLink> m_link;
-    ServerTableSchema &m_schema;  // lives in the connection the table was opened on, kept by the link
+    ServerTableSchema &m_schema; // lives in the connection the table was opened on, kept by the link
     QString m_where;
     bool m_writable = false;
 };

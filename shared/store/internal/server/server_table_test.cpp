@@ -108,25 +108,32 @@ TEST_F(ServerTable, ARoleWithoutTheRightToReadIsToldWhichRightItLacks)
     const Connection admin(base.connectionString());
     const QString role = QStringLiteral("norights_%1").arg(admin.backendPid());
     admin.exec(QStringLiteral("make a role"), QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
-    const QString alias = defineAlias(QString(base.uri()).replace(QStringLiteral("user=vocab"), QStringLiteral("user=") + role));
+    const QString alias = defineAlias(
+        QString(base.uri()).replace(QStringLiteral("user=vocab"), QStringLiteral("user=") + role));
     const struct {
         const char *name;
-        QStringList grants;  // run before the open
+        QStringList grants; // run before the open
         QString right;
         QString grant;
     } cases[] = {
-        {"no right at all", {}, QStringLiteral("SELECT on the table enru"), QStringLiteral("GRANT SELECT ON \"enru\" TO \"%1\"")},
-        {"no use of the schema", {"GRANT SELECT ON enru TO %1", "REVOKE ALL ON SCHEMA public FROM PUBLIC"},
-         QStringLiteral("USAGE on the schema public"), QStringLiteral("GRANT USAGE ON SCHEMA \"public\" TO \"%1\"")},
+        {"no right at all",
+         {},
+         QStringLiteral("SELECT on the table enru"),
+         QStringLiteral("GRANT SELECT ON \"enru\" TO \"%1\"")},
+        {"no use of the schema",
+         {"GRANT SELECT ON enru TO %1", "REVOKE ALL ON SCHEMA public FROM PUBLIC"},
+         QStringLiteral("USAGE on the schema public"),
+         QStringLiteral("GRANT USAGE ON SCHEMA \"public\" TO \"%1\"")},
     };
     for (const auto &c : cases) {
         for (const QString &grant : c.grants)
             admin.exec(QStringLiteral("grant"), QString(grant).arg(role));
         Table table(QStringLiteral("Table1"));
         bind(table, alias);
-        EXPECT_EQ(failureOf([&] { table.open(); }),
-                  QStringLiteral("The role %1 lacks the right %2 (in %3): ask the owner of the database to grant it (%4)")
-                      .arg(role, c.right, alias, c.grant.arg(role)))
+        EXPECT_EQ(
+            failureOf([&] { table.open(); }),
+            QStringLiteral("The role %1 lacks the right %2 (in %3): ask the owner of the database to grant it (%4)")
+                .arg(role, c.right, alias, c.grant.arg(role)))
             << c.name;
     }
     admin.exec(QStringLiteral("drop the role's rights"), QStringLiteral("DROP OWNED BY %1").arg(role));
@@ -139,7 +146,7 @@ TEST_F(ServerTable, ProgramsOnTwoConnectionsLockEachOthersRecords)
     Table editor(QStringLiteral("Table1"));
     Table other(QStringLiteral("Table1"));
     bind(editor, base.databaseName());
-    bind(other, defineAlias(base.uri()));  // another alias: a connection of its own
+    bind(other, defineAlias(base.uri())); // another alias: a connection of its own
     editor.open();
     other.open();
     editor.setFieldText(QStringLiteral("Eword"), QStringLiteral("mine"));
@@ -188,7 +195,8 @@ TEST_F(ServerTable, AnOpenWhileTheServerIsDownFailsAndTheFirstOpenOnceItIsBackRe
     EXPECT_FALSE(table.isOpen());
 
     server.resume();
-    EXPECT_EQ(englishWords(alias), (QStringList{"word1", "word2", "word3"})) << "the first open after the server is back";
+    EXPECT_EQ(englishWords(alias), (QStringList{"word1", "word2", "word3"}))
+        << "the first open after the server is back";
 }
 
 TEST_F(ServerTable, ATableLeftOpenReadsAgainOnceTheServerIsBack)
@@ -272,5 +280,6 @@ TEST_F(ServerTable, APostCutOffByTheServerIsReportedStaysPendingAndIsWrittenOnce
     EXPECT_EQ(table.state(), Table::State::Insert);
     server.resume();
     EXPECT_EQ(failureOf([&] { table.post(); }), kNoFailure);
-    EXPECT_EQ(englishWords(defineAlias(server.uri())), (QStringList{"added", "changed", "word2"})) << "a blank number sorts first";
+    EXPECT_EQ(englishWords(defineAlias(server.uri())), (QStringList{"added", "changed", "word2"}))
+        << "a blank number sorts first";
 }

@@ -2,8 +2,8 @@
 
 #include "shared/core/failure.h"
 #include "shared/store/backup.h"
-#include "shared/store/internal/server/server_record_lock.h"
 #include "shared/store/internal/server/server_draw_buckets.h"
+#include "shared/store/internal/server/server_record_lock.h"
 #include "shared/store/internal/server/server_schema.h"
 #include "shared/store/internal/server/server_session.h"
 #include "shared/store/internal/table_file_copy.h"
@@ -139,13 +139,16 @@ public:
         // A cursor's rows come as they stood when it was opened, a batch at a time.
         const Connection &connection = link();
         inServerTransaction(connection, kReadWords, [&] {
-            connection.exec(kReadWords, QStringLiteral("DECLARE words NO SCROLL CURSOR FOR SELECT \"Npp\", \"Eword\","
-                                                       " \"Rword\", \"Trans\" FROM enru ORDER BY \"Npp\" NULLS FIRST, id"));
+            connection.exec(kReadWords,
+                            QStringLiteral("DECLARE words NO SCROLL CURSOR FOR SELECT \"Npp\", \"Eword\","
+                                           " \"Rword\", \"Trans\" FROM enru ORDER BY \"Npp\" NULLS FIRST, id"));
             for (;;) {
                 const Result rows = connection.exec(kReadWords, QStringLiteral("FETCH 4096 FROM words"));
                 for (int r = 0; r < rows.rowCount(); ++r) {
-                    const QByteArray texts[] = {rows.text(r, 1).toUtf8(), rows.text(r, 2).toUtf8(), rows.text(r, 3).toUtf8()};
-                    take({rows.isNull(r, 0) ? std::nullopt : std::optional<std::int32_t>(std::int32_t(rows.integer(r, 0))),
+                    const QByteArray texts[] = {rows.text(r, 1).toUtf8(), rows.text(r, 2).toUtf8(),
+                                                rows.text(r, 3).toUtf8()};
+                    take({rows.isNull(r, 0) ? std::nullopt
+                                            : std::optional<std::int32_t>(std::int32_t(rows.integer(r, 0))),
                           texts[0], texts[1], texts[2]});
                 }
                 if (rows.rowCount() == 0)
@@ -193,7 +196,8 @@ public:
     {
         requireWordTable();
         refuseUnmendable(wordTableProblems(), QStringLiteral("enru on %1").arg(name()));
-        const QString copy = QDir(rollingBackupFolder()).filePath(beforeRepairName(name(), QDateTime::currentDateTime()));
+        const QString copy =
+            QDir(rollingBackupFolder()).filePath(beforeRepairName(name(), QDateTime::currentDateTime()));
         const Connection &connection = link();
         const QString what = QStringLiteral("Cannot rebuild the indexes of the word table on the server");
         inServerTransaction(connection, what, [&] {
@@ -226,12 +230,14 @@ private:
     {
         const Result rows = connection.exec(
             kReadWords,
-            QStringLiteral("SELECT id, \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru ORDER BY \"Npp\" NULLS FIRST, id"));
+            QStringLiteral(
+                "SELECT id, \"Npp\", \"Eword\", \"Rword\", \"Trans\" FROM enru ORDER BY \"Npp\" NULLS FIRST, id"));
         std::vector<StoredWord> words;
         words.reserve(size_t(rows.rowCount()));
         for (int r = 0; r < rows.rowCount(); ++r) {
-            const std::optional<std::int32_t> npp =
-                rows.isNull(r, 1) ? std::nullopt : std::optional<std::int32_t>(std::int32_t(rows.integer(r, 1)));
+            const std::optional<std::int32_t> npp = rows.isNull(r, 1)
+                ? std::nullopt
+                : std::optional<std::int32_t>(std::int32_t(rows.integer(r, 1)));
             words.push_back({rows.integer(r, 0), {npp, rows.text(r, 2), rows.text(r, 3), rows.text(r, 4)}});
         }
         return words;

@@ -38,7 +38,7 @@ TEST_F(ServerWholeTable, RestoreRepairAndUpdateWaitForTheEditorsRecordLocks)
     base->backUp(copy);
     made.add({{9, "ox", "бык", ""}});
     const std::vector<WordRecord> before = recordsOf(base->words());
-    std::int64_t second = 0;  // its row id, new at each restore
+    std::int64_t second = 0; // its row id, new at each restore
 
     const struct {
         const char *name;
@@ -47,8 +47,14 @@ TEST_F(ServerWholeTable, RestoreRepairAndUpdateWaitForTheEditorsRecordLocks)
     } cases[] = {
         {"restore", [&] { base->restore(copy); }, WordBase::numbered(3)},
         {"repair", [&] { base->repair(); }, before},
-        {"update", [&] { base->changeWords({{second, "word2", "ещё", ""}}, {}); },
-         {{1, "word1", "слово1", "[w1]"}, {2, "word2", "ещё", ""}, {3, "word3", "слово3", "[w3]"}, {9, "ox", "бык", ""}}},
+        {"update",
+         [&] {
+             base->changeWords({{second, "word2", "ещё", ""}}, {});
+         },
+         {{1, "word1", "слово1", "[w1]"},
+          {2, "word2", "ещё", ""},
+          {3, "word3", "слово3", "[w3]"},
+          {9, "ox", "бык", ""}}},
     };
     const QString refused = QStringLiteral("A record of enru on %1 is being edited in another program (vocedit in "
                                            "input mode): end input there first, then try again; nothing was changed")

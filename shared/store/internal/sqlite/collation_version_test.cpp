@@ -36,8 +36,8 @@ struct EarlierBase {
         return statement.columnText(0);
     }
 
-    WordBase base{{{1, "Zulu", "зулу", ""}, {2, "Éclair", "éclair", ""}, {3, "eel", "угорь", ""},
-                   {4, "dog", "собака", ""}}};
+    WordBase base{
+        {{1, "Zulu", "зулу", ""}, {2, "Éclair", "éclair", ""}, {3, "eel", "угорь", ""}, {4, "dog", "собака", ""}}};
 };
 
 // Opens the word table at record Npp 2, Éclair.
@@ -70,16 +70,17 @@ TEST(CollationVersion, AWriterRebuildsIndexesInTheEarlierOrderBeforeItWrites)
          }},
         {"the tools' change of words",
          [](const WordBase &base) {
-             vocab::store::openWordBase(base.directory())->changeWords(
-                 {{2, QStringLiteral("Éclairs"), QStringLiteral("эклеры"), QString()}}, {});
+             vocab::store::openWordBase(base.directory())
+                 ->changeWords({{2, QStringLiteral("Éclairs"), QStringLiteral("эклеры"), QString()}}, {});
          }},
     };
     for (const auto &c : cases) {
         const EarlierBase earlier;
         ASSERT_NE(earlier.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-        c.change(earlier.base);  // a change of Éclair's entries fails "malformed" on the earlier order
+        c.change(earlier.base); // a change of Éclair's entries fails "malformed" on the earlier order
         EXPECT_EQ(earlier.query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok")) << c.writer;
-        EXPECT_EQ(earlier.query(QStringLiteral("PRAGMA user_version")), QString::number(vocab::store::kDrawBucketsVersion))
+        EXPECT_EQ(earlier.query(QStringLiteral("PRAGMA user_version")),
+                  QString::number(vocab::store::kDrawBucketsVersion))
             << c.writer;
         EXPECT_EQ(earlier.query(QStringLiteral("SELECT Rword FROM enru WHERE Npp = 2")), QStringLiteral("эклеры"))
             << c.writer;

@@ -17,7 +17,7 @@ namespace {
 // Records of one bucket, 2^10 (the SQL below spells it as ">> 10" and 1024): a step inside a
 // bucket walks at most half of them.
 constexpr int kBucketShift = 10;
-constexpr std::int64_t kTotalKind = -1;  // the row that holds the total
+constexpr std::int64_t kTotalKind = -1; // the row that holds the total
 
 enum BucketKind : std::int64_t { kBlank = 0, kNumber = 1, kText = 2 };
 
@@ -25,16 +25,18 @@ enum BucketKind : std::int64_t { kBlank = 0, kNumber = 1, kText = 2 };
 // grow with the order (blank Npp by rowid, then numbers, then texts), so a bucket is a run of it.
 QString kindOf(const QString &row)
 {
-    return QStringLiteral("CASE WHEN %1.Npp IS NULL THEN 0 WHEN typeof(%1.Npp) IN ('integer', 'real') THEN 1 ELSE 2 END")
+    return QStringLiteral(
+               "CASE WHEN %1.Npp IS NULL THEN 0 WHEN typeof(%1.Npp) IN ('integer', 'real') THEN 1 ELSE 2 END")
         .arg(row);
 }
 
 QString slotOf(const QString &row)
 {
     // floor() of a REAL, which CAST truncates towards zero.
-    return QStringLiteral("CASE WHEN %1.Npp IS NULL THEN %1.rowid >> 10 WHEN typeof(%1.Npp) = 'integer' THEN %1.Npp >> 10 "
-                          "WHEN typeof(%1.Npp) = 'real' THEN (CAST(%1.Npp AS INTEGER) - (%1.Npp < CAST(%1.Npp AS INTEGER))) >> 10 "
-                          "ELSE 0 END")
+    return QStringLiteral(
+               "CASE WHEN %1.Npp IS NULL THEN %1.rowid >> 10 WHEN typeof(%1.Npp) = 'integer' THEN %1.Npp >> 10 "
+               "WHEN typeof(%1.Npp) = 'real' THEN (CAST(%1.Npp AS INTEGER) - (%1.Npp < CAST(%1.Npp AS INTEGER))) >> 10 "
+               "ELSE 0 END")
         .arg(row);
 }
 
@@ -62,9 +64,11 @@ const std::map<QString, QString> &kitTriggers()
 {
     static const std::map<QString, QString> triggers{
         {QStringLiteral("enru_draw_insert"),
-         QStringLiteral("CREATE TRIGGER enru_draw_insert AFTER INSERT ON enru BEGIN %1 END").arg(countIn(QStringLiteral("NEW"), 1))},
+         QStringLiteral("CREATE TRIGGER enru_draw_insert AFTER INSERT ON enru BEGIN %1 END")
+             .arg(countIn(QStringLiteral("NEW"), 1))},
         {QStringLiteral("enru_draw_delete"),
-         QStringLiteral("CREATE TRIGGER enru_draw_delete AFTER DELETE ON enru BEGIN %1 END").arg(countIn(QStringLiteral("OLD"), -1))},
+         QStringLiteral("CREATE TRIGGER enru_draw_delete AFTER DELETE ON enru BEGIN %1 END")
+             .arg(countIn(QStringLiteral("OLD"), -1))},
         {QStringLiteral("enru_draw_update"),
          QStringLiteral("CREATE TRIGGER enru_draw_update AFTER UPDATE ON enru "
                         "WHEN OLD.Npp IS NOT NEW.Npp OR OLD.rowid IS NOT NEW.rowid BEGIN %1 %2 END")
@@ -84,15 +88,18 @@ int userVersion(const sql::Database &db)
 // The SQL text of the schema object NAME of TYPE, or nothing when the file has none.
 std::optional<QString> schemaText(const sql::Database &db, const QString &type, const QString &name)
 {
-    sql::Statement find(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = ?1 AND name = ?2 COLLATE NOCASE"));
+    sql::Statement find(db,
+                        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = ?1 AND name = ?2 COLLATE NOCASE"));
     find.bind(1, QVariant(type)).bind(2, QVariant(name));
     return find.step() ? std::optional<QString>(find.columnText(0)) : std::nullopt;
 }
 
 bool isWordTable(const sql::Database &db)
 {
-    sql::Statement find(db, QStringLiteral("SELECT 1 FROM sqlite_master m, pragma_table_info(m.name) f WHERE m.type = 'table' "
-                                           "AND m.name = 'enru' COLLATE NOCASE AND f.name = 'Npp' COLLATE NOCASE"));
+    sql::Statement find(
+        db,
+        QStringLiteral("SELECT 1 FROM sqlite_master m, pragma_table_info(m.name) f WHERE m.type = 'table' "
+                       "AND m.name = 'enru' COLLATE NOCASE AND f.name = 'Npp' COLLATE NOCASE"));
     return find.step();
 }
 
@@ -118,8 +125,9 @@ struct Bucket {
 std::vector<std::pair<Bucket, std::int64_t>> countBuckets(const sql::Database &db)
 {
     std::vector<std::pair<Bucket, std::int64_t>> buckets;
-    sql::Statement walk(db, QStringLiteral("SELECT %1, %2 FROM enru ORDER BY Npp, rowid")
-                                .arg(kindOf(QStringLiteral("enru")), slotOf(QStringLiteral("enru"))));
+    sql::Statement walk(db,
+                        QStringLiteral("SELECT %1, %2 FROM enru ORDER BY Npp, rowid")
+                            .arg(kindOf(QStringLiteral("enru")), slotOf(QStringLiteral("enru"))));
     while (walk.step()) {
         const Bucket bucket{walk.columnInt(0), walk.columnInt(1)};
         if (buckets.empty() || buckets.back().first < bucket)
@@ -146,21 +154,23 @@ QString bucketStretch(const Bucket &bucket)
         return QStringLiteral("Npp IS NULL AND rowid BETWEEN :low AND :low + 1023");
     if (bucket.kind == kText)
         return QStringLiteral("Npp >= ''");
-    if (bucket.slot <= kLowestSlot)  // numbers below -2^63 come here too
+    if (bucket.slot <= kLowestSlot) // numbers below -2^63 come here too
         return QStringLiteral("Npp < :low + 1024");
-    if (bucket.slot >= kHighestSlot)  // and numbers above 2^63 - 1 here; texts sort after numbers
+    if (bucket.slot >= kHighestSlot) // and numbers above 2^63 - 1 here; texts sort after numbers
         return QStringLiteral("Npp >= :low AND Npp < ''");
     return QStringLiteral("Npp >= :low AND Npp < :low + 1024");
 }
 
 // The record OFFSET records into BUCKET (from its end when FROM_END), within the bucket's
 // stretch of the numpp index.
-std::optional<std::int64_t> stepInBucket(const sql::Database &db, const Bucket &bucket, std::int64_t offset, bool fromEnd)
+std::optional<std::int64_t> stepInBucket(const sql::Database &db, const Bucket &bucket, std::int64_t offset,
+                                         bool fromEnd)
 {
     const std::int64_t low = lowOf(bucket);
     const QString where = bucketStretch(bucket);
     const QString order = fromEnd ? QStringLiteral("Npp DESC, rowid DESC") : QStringLiteral("Npp, rowid");
-    auto &step = db.prepared(QStringLiteral("SELECT rowid FROM enru WHERE %1 ORDER BY %2 LIMIT 1 OFFSET :offset").arg(where, order));
+    auto &step = db.prepared(
+        QStringLiteral("SELECT rowid FROM enru WHERE %1 ORDER BY %2 LIMIT 1 OFFSET :offset").arg(where, order));
     step.bind(":low", QVariant(qlonglong(low))).bind(":offset", QVariant(qlonglong(offset)));
     std::optional<std::int64_t> rowid;
     if (step.step())
@@ -181,7 +191,8 @@ bool isKitTrigger(const QString &name, const QString &sql)
 
 bool drawBucketsInForce(sql::Database &db)
 {
-    if (userVersion(db) != kDrawBucketsVersion || schemaText(db, QStringLiteral("table"), QStringLiteral("enru_draw")) != kSideTable)
+    if (userVersion(db) != kDrawBucketsVersion
+        || schemaText(db, QStringLiteral("table"), QStringLiteral("enru_draw")) != kSideTable)
         return false;
     for (const auto &[name, text] : kitTriggers()) {
         if (schemaText(db, QStringLiteral("trigger"), name) != text)
@@ -254,15 +265,16 @@ std::optional<std::int64_t> drawBucketRowid(const sql::Database &db, std::int64_
     // Summed from the nearer end; PLACE counts records from that end.
     const bool fromEnd = position > total / 2;
     const std::int64_t place = fromEnd ? total - 1 - position : position;
-    auto &buckets = db.prepared(fromEnd ? QStringLiteral("SELECT kind, slot, rows FROM enru_draw WHERE kind >= 0 ORDER BY kind DESC, slot DESC")
-                                        : QStringLiteral("SELECT kind, slot, rows FROM enru_draw WHERE kind >= 0 ORDER BY kind, slot"));
+    auto &buckets = db.prepared(
+        fromEnd ? QStringLiteral("SELECT kind, slot, rows FROM enru_draw WHERE kind >= 0 ORDER BY kind DESC, slot DESC")
+                : QStringLiteral("SELECT kind, slot, rows FROM enru_draw WHERE kind >= 0 ORDER BY kind, slot"));
     std::int64_t passed = 0;
     std::optional<Bucket> found;
     std::int64_t rows = 0;
     while (buckets.step()) {
         rows = buckets.columnInt(2);
         if (rows < 0)
-            break;  // no count the triggers keep: the buckets cannot be followed
+            break; // no count the triggers keep: the buckets cannot be followed
         if (rows > place - passed) {
             found = Bucket{buckets.columnInt(0), buckets.columnInt(1)};
             break;
@@ -274,7 +286,8 @@ std::optional<std::int64_t> drawBucketRowid(const sql::Database &db, std::int64_
         return std::nullopt;
     // Inside the bucket the step starts from its nearer end too.
     const std::int64_t inBucket = place - passed;
-    return inBucket <= rows / 2 ? stepInBucket(db, *found, inBucket, fromEnd) : stepInBucket(db, *found, rows - 1 - inBucket, !fromEnd);
+    return inBucket <= rows / 2 ? stepInBucket(db, *found, inBucket, fromEnd)
+                                : stepInBucket(db, *found, rows - 1 - inBucket, !fromEnd);
 }
 
 std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::int64_t key)
@@ -284,11 +297,13 @@ std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::i
     // the index, each a range bounded by KEY for the index to seek to.
     QString ownBelow;
     if (key - lowOf(own) < (std::int64_t(1) << (kBucketShift - 1)))
-        ownBelow = own.slot <= kLowestSlot ? QStringLiteral("(SELECT count(*) FROM enru WHERE Npp < :key)")
-                                           : QStringLiteral("(SELECT count(*) FROM enru WHERE Npp >= :low AND Npp < :key)");
+        ownBelow = own.slot <= kLowestSlot
+            ? QStringLiteral("(SELECT count(*) FROM enru WHERE Npp < :key)")
+            : QStringLiteral("(SELECT count(*) FROM enru WHERE Npp >= :low AND Npp < :key)");
     else
-        ownBelow = own.slot >= kHighestSlot ? QStringLiteral("own - (SELECT count(*) FROM enru WHERE Npp >= :key AND Npp < '')")
-                                            : QStringLiteral("own - (SELECT count(*) FROM enru WHERE Npp >= :key AND Npp < :low + 1024)");
+        ownBelow = own.slot >= kHighestSlot
+            ? QStringLiteral("own - (SELECT count(*) FROM enru WHERE Npp >= :key AND Npp < '')")
+            : QStringLiteral("own - (SELECT count(*) FROM enru WHERE Npp >= :key AND Npp < :low + 1024)");
     // One statement, one read of the file. The buckets are summed from the nearer end of the
     // numbers, as a draw sums them: the blank numbers and the numbers in front of KEY's bucket,
     // or the total less the numbers and texts behind it. A sum over a count below 0 (no count
@@ -303,7 +318,8 @@ std::optional<std::int64_t> drawBucketCountBelow(const sql::Database &db, std::i
             " FROM enru_draw WHERE kind >= 0 AND (kind, slot) < (1, :slot)) END AS rows FROM"
             " (SELECT (SELECT rows FROM enru_draw WHERE kind = -1 AND slot = 0) AS total,"
             " coalesce((SELECT rows FROM enru_draw WHERE kind = 1 AND slot = :slot), 0) AS own,"
-            " (SELECT min(slot) FROM enru_draw WHERE kind = 1) AS first, (SELECT max(slot) FROM enru_draw WHERE kind = 1) AS last))")
+            " (SELECT min(slot) FROM enru_draw WHERE kind = 1) AS first, (SELECT max(slot) FROM enru_draw WHERE kind = "
+            "1) AS last))")
             .arg(ownBelow));
     count.bind(":slot", QVariant(qlonglong(own.slot))).bind(":low", QVariant(qlonglong(lowOf(own))));
     count.bind(":key", QVariant(qlonglong(key)));
@@ -323,12 +339,15 @@ QStringList drawBucketProblems(const sql::Database &db)
         return {};
     QStringList problems;
     if (schemaText(db, QStringLiteral("table"), QStringLiteral("enru_draw")) != kSideTable) {
-        problems << QStringLiteral("the draw's side table enru_draw is missing or not as the kit makes it") + kMendedByRepair;
+        problems << QStringLiteral("the draw's side table enru_draw is missing or not as the kit makes it")
+                + kMendedByRepair;
         return problems;
     }
     for (const auto &[name, text] : kitTriggers()) {
         if (schemaText(db, QStringLiteral("trigger"), name) != text)
-            problems << QStringLiteral("the trigger %1 that keeps the draw's counts is missing or not the kit's").arg(name) + kMendedByRepair;
+            problems
+                << QStringLiteral("the trigger %1 that keeps the draw's counts is missing or not the kit's").arg(name)
+                    + kMendedByRepair;
     }
     std::map<Bucket, std::int64_t> expected;
     std::int64_t total = 0;
@@ -342,8 +361,9 @@ QStringList drawBucketProblems(const sql::Database &db)
     while (read.step())
         stored[Bucket{read.columnInt(0), read.columnInt(1)}] = read.columnInt(2);
     if (stored != expected)
-        problems << QStringLiteral("the draw's counts in enru_draw disagree with the records (a writer bypassed its triggers)") +
-                        kMendedByRepair;
+        problems << QStringLiteral(
+                        "the draw's counts in enru_draw disagree with the records (a writer bypassed its triggers)")
+                + kMendedByRepair;
     return problems;
 }
 

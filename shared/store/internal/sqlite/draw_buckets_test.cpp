@@ -98,7 +98,8 @@ void expectBucketsAgreeWithTheWalk(const QString &file, const std::string &what)
     const std::int64_t total = vocab::store::drawBucketTotal(db);
     ASSERT_EQ(total, counted(db)) << what;
     for (const std::int64_t position : positionsOf(total))
-        ASSERT_EQ(vocab::store::drawBucketRowid(db, position, total), walked(db, position)) << what << " at " << position;
+        ASSERT_EQ(vocab::store::drawBucketRowid(db, position, total), walked(db, position))
+            << what << " at " << position;
     EXPECT_EQ(vocab::store::drawBucketRowid(db, total, total), std::nullopt) << what;
     EXPECT_EQ(vocab::store::drawBucketRowid(db, -1, total), std::nullopt) << what;
 }
@@ -126,10 +127,37 @@ std::int64_t walkedBelow(const Database &db, std::int64_t key)
 // Keys below the first record, above the last, between records, on ties and blanks, on every
 // side of a bucket's edge, at both ends of the 64-bit range and around the numbers that only
 // foreign SQL writes (fractions, numbers past 2^63).
-const std::int64_t kKeysBelow[] = {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min() + 1023,
-                                   -2000000, -2001, -2000, -3, -1, 0, 1, 2, 3, 5, 6, 1023, 1024, 1025, 2047, 2048, 2500,
-                                   2999, 3000, 3001, 4999, 5000, 5001, 8000, 999999999, 1000000000, 1000000001,
-                                   std::numeric_limits<std::int64_t>::max() - 1, std::numeric_limits<std::int64_t>::max()};
+const std::int64_t kKeysBelow[] = {std::numeric_limits<std::int64_t>::min(),
+                                   std::numeric_limits<std::int64_t>::min() + 1023,
+                                   -2000000,
+                                   -2001,
+                                   -2000,
+                                   -3,
+                                   -1,
+                                   0,
+                                   1,
+                                   2,
+                                   3,
+                                   5,
+                                   6,
+                                   1023,
+                                   1024,
+                                   1025,
+                                   2047,
+                                   2048,
+                                   2500,
+                                   2999,
+                                   3000,
+                                   3001,
+                                   4999,
+                                   5000,
+                                   5001,
+                                   8000,
+                                   999999999,
+                                   1000000000,
+                                   1000000001,
+                                   std::numeric_limits<std::int64_t>::max() - 1,
+                                   std::numeric_limits<std::int64_t>::max()};
 
 // The count below each key through the buckets, and through a table of BASE opened READ_ONLY
 // (the buckets where they are in force, the walk where not), is the walk's.
@@ -162,7 +190,8 @@ void expectTableShowsTheWalk(const WordBase &base, bool readOnly, const std::str
         openOn(tick, base, QStringLiteral("numpp"), readOnly);
         const auto records = tick.records(position, 1);
         ASSERT_EQ(records.size(), 1u) << what << " at " << position;
-        ASSERT_EQ(std::optional<std::int64_t>(records.front().rowid), walked(db, position)) << what << " at " << position;
+        ASSERT_EQ(std::optional<std::int64_t>(records.front().rowid), walked(db, position))
+            << what << " at " << position;
     }
 }
 
@@ -195,7 +224,8 @@ void changeEverything(OtherTool &tool)
     tool.exec("UPDATE enru SET Npp = NULL WHERE Npp % 5 = 1");
     tool.exec("UPDATE enru SET Npp = 2 WHERE Eword = 'blank1'");
     tool.exec("UPDATE enru SET rowid = rowid + 100000 WHERE Npp IS NULL");
-    tool.exec("INSERT INTO enru (Npp, Eword) SELECT Npp, Eword || '+' FROM enru WHERE Npp > 900 AND typeof(Npp) = 'integer'");
+    tool.exec(
+        "INSERT INTO enru (Npp, Eword) SELECT Npp, Eword || '+' FROM enru WHERE Npp > 900 AND typeof(Npp) = 'integer'");
 }
 
 } // namespace
@@ -276,12 +306,12 @@ TEST(DrawBuckets, TheKitsOwnWritesKeepThemTrue)
     openOn(table, base, QStringLiteral("numpp"));
     table.moveTo(1200);
     table.edit();
-    table.setFieldText(QStringLiteral("Npp"), QString());  // renumbered to blank: first in the order
+    table.setFieldText(QStringLiteral("Npp"), QString()); // renumbered to blank: first in the order
     table.post();
     table.moveTo(2000);
     table.remove();
     table.close();
-    vocab::store::insertWords(base.directory(), WordBase::numbered(5000));  // a load beside few: rebuilt after it
+    vocab::store::insertWords(base.directory(), WordBase::numbered(5000)); // a load beside few: rebuilt after it
     expectBucketsAgreeWithTheWalk(base.wordFile(), "after the kit's writes");
     expectTableShowsTheWalk(base, false, "after the kit's writes");
     EXPECT_EQ(vocab::store::openWordBase(base.directory())->check(), QStringList());
@@ -322,11 +352,12 @@ TEST(DrawBuckets, WritesOfAnEarlierKitWithoutTheTriggersAreFoundAndTheCountsBuil
 {
     const struct {
         const char *writer;
-        const char *undo;  // what stands between the writer and the triggers
+        const char *undo; // what stands between the writer and the triggers
     } cases[] = {
         // An earlier kit refuses the triggers, and its repair drops them and records its format.
-        {"an earlier kit after its repair", "DROP TRIGGER enru_draw_insert; DROP TRIGGER enru_draw_update;"
-                                            "DROP TRIGGER enru_draw_delete; PRAGMA user_version = 1"},
+        {"an earlier kit after its repair",
+         "DROP TRIGGER enru_draw_insert; DROP TRIGGER enru_draw_update;"
+         "DROP TRIGGER enru_draw_delete; PRAGMA user_version = 1"},
         {"a tool that dropped the triggers", "DROP TRIGGER enru_draw_update; DROP TRIGGER enru_draw_delete"},
     };
     for (const auto &c : cases) {
@@ -336,7 +367,7 @@ TEST(DrawBuckets, WritesOfAnEarlierKitWithoutTheTriggersAreFoundAndTheCountsBuil
             tool.exec(c.undo);
             changeEverything(tool);
         }
-        expectTableShowsTheWalk(base, true, c.writer);  // read as before, by counting and stepping
+        expectTableShowsTheWalk(base, true, c.writer); // read as before, by counting and stepping
         {
             Table table(QStringLiteral("Table1"));
             openOn(table, base);
@@ -356,7 +387,8 @@ TEST(DrawBuckets, CheckReportsCountsThatDisagreeAndRepairBuildsThemAgain)
         {"a count changed by hand", "UPDATE enru_draw SET rows = rows + 1 WHERE kind = 1 AND slot = 1",
          QStringLiteral("the draw's counts in enru_draw disagree with the records (a writer bypassed its triggers)")},
         // A replace deletes without firing delete triggers unless recursive triggers are on.
-        {"a row replaced past the triggers", "INSERT OR REPLACE INTO enru (rowid, Npp, Eword) VALUES (5, 99999, 'replaced')",
+        {"a row replaced past the triggers",
+         "INSERT OR REPLACE INTO enru (rowid, Npp, Eword) VALUES (5, 99999, 'replaced')",
          QStringLiteral("the draw's counts in enru_draw disagree with the records (a writer bypassed its triggers)")},
         {"counts made by hand beyond every range",
          "UPDATE enru_draw SET rows = 9223372036854775807 WHERE kind = -1;"
@@ -374,7 +406,8 @@ TEST(DrawBuckets, CheckReportsCountsThatDisagreeAndRepairBuildsThemAgain)
             tool.exec(c.sql);
         }
         const QStringList problems = vocab::store::openWordBase(base.directory())->check();
-        EXPECT_TRUE(problems.contains(QStringLiteral("enru.db: %1: run voctool repair to rebuild them; no record is lost").arg(c.problem)))
+        EXPECT_TRUE(problems.contains(
+            QStringLiteral("enru.db: %1: run voctool repair to rebuild them; no record is lost").arg(c.problem)))
             << c.fault << ": " << problems.join('\n').toStdString();
         // Whatever the counts say, a read-only draw still lands on a record of the table.
         Table table(QStringLiteral("Table1"));
@@ -396,7 +429,8 @@ TEST(DrawBuckets, AForeignTriggerUnderAKitTriggersNameIsRefusedReportedAndRemove
     {
         OtherTool tool(base.wordFile());
         tool.exec("DROP TRIGGER enru_draw_insert;"
-                  "CREATE TRIGGER enru_draw_insert AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid <> NEW.rowid; END");
+                  "CREATE TRIGGER enru_draw_insert AFTER INSERT ON enru BEGIN DELETE FROM enru WHERE rowid <> "
+                  "NEW.rowid; END");
     }
     QString failure;
     try {
@@ -404,8 +438,9 @@ TEST(DrawBuckets, AForeignTriggerUnderAKitTriggersNameIsRefusedReportedAndRemove
     } catch (const vocab::Failure &refused) {
         failure = refused.message();
     }
-    EXPECT_TRUE(failure.contains(QStringLiteral("holds the trigger enru_draw_insert, which this kit did not make and will not run: "
-                                                "nothing was written")))
+    EXPECT_TRUE(failure.contains(
+        QStringLiteral("holds the trigger enru_draw_insert, which this kit did not make and will not run: "
+                       "nothing was written")))
         << failure.toStdString();
     {
         const Database db(base.wordFile(), true);
@@ -417,8 +452,9 @@ TEST(DrawBuckets, AForeignTriggerUnderAKitTriggersNameIsRefusedReportedAndRemove
     EXPECT_EQ(table.recordCount(), 3);
     table.close();
     const QStringList problems = vocab::store::openWordBase(base.directory())->check();
-    EXPECT_TRUE(problems.contains(QStringLiteral("enru.db: the trigger enru_draw_insert was not made by this kit and may run SQL "
-                                                 "of whoever made the file: voctool repair removes it")))
+    EXPECT_TRUE(problems.contains(
+        QStringLiteral("enru.db: the trigger enru_draw_insert was not made by this kit and may run SQL "
+                       "of whoever made the file: voctool repair removes it")))
         << problems.join('\n').toStdString();
 
     vocab::store::openWordBase(base.directory())->repair();

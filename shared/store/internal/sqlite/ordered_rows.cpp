@@ -20,8 +20,8 @@ namespace {
 bool isWholeNumber(const QVariant &key)
 {
     const int type = key.typeId();
-    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
-           (type == QMetaType::ULongLong && key.toULongLong() <= quint64(std::numeric_limits<qint64>::max()));
+    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
+        || (type == QMetaType::ULongLong && key.toULongLong() <= quint64(std::numeric_limits<qint64>::max()));
 }
 
 // Rows between two milestones of an order: a position is counted within this many.
@@ -44,8 +44,8 @@ OrderedRows::OrderedRows(const TableFile &file, int keyField)
     if (keyField >= 0)
         m_key = sql::quoted(file.fields[size_t(keyField)].name);
     m_totalKept = file.connection->drawBuckets.value_or(false);
-    m_drawBuckets = m_totalKept && keyField >= 0 &&
-                    file.fields[size_t(keyField)].name.compare(QLatin1String("Npp"), Qt::CaseInsensitive) == 0;
+    m_drawBuckets = m_totalKept && keyField >= 0
+        && file.fields[size_t(keyField)].name.compare(QLatin1String("Npp"), Qt::CaseInsensitive) == 0;
 }
 
 OrderedRows::~OrderedRows() = default;
@@ -89,7 +89,7 @@ Row OrderedRows::readRow(const sql::Statement &statement) const
     for (size_t i = 0; i < m_file.fields.size(); ++i) {
         QVariant value = statement.column(int(i) + 1);
         if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
-            value = QVariant();  // an empty text is a blank field
+            value = QVariant(); // an empty text is a blank field
         row.values.push_back(std::move(value));
     }
     return row;
@@ -104,10 +104,12 @@ std::vector<Row> OrderedRows::after(const Row &anchor, int count, bool forward) 
     const QString asc = forward ? QString() : QStringLiteral(" DESC");
     std::vector<Stage> stages;
     if (m_keyField < 0) {
-        stages.push_back({forward ? QStringLiteral("rowid > :r") : QStringLiteral("rowid < :r"), QStringLiteral("rowid") + asc});
+        stages.push_back(
+            {forward ? QStringLiteral("rowid > :r") : QStringLiteral("rowid < :r"), QStringLiteral("rowid") + asc});
     } else if (!key.isValid()) {
-        stages.push_back({QStringLiteral("%1 IS NULL AND rowid %2 :r").arg(k, forward ? QStringLiteral(">") : QStringLiteral("<")),
-                          QStringLiteral("rowid") + asc});
+        stages.push_back(
+            {QStringLiteral("%1 IS NULL AND rowid %2 :r").arg(k, forward ? QStringLiteral(">") : QStringLiteral("<")),
+             QStringLiteral("rowid") + asc});
         if (forward)
             stages.push_back({k + QStringLiteral(" IS NOT NULL"), QStringLiteral("%1, rowid").arg(k)});
     } else {
@@ -123,7 +125,7 @@ std::vector<Row> OrderedRows::after(const Row &anchor, int count, bool forward) 
         if (int(rows.size()) >= count)
             break;
         auto &statement = m_file.db().prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT :n")
-                                      .arg(m_columns, m_file.sqlName, stage.where, stage.order));
+                                                   .arg(m_columns, m_file.sqlName, stage.where, stage.order));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(anchor.rowid)));
         statement.bind(":n", QVariant(qlonglong(count - int(rows.size()))));
         while (statement.step())
@@ -141,8 +143,8 @@ std::optional<Row> OrderedRows::fromEnd(std::int64_t skip, bool forward) const
     const QString order = m_keyField < 0 ? QStringLiteral("rowid") + desc
                                          : QStringLiteral("%1%2, rowid%2").arg(m_key, desc);
     auto &statement = m_file.db().prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = "
-                                             "(SELECT rowid FROM %2 ORDER BY %3 LIMIT 1 OFFSET :skip)")
-                                  .arg(m_columns, m_file.sqlName, order));
+                                                          "(SELECT rowid FROM %2 ORDER BY %3 LIMIT 1 OFFSET :skip)")
+                                               .arg(m_columns, m_file.sqlName, order));
     statement.bind(":skip", QVariant(qlonglong(skip)));
     std::optional<Row> row;
     if (statement.step())
@@ -174,7 +176,8 @@ std::optional<Row> OrderedRows::counted(std::int64_t position) const
 
 std::optional<Row> OrderedRows::byRowid(std::int64_t rowid) const
 {
-    auto &statement = m_file.db().prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :r").arg(m_columns, m_file.sqlName));
+    auto &statement = m_file.db().prepared(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :r").arg(m_columns, m_file.sqlName));
     statement.bind(":r", QVariant(qlonglong(rowid)));
     std::optional<Row> row;
     if (statement.step())
@@ -197,7 +200,8 @@ std::int64_t OrderedRows::positionOf(const Row &row) const
     }
     std::int64_t position = 0;
     for (const QString &where : before) {
-        auto &statement = m_file.db().prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        auto &statement = m_file.db().prepared(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
         statement.step();
         position += statement.columnInt(0);
@@ -218,7 +222,8 @@ std::int64_t OrderedRows::countBelow(const QVariant &key) const
     // walk over the records below KEY.
     std::int64_t below = 0;
     for (const QString &where : {QStringLiteral("%1 IS NULL").arg(m_key), QStringLiteral("%1 < :k").arg(m_key)}) {
-        auto &statement = m_file.db().prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        auto &statement = m_file.db().prepared(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
         if (where.endsWith(QLatin1String(":k")))
             statement.bind(":k", key);
         statement.step();
@@ -231,7 +236,7 @@ std::int64_t OrderedRows::countBelow(const QVariant &key) const
 std::optional<Row> OrderedRows::firstInRange(const QString &where, const QVariant &low, const QVariant &high) const
 {
     auto &statement = m_file.db().prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid LIMIT 1")
-                                  .arg(m_columns, m_file.sqlName, where, m_key));
+                                               .arg(m_columns, m_file.sqlName, where, m_key));
     statement.bind(":low", low);
     if (high.isValid())
         statement.bind(":high", high);
@@ -290,7 +295,8 @@ void OrderedRows::takeMilestones() const
 {
     m_milestones.clear();
     m_milestonesFaithful = true;
-    auto &walk = m_file.db().prepared(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(m_key, m_file.sqlName));
+    auto &walk = m_file.db().prepared(
+        QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(m_key, m_file.sqlName));
     for (std::int64_t i = 0; walk.step(); ++i) {
         if (i % kMilestoneStep == 0) {
             m_milestones.push_back({walk.columnInt(0), walk.column(1)});
@@ -320,12 +326,14 @@ std::int64_t OrderedRows::positionNearMilestone(const Row &row) const
         between << QStringLiteral("%1 IS :mk AND rowid >= :mr AND rowid < :r").arg(m_key);
     } else {
         between << QStringLiteral("%1 IS :mk AND rowid >= :mr").arg(m_key)
-                << (from.key.isValid() ? QStringLiteral("%1 > :mk AND %1 < :k").arg(m_key) : QStringLiteral("%1 < :k").arg(m_key))
+                << (from.key.isValid() ? QStringLiteral("%1 > :mk AND %1 < :k").arg(m_key)
+                                       : QStringLiteral("%1 < :k").arg(m_key))
                 << QStringLiteral("%1 IS :k AND rowid < :r").arg(m_key);
     }
     std::int64_t position = std::int64_t(std::distance(m_milestones.begin(), after) - 1) * kMilestoneStep;
     for (const QString &where : between) {
-        auto &statement = m_file.db().prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
+        auto &statement = m_file.db().prepared(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_file.sqlName, where));
         statement.bind(":mk", from.key).bind(":mr", QVariant(qlonglong(from.rowid)));
         statement.bind(":k", key).bind(":r", QVariant(qlonglong(row.rowid)));
         statement.step();
@@ -350,7 +358,8 @@ std::optional<std::int64_t> OrderedRows::faithfulPosition(const Row &row) const
         return positionOf(row);
     if (!m_milestonesTaken)
         takeMilestones();
-    auto &key = m_file.db().prepared(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = :r").arg(m_key, m_file.sqlName));
+    auto &key = m_file.db().prepared(
+        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = :r").arg(m_key, m_file.sqlName));
     key.bind(":r", QVariant(qlonglong(row.rowid)));
     const bool faithful = key.step() && hasFaithfulKey(key);
     key.reset();
@@ -359,17 +368,16 @@ std::optional<std::int64_t> OrderedRows::faithfulPosition(const Row &row) const
     return positionNearMilestone(row);
 }
 
-std::optional<std::vector<std::int64_t>> OrderedRows::positionsHolding(const WordSearch &search,
-                                                                       const std::vector<size_t> &columns,
-                                                                       std::size_t most) const
+std::optional<std::vector<std::int64_t>>
+OrderedRows::positionsHolding(const WordSearch &search, const std::vector<size_t> &columns, std::size_t most) const
 {
     if (count() > kMostRowsReadAtOnce)
         return std::nullopt;
     QStringList names;
     for (const size_t column : columns)
         names << sql::quoted(m_file.fields[column].name);
-    const std::optional<std::vector<std::int64_t>> rowids =
-        rowidsHolding(m_file.db().path(), m_file.sqlName, names, search, most);
+    const std::optional<std::vector<std::int64_t>> rowids = rowidsHolding(m_file.db().path(), m_file.sqlName, names,
+                                                                          search, most);
     if (!rowids)
         return std::nullopt;
     std::vector<std::int64_t> positions;
@@ -380,7 +388,7 @@ std::optional<std::vector<std::int64_t>> OrderedRows::positionsHolding(const Wor
             continue;
         const std::optional<std::int64_t> position = faithfulPosition(*row);
         if (!position)
-            return std::nullopt;  // the walk in order places it
+            return std::nullopt; // the walk in order places it
         positions.push_back(*position);
     }
     std::sort(positions.begin(), positions.end());

@@ -30,8 +30,8 @@ public:
     std::int64_t countBelow(const QVariant &key) const override;
     // Read in the order the file stores the rows, in parts side by side, for a table of up to
     // a couple of million rows: what a larger one takes at once would hold up the window.
-    std::optional<std::vector<std::int64_t>> positionsHolding(const WordSearch &search, const std::vector<size_t> &columns,
-                                                              std::size_t most) const override;
+    std::optional<std::vector<std::int64_t>>
+    positionsHolding(const WordSearch &search, const std::vector<size_t> &columns, std::size_t most) const override;
     void forget() const override;
 
 protected:
@@ -69,14 +69,14 @@ private:
     int m_keyField;
     QString m_columns;
     QString m_key;
-    mutable std::optional<Counted> m_counted;       // the last count, with the store it counted
+    mutable std::optional<Counted> m_counted; // the last count, with the store it counted
     mutable std::vector<Milestone> m_milestones;
     mutable bool m_milestonesTaken = false;
     // The file's draw buckets keep the total of its records, and count positions in this order;
     // both are given up for the order's life once the buckets promise a record they lack.
     mutable bool m_totalKept = false;
     mutable bool m_drawBuckets = false;
-    mutable bool m_milestonesFaithful = true;  // every milestone's key binds as it is stored
+    mutable bool m_milestonesFaithful = true; // every milestone's key binds as it is stored
 };
 
 } // namespace vocab::store

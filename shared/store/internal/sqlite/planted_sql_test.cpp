@@ -57,7 +57,9 @@ TEST(PlantedTrigger, RefusesTheWriteItWouldJoinNamingItAndRepair)
     EXPECT_EQ(failureOf(insert), refusal(base, QStringLiteral("the trigger wipe")));
     EXPECT_EQ(wordCount(base), 3);
     // An import goes through the same connection kind, inside its own transaction.
-    EXPECT_EQ(failureOf([&] { vocab::store::insertWords(base.directory(), {{4, "w", "с", {}}}); }),
+    EXPECT_EQ(failureOf([&] {
+                  vocab::store::insertWords(base.directory(), {{4, "w", "с", {}}});
+              }),
               refusal(base, QStringLiteral("the trigger wipe")));
     EXPECT_EQ(wordCount(base), 3);
 }
@@ -119,14 +121,17 @@ TEST(DefensiveConnection, KeepsTheSchemaRecordsAndCodeLoadingShut)
 {
     const WordBase base(WordBase::numbered(1));
     Database db(base.wordFile(), false);
-    for (const int option : {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION}) {
+    for (const int option :
+         {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION}) {
         int on = -1;
         sqlite3_db_config(db.handle(), option, -1, &on);
         EXPECT_EQ(on, option == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0) << option;
     }
     db.exec(QStringLiteral("PRAGMA writable_schema = ON"));
-    EXPECT_NE(failureOf([&] { db.exec(QStringLiteral("UPDATE sqlite_master SET sql = 'x' WHERE name = 'er'")); }), QString());
-    EXPECT_NE(failureOf([&] { Statement(db, QStringLiteral("SELECT load_extension('libc.so.6')")).step(); }), QString());
+    EXPECT_NE(failureOf([&] { db.exec(QStringLiteral("UPDATE sqlite_master SET sql = 'x' WHERE name = 'er'")); }),
+              QString());
+    EXPECT_NE(failureOf([&] { Statement(db, QStringLiteral("SELECT load_extension('libc.so.6')")).step(); }),
+              QString());
 }
 
 } // namespace

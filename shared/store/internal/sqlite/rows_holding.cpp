@@ -66,7 +66,8 @@ std::optional<std::vector<std::int64_t>> rowidsHolding(const QString &path, cons
     {
         const sql::Database db(path, true);
         // Each bound a seek to an end of the table: min and max in one aggregate would walk it.
-        sql::Statement bounds(db, QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)").arg(sqlName));
+        sql::Statement bounds(
+            db, QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)").arg(sqlName));
         if (bounds.step() && bounds.columnType(0) != SQLITE_NULL) {
             low = bounds.columnInt(0);
             high = bounds.columnInt(1);
@@ -78,11 +79,14 @@ std::optional<std::vector<std::int64_t>> rowidsHolding(const QString &path, cons
     const QString select = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2")
                                .arg(columns.join(QLatin1Char(',')), sqlName);
     const auto span = std::uint64_t(high - low) + 1;
-    const int count = int(std::clamp<std::uint64_t>(span / 65536 + 1, 1, std::clamp(QThread::idealThreadCount(), 1, kMostParts)));
+    const int count = int(
+        std::clamp<std::uint64_t>(span / 65536 + 1, 1, std::clamp(QThread::idealThreadCount(), 1, kMostParts)));
     std::vector<Part> parts(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         parts[size_t(i)].first = low + std::int64_t(span / std::uint64_t(count) * std::uint64_t(i));
-        parts[size_t(i)].last = i + 1 == count ? high : low + std::int64_t(span / std::uint64_t(count) * std::uint64_t(i + 1)) - 1;
+        parts[size_t(i)].last = i + 1 == count
+            ? high
+            : low + std::int64_t(span / std::uint64_t(count) * std::uint64_t(i + 1)) - 1;
     }
     std::atomic<std::size_t> foundInAll{0};
     {

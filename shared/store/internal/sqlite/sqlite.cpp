@@ -18,8 +18,8 @@ namespace vocab::store::sql {
 // The triggers and views whose part in a statement the guard refused, in the order met.
 struct Database::Refused {
     QStringList names;
-    std::map<QString, QString> kitTriggers;  // name -> the exact SQL the kit writes
-    QStringList trusted;                     // those the file holds exactly so
+    std::map<QString, QString> kitTriggers; // name -> the exact SQL the kit writes
+    QStringList trusted;                    // those the file holds exactly so
 };
 
 namespace {
@@ -135,7 +135,9 @@ void Database::trustTriggers(const std::map<QString, QString> &exact) const
     for (const auto &[name, text] : exact) {
         sqlite3_stmt *find = nullptr;
         const QByteArray utf8 = name.toUtf8();
-        if (sqlite3_prepare_v2(handle(), "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?1", -1, &find, nullptr) == SQLITE_OK
+        if (sqlite3_prepare_v2(handle(), "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?1", -1,
+                               &find, nullptr)
+                == SQLITE_OK
             && sqlite3_bind_text(find, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC) == SQLITE_OK
             && sqlite3_step(find) == SQLITE_ROW
             && QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find, 0))) == text)

@@ -59,7 +59,7 @@ public:
     // Looked at now, and again whenever a write finds the file changed since it was seen.
     void trustTriggers(const std::map<QString, QString> &exact) const;
 
-    struct Refused;  // what the guard refused since failIfRefused last looked
+    struct Refused; // what the guard refused since failIfRefused last looked
 
 protected:
     void beforeWrite() const override { prepareToWrite(); }

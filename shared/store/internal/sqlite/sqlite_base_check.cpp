@@ -21,7 +21,8 @@ namespace {
 // What check says of a trigger, view or virtual table, after naming it.
 QLatin1String plantedObjectVerdict()
 {
-    return QLatin1String(" was not made by this kit and may run SQL of whoever made the file: voctool repair removes it");
+    return QLatin1String(
+        " was not made by this kit and may run SQL of whoever made the file: voctool repair removes it");
 }
 
 // What check says of text indexes that only a rebuild in the order in force puts right.
@@ -53,8 +54,12 @@ const std::vector<TableRule> &tableRules()
     static const FieldRule rword{QStringLiteral("Rword"), false};
     static const FieldRule trans{QStringLiteral("Trans"), false};
     static const std::vector<TableRule> rules{
-        {QStringLiteral("enru.db"), QStringLiteral("enru"), {npp, eword, rword, trans},
-         {{QStringLiteral("numpp"), npp}, {QStringLiteral("er"), eword}, {QStringLiteral("re"), rword},
+        {QStringLiteral("enru.db"),
+         QStringLiteral("enru"),
+         {npp, eword, rword, trans},
+         {{QStringLiteral("numpp"), npp},
+          {QStringLiteral("er"), eword},
+          {QStringLiteral("re"), rword},
           {QStringLiteral("transcr"), trans}}},
         {QStringLiteral("blum.db"), QStringLiteral("blum"), {{QStringLiteral("Bl"), false}}, {}},
     };
@@ -129,16 +134,17 @@ private:
     {
         if (layout.collationVersion >= kCollationVersion || layout.integrityProblems.isEmpty())
             return false;
-        return std::all_of(layout.integrityProblems.begin(), layout.integrityProblems.end(), [this](const QString &answer) {
-            return std::any_of(m_rule.indexes.begin(), m_rule.indexes.end(), [&answer](const IndexRule &index) {
-                return !index.field.integer && answer.endsWith(QStringLiteral(" index %1").arg(index.name));
+        return std::all_of(
+            layout.integrityProblems.begin(), layout.integrityProblems.end(), [this](const QString &answer) {
+                return std::any_of(m_rule.indexes.begin(), m_rule.indexes.end(), [&answer](const IndexRule &index) {
+                    return !index.field.integer && answer.endsWith(QStringLiteral(" index %1").arg(index.name));
+                });
             });
-        });
     }
 
     void checkFields(const std::vector<DeclaredField> &declared)
     {
-        std::map<QString, QString> types;  // folded field name -> declared type
+        std::map<QString, QString> types; // folded field name -> declared type
         for (const DeclaredField &field : declared)
             types[field.name.toCaseFolded()] = field.type;
         for (const FieldRule &field : m_rule.fields) {
@@ -147,8 +153,8 @@ private:
                 problem(QStringLiteral("the field %1 is missing").arg(field.name));
             else if (field.integer ? !isIntegerType(found->second) : !isTextType(found->second))
                 problem(QStringLiteral("the field %1 is of type '%2', not %3")
-                            .arg(field.name, found->second, field.integer ? QStringLiteral("an integer type")
-                                                                          : QStringLiteral("a text type")));
+                            .arg(field.name, found->second,
+                                 field.integer ? QStringLiteral("an integer type") : QStringLiteral("a text type")));
         }
     }
 

@@ -17,7 +17,6 @@
 
 #include <functional>
 
-
 namespace vocab::store {
 
 namespace {
@@ -82,7 +81,7 @@ void readStoredWords(const QString &directory, const WordBytesSink &take)
         if (nppType == SQLITE_INTEGER) {
             record.npp = std::int32_t(rows.columnInt(0));
         } else if (nppType != SQLITE_NULL) {
-            const QString text = rows.columnText(0);  // read as the table reads it: a text's number, else 0
+            const QString text = rows.columnText(0); // read as the table reads it: a text's number, else 0
             if (!text.isEmpty())
                 record.npp = std::int32_t(text.toLongLong());
         }
@@ -112,10 +111,12 @@ std::vector<StoredWord> storedWords(const QString &directory)
 
 void createWordTable(const QString &directory)
 {
-    const QString text = QStringLiteral("VARCHAR(%1) COLLATE %2").arg(kWordFieldWidth).arg(QLatin1String(kCollationName));
+    const QString text =
+        QStringLiteral("VARCHAR(%1) COLLATE %2").arg(kWordFieldWidth).arg(QLatin1String(kCollationName));
     createFile(directory, QStringLiteral("enru.db"), [&text](sql::Database &db) {
         sql::inTransaction(db, [&] {
-            db.exec(QStringLiteral("CREATE TABLE enru (Npp INTEGER, Eword %1, Rword %1, Trans %1);").arg(text) + kWordIndexes);
+            db.exec(QStringLiteral("CREATE TABLE enru (Npp INTEGER, Eword %1, Rword %1, Trans %1);").arg(text)
+                    + kWordIndexes);
             rebuildDrawBuckets(db);
         });
     });

@@ -1,8 +1,8 @@
 #include "shared/store/internal/sqlite/sqlite_table.h"
 
 #include "shared/core/failure.h"
-#include "shared/store/internal/sqlite/ordered_rows.h"
 #include "shared/store/internal/record_lock.h"
+#include "shared/store/internal/sqlite/ordered_rows.h"
 #include "shared/store/internal/sqlite/table_file.h"
 
 #include <QStringList>
@@ -33,12 +33,14 @@ public:
         QStringList params;
         for (size_t i = 0; i < values.size(); ++i)
             params << QStringLiteral("?%1").arg(i + 1);
-        write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_file.sqlName, quotedFieldNames(m_fields).join(','), params.join(',')),
+        write(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(m_file.sqlName, quotedFieldNames(m_fields).join(','), params.join(',')),
               values);
         return m_file.db().lastInsertRowId();
     }
 
-    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &before, const std::vector<QVariant> &values) override
+    bool updateRow(std::int64_t rowid, const std::vector<QVariant> &before,
+                   const std::vector<QVariant> &values) override
     {
         QStringList assignments;
         const QStringList names = quotedFieldNames(m_fields);

@@ -221,10 +221,10 @@ void refuseUnmendable(const QStringList &problems, const QString &what)
 {
     for (const QString &problem : problems) {
         if (isPlantedObjectProblem(problem))
-            continue;  // repair removes it
-        const bool indexProblem = isEarlierOrderProblem(problem) || isDrawBucketProblem(problem) || problem.contains(QLatin1String(": the index ")) ||
-                                  problem.startsWith(QLatin1String("Index ")) ||
-                                  (problem.contains(QLatin1String("integrity check: ")) && problem.contains(QLatin1String("index")));
+            continue; // repair removes it
+        const bool indexProblem = isEarlierOrderProblem(problem) || isDrawBucketProblem(problem)
+            || problem.contains(QLatin1String(": the index ")) || problem.startsWith(QLatin1String("Index "))
+            || (problem.contains(QLatin1String("integrity check: ")) && problem.contains(QLatin1String("index")));
         if (!indexProblem)
             throw Failure(QStringLiteral("%1 is not a word table that repair can mend (%2): nothing was changed")
                               .arg(what, problem));

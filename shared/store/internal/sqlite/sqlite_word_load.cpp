@@ -72,7 +72,7 @@ private:
     std::int64_t heldRecords() const
     {
         if (m_buckets)
-            return drawBucketTotal(m_db);  // kept, where a count reads a whole index
+            return drawBucketTotal(m_db); // kept, where a count reads a whole index
         sql::Statement count(m_db, QStringLiteral("SELECT count(*) FROM enru"));
         count.step();
         return count.columnInt(0);
@@ -80,8 +80,9 @@ private:
 
     bool holdsKitIndexesOnly() const
     {
-        sql::Statement indexes(m_db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'enru'"
-                                                    " ORDER BY name"));
+        sql::Statement indexes(m_db,
+                               QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'enru'"
+                                              " ORDER BY name"));
         QStringList found;
         while (indexes.step())
             found << indexes.columnText(0);
@@ -125,7 +126,8 @@ void writeWords(const QString &directory, const std::vector<WordChange> &changes
     sql::Database db(QDir(directory).filePath(QStringLiteral("enru.db")), false);
     bringWordTableUpToDate(db);
     sql::inTransaction(db, [&] {
-        sql::Statement update(db, QStringLiteral("UPDATE enru SET Eword = ?2, Rword = ?3, Trans = ?4 WHERE rowid = ?1"));
+        sql::Statement update(db,
+                              QStringLiteral("UPDATE enru SET Eword = ?2, Rword = ?3, Trans = ?4 WHERE rowid = ?1"));
         for (const WordChange &change : changes) {
             update.bind(1, change.rowid).bind(2, text(change.english)).bind(3, text(change.russian));
             update.bind(4, text(change.transcription));

@@ -139,8 +139,9 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
     if (seen.sqlName.isEmpty()) {
         const QString baseName = QFileInfo(file.path).completeBaseName();
         try {
-            sql::Statement find(file.db(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                          "AND name = ?1 COLLATE NOCASE"));
+            sql::Statement find(file.db(),
+                                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                               "AND name = ?1 COLLATE NOCASE"));
             find.bind(1, QVariant(baseName));
             if (!find.step())
                 throw Failure(QStringLiteral("Table %1 not found in %2").arg(baseName, file.path));
@@ -156,7 +157,7 @@ TableFile openTableFile(const QString &directory, const QString &tableName, bool
     if (file.writable && !file.connection->collationUpToDate) {
         bringWordTableUpToDate(file.db());
         file.connection->collationUpToDate = true;
-        file.connection->drawBuckets.reset();  // a read-only open through it may have looked before
+        file.connection->drawBuckets.reset(); // a read-only open through it may have looked before
     }
     // A file of an earlier format, read only, is drawn from by counting and stepping as before.
     if (!file.connection->drawBuckets)
@@ -174,8 +175,9 @@ int indexKeyField(const TableFile &file, const QString &indexName)
     const QString key = indexName.toCaseFolded();
     if (const auto found = known.find(key); found != known.end())
         return found->second;
-    sql::Statement find(file.db(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
-                                                  "AND name = ?1 COLLATE NOCASE AND tbl_name = ?2 COLLATE NOCASE"));
+    sql::Statement find(file.db(),
+                        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                       "AND name = ?1 COLLATE NOCASE AND tbl_name = ?2 COLLATE NOCASE"));
     find.bind(1, QVariant(indexName));
     find.bind(2, QVariant(QFileInfo(file.path).completeBaseName()));
     if (!find.step())

@@ -18,7 +18,7 @@ namespace vocab::store {
 
 struct TableFile {
     QString path;
-    QString sqlName;  // quoted, ready for SQL
+    QString sqlName; // quoted, ready for SQL
     std::vector<Field> fields;
     bool writable = false;
     std::shared_ptr<TableFileConnection> connection;

@@ -21,7 +21,7 @@ struct TableFileConnection {
     sql::Database db;
     TableSchema schema;
     bool collationUpToDate = false;  // its text indexes are known to be in the order in force
-    std::optional<bool> drawBuckets;  // whether its draw buckets can be trusted, once looked at
+    std::optional<bool> drawBuckets; // whether its draw buckets can be trusted, once looked at
 };
 
 // The shared connection to a table file, for reading only or for reading and writing. A file

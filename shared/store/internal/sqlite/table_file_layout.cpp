@@ -24,8 +24,9 @@ QStringList integrityProblems(const sql::Database &db)
 
 QString findTable(const sql::Database &db, const QString &tableName)
 {
-    sql::Statement find(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                           "AND name = ?1 COLLATE NOCASE"));
+    sql::Statement find(db,
+                        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                       "AND name = ?1 COLLATE NOCASE"));
     find.bind(1, QVariant(tableName));
     return find.step() ? find.columnText(0) : QString();
 }
@@ -45,7 +46,7 @@ DeclaredIndex declaredIndex(const sql::Database &db, const QString &name)
     sql::Statement columns(db, QStringLiteral("PRAGMA index_xinfo(%1)").arg(sql::quoted(name)));
     while (columns.step()) {
         if (columns.columnInt(5) == 0)
-            continue;  // the rowid every index carries, not a key
+            continue; // the rowid every index carries, not a key
         index.keys << columns.columnText(2);
         index.collation = columns.columnText(4);
     }
@@ -74,7 +75,7 @@ std::vector<PlantedObject> plantedObjects(const sql::Database &db)
     sql::Statement find(db, kPlantedObjects);
     while (find.step()) {
         if (find.columnText(0) == QLatin1String("trigger") && isKitTrigger(find.columnText(1), find.columnText(2)))
-            continue;  // the kit's own, exactly as it writes them
+            continue; // the kit's own, exactly as it writes them
         planted.push_back({find.columnText(0), find.columnText(1)});
     }
     return planted;
@@ -82,7 +83,8 @@ std::vector<PlantedObject> plantedObjects(const sql::Database &db)
 
 QString dropStatement(const PlantedObject &object)
 {
-    const QString kind = object.kind == QLatin1String("virtual table") ? QStringLiteral("TABLE") : object.kind.toUpper();
+    const QString kind = object.kind == QLatin1String("virtual table") ? QStringLiteral("TABLE")
+                                                                       : object.kind.toUpper();
     return QStringLiteral("DROP %1 IF EXISTS %2").arg(kind, sql::quoted(object.name));
 }
 

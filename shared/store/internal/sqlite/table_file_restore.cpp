@@ -42,9 +42,9 @@ void openSource(QFile &file, const QString &source)
         return;
     const QString kind = irregularKindAt(source);
     QFile probe(source);
-    const QString why = !kind.isEmpty() ? QStringLiteral("it is %1, not a regular file").arg(kind)
-                        : probe.open(QIODevice::ReadOnly) ? QStringLiteral("it changed while it was opened")
-                                                          : probe.errorString();
+    const QString why = !kind.isEmpty()   ? QStringLiteral("it is %1, not a regular file").arg(kind)
+        : probe.open(QIODevice::ReadOnly) ? QStringLiteral("it changed while it was opened")
+                                          : probe.errorString();
     throw Failure(QStringLiteral("Cannot open file %1: %2; nothing was restored").arg(source, why));
 }
 
@@ -75,7 +75,8 @@ void requireTableFileHeader(QFile &file, const QString &source)
     const qint64 pages = bigEndian(header, 28, 4);
     if (file.size() % pageSize != 0 || (countIsValid && pages != 0 && pages * pageSize != file.size()))
         refuse(QStringLiteral("its size of %1 bytes is not what its header says: it is cut short or has more "
-                              "appended").arg(file.size()));
+                              "appended")
+                   .arg(file.size()));
     file.seek(0);
 }
 
@@ -111,14 +112,15 @@ void copyInto(QFile &from, const QString &source, const QString &target, const Q
 // caller holds the table's write lock, so no restore is running beside it.
 void removeLeftovers(const QDir &directory)
 {
-    for (const QString &name : directory.entryList({kStagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString &name :
+         directory.entryList({kStagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(directory.filePath(name)).removeRecursively();
 }
 
 QString asideName(const QString &table)
 {
-    const QString stem = table + QStringLiteral(".before-restore-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem = table + QStringLiteral(".before-restore-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
     for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-journal")); ++n)
         name = stem + QStringLiteral("-%1").arg(n);
@@ -141,7 +143,8 @@ std::unique_ptr<sql::Database> holdWriters(const QString &table)
     }
     const int result = sqlite3_exec(db->handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if ((result & 0xff) == SQLITE_BUSY)
-        throw Failure(QStringLiteral("%1 is being written by another program: try again; nothing was restored").arg(table));
+        throw Failure(
+            QStringLiteral("%1 is being written by another program: try again; nothing was restored").arg(table));
     return result == SQLITE_OK ? std::move(db) : nullptr;
 }
 
@@ -177,7 +180,8 @@ void swapIn(const QString &staged, const QString &table, const QString &aside)
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::rename(aside + QStringLiteral("-journal"), journal);
         undo();
-        throw Failure(QStringLiteral("Cannot put the copy in place of %1 (%2): nothing was restored").arg(table, reason));
+        throw Failure(
+            QStringLiteral("Cannot put the copy in place of %1 (%2): nothing was restored").arg(table, reason));
     }
 }
 

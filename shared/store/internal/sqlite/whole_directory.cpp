@@ -58,7 +58,8 @@ bool moveFolderIn(const QString &staging, const QString &target)
 void moveFileIn(const QString &from, const QString &to)
 {
     if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
-                    RENAME_NOREPLACE) != 0)
+                    RENAME_NOREPLACE)
+        != 0)
         throw Failure(QStringLiteral("Cannot move the new table file into place as %1: %2").arg(to, systemReason()));
 }
 
@@ -130,7 +131,8 @@ std::unique_ptr<QTemporaryDir> makeStaging(const QFileInfo &place)
         if (!QFileInfo(folder).isDir())
             continue;
         removeAbandonedStaging(folder, place);
-        auto staging = std::make_unique<QTemporaryDir>(QDir(folder).filePath(stagingPattern(place) + QStringLiteral("XXXXXX")));
+        auto staging = std::make_unique<QTemporaryDir>(
+            QDir(folder).filePath(stagingPattern(place) + QStringLiteral("XXXXXX")));
         if (staging->isValid())
             return staging;
         if (reason.isEmpty())

@@ -10,11 +10,10 @@
 namespace vocab::store {
 
 // Runs BUILD on a new, empty staging folder beside TARGET (in its parent, made if missing; inside
-// an existing TARGET when its parent cannot be written) and then moves what BUILD made into TARGET: the folder itself by one rename when TARGET is missing
-// or empty, else its files one by one, the word table last (a base is there once its word table
-// is), never over a file that appeared in TARGET meanwhile. On a failure the staging folder goes
-// and TARGET is as it was. Staging folders that builders killed on the way left beside TARGET
-// are removed first.
+// an existing TARGET when its parent cannot be written) and then moves what BUILD made into TARGET: the folder itself
+// by one rename when TARGET is missing or empty, else its files one by one, the word table last (a base is there once
+// its word table is), never over a file that appeared in TARGET meanwhile. On a failure the staging folder goes and
+// TARGET is as it was. Staging folders that builders killed on the way left beside TARGET are removed first.
 void buildWholeDirectory(const QString &target, const std::function<void(const QString &staging)> &build);
 
 } // namespace vocab::store
