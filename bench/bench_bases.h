@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Word bases for the benchmarks: RECORDS records numbered 1..RECORDS ("word<i>", "слово<i>",
 // "[wɜːd<i>]"), made with the schema module the first time they are asked for and kept under

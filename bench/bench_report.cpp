@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench_report: the table scripts/bench prints and writes into the documents - each figure
 // beside its floor with their spreads, the ratio of the two, the target and whether it is met -
 // read from the JSON output of the benchmark programs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The results of the benchmark programs as the table reads them: each run's wall time and
 // counters, taken from Google Benchmark's JSON output, and the test of a row's target.

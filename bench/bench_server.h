@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // BenchServer: the benchmarks' word base on a PostgreSQL server, with the records of
 // benchBase(RECORDS), served by a private server that this process starts with the test server

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The performance table as the documents show it, made from a run's results: each figure beside
 // its floor, both with their spread, the ratio, the target and a pass/NO mark, under a line that

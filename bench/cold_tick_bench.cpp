@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A strip's first words in a fresh process, cold, and its memory once ticking, at 10,000 and
 // 10,000,000 records: each repetition runs this program again as a process of its own
 // (cold_tick_bench --child RECORDS), which first drops the base's files from the system's file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor on a table of 1,000,000 records: the first painted screen after the window is
 // built, each of the four sort orders, the jump to the last record, a page of scrolling, the
 // post of a change, the find box's seek as the last letter of a word is typed in each order (and

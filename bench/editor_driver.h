@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The editor as the benchmarks drive it: started as its start-up leaves it, worked by the
 // user's keys, and painted as the window system would ask, on a base named by a locator file in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor's peak memory on a table of 10,000,000 records, in a process of its own (the peak
 // is the process's): started, its first screen painted, a jump to the last record and back, a
 // page down. The grid holds no more than a screen of rows, so what grows with the records is

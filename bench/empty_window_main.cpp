@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // empty_window: the floor of the start-up figures, an empty Qt widget program that ends after
 // its window's first paint (or idles, see FirstPaintProbe).
 

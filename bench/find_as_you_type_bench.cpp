@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Find as you type on a real X server (DISPLAY; scripts/bench starts Xvfb with openbox): the
 // last letter of a word typed into the editor's find box on 1,000,000 records, in each of the
 // four sort orders, timed from the delivery of its key event to the end of the window's repaint

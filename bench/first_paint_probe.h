@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // FirstPaintProbe: what a program measured by process_bench runs with. It watches the program's
 // main window and, once the window's first paint is done, reports on stdout in "name=value"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool import's peak memory, in a process of its own (the peak is the process's): a list of
 // 500 MB and /dev/zero on the standard input (a named device file is refused before it is read),
 // beside the same program importing a list of one record. The list is read a line at a time, so

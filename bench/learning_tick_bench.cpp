@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The strips' tick in the learning mode beside the same tick without it, in one run, at 10,000
 // and 1,000,000 records: the mode's draw (box counts from the progress file, a known word found
 // by two seeks, box 1 drawn by position) is to cost at most 1.2 times the designed draw.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // voctool import as the benchmarks measure it: each iteration a new base that voctool create
 // makes untimed, then the import alone timed, a process of its own, with its peak memory.

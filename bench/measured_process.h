@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A program run as a process of its own, for the benchmarks that measure a whole command: its
 // exit status and its peak resident memory, as the kernel counts them.

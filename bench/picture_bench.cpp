@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture strip's picture step - its loader reading "shapes/N.jpg" with writers shut out and
 // taking the corner that shows from those its warm-up decoded between the ticks - for the demo's
 // 32 pictures of 500 x 120 pixels and for photographs of 8000 x 6000, beside a bare libjpeg-turbo

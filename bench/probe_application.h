@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ProbeApplication: the QApplication of a program run under the FirstPaintProbe. While it
 // counts, it sorts the main thread's sleeps in the event loop into wake-ups: every run of sleeps

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A program's start-up run under the FirstPaintProbe: the same start-up its main() runs, with
 // the probe watching Form1, counting the expiries of Form1's timers (vocab::frame::Timer) and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Figures of the running process from /proc and getrusage (Linux): its peak and current
 // resident memory, and how often its threads have gone to sleep and been woken.

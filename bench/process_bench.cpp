@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The programs as processes of their own with real windows on the X server that DISPLAY names
 // (scripts/bench starts Xvfb with openbox), each run under the FirstPaintProbe in a working
 // directory whose alias.dat names a word base, beside the empty Qt widget program (and the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RawServerTick: the floor of the strips' tick on a server base, libpq doing the least a tick
 // needs of the server on a word table whose draw buckets are kept (the side table enru_draw of

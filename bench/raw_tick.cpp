@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "bench/raw_tick.h"
 
 // The floor measures raw SQLite on purpose, beside the store: it uses SQLite's C API alone.

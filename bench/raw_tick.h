@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RawSqliteTick: the floor of the strips' tick, raw SQLite doing the least a tick needs on a word
 // table file whose draw buckets are kept (the side table enru_draw of record counts per bucket

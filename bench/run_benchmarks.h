@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two ends of every benchmark program's main: the window platform chosen before the
 // application is made, and at the end Google Benchmark's own command line, then the benchmarks

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RunDirectory: a working directory laid out as the programs expect theirs, in a temporary
 // directory: "alias.dat" naming a word base, the demo's "read.me" and the demo's pictures in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The load of a school on its servers, bounded in count and time: STRIPS strips, each a thread
 // with its own connection through PgBouncer to a streaming replica, tick every 10 seconds with
 // the store's own code (open, count by the strips' walk, the no-repeat draw, the pair read,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The programs of the school load benchmark, each run on a thread of its own over its own
 // Table: a strip ticking every 10 seconds, and an editor in input mode posting a change every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // SchoolServers: the school load benchmark's servers, a school of the test fixture's (a primary,
 // a streaming replica of it with synchronous replication, PgBouncer's pools), sized for the load,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Load on a word base on a PostgreSQL server, bounded in time and count: STRIPS simulated
 // strips, each a process of its own with its own connection, tick at the same time, back to
 // back (open, count, draw, read the pair, close, as the strip does), while one editor posts a

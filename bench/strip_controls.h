@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls and components a strip's draws work on, for the benchmarks that run the strips'
 // own tick on a base of their own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The strips' tick at 10,000 to 10,000,000 records, beside raw SQLite doing the least that a
 // tick needs: the kept total, the bucket of the drawn position and one short step inside it
 // (raw_tick.h). And the same at 1,000,000 records on a PostgreSQL server base, beside libpq

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tick_floor_window: the floor of the running strips' tick, a window with one label that shows
 // the words raw SQLite draws (RawSqliteTick) at every tick of a timer, probed as the strips are
 // (--ticks COUNT RECORDS, see FirstPaintProbe): the least a tick needs, its repaint included.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory over 1,000 ticks: each strip's window, built and shown as the start-up does on a copy
 // of the 10,000-record base, runs its tick 1,000 times in-process (the events each tick posts
 // served after it, as the event loop serves them), beside raw SQLite doing the least a tick

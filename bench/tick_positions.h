@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The positions a tick benchmark visits: one seeded list per base size, the same for the strips'
 // ticks and for their floor, so that the two walk the same distances and their ratio is not the

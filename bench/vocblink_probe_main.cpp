@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vocblink_probe: vocblink's start-up under the FirstPaintProbe, its help window placed as
 // vocblink places it.
 

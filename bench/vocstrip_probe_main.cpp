@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vocstrip_probe: vocstrip's start-up under the FirstPaintProbe.
 
 #include "bench/probed_program.h"

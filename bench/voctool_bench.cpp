@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool import and export of 1,000,000 records, each a process of its own, beside their
 // floors in the same run: the sqlite3 shell's .import into the same schema with the four
 // indexes and the draw's counts built after the load, and the shell's tab-separated output of

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # VOCAB_DEBIAN_BUILD_FLAGS: builds with the flags Debian builds its packages with, as
 # dpkg-buildflags gives them with all of its hardening (fortified C library calls, the stack
 # protector, relocations made read-only and bound at start), which lintian looks for in a package.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # vocab_add_program(NAME LIBRARY)
 # One of the kit's programs: executable NAME from the folder's thin main.cpp over LIBRARY, which
 # holds its window; the icon packaging/icons/NAME.png built into LIBRARY as the resource

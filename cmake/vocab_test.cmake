@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # vocab_add_test(NAME name SOURCES a_test.cpp ... LIBS lib ... [LABELS label ...]
 #                [ENVIRONMENT VAR=value ...] [FIXTURES_REQUIRED fixture ...])
 # One GoogleTest binary per folder, whose tests ctest runs one by one, each in a process of its

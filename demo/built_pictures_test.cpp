@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the build leaves for the picture strip: shapes/0.jpg to shapes/31.jpg and the default
 // picture, both as files and as the Qt resource the strip embeds.
 

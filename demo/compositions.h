@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The geometric compositions of the background pictures. Each one covers the whole canvas,
 // including its top rows, which are all the strip shows at its designed size.

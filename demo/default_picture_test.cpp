@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture strip's default picture: 500 x 120, the same on every run, light.
 
 #include "demo/default_picture.h"

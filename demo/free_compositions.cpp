@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Free arrangements: seeded positions, sizes and counts rather than a repeating tile.
 
 #include "demo/compositions.h"

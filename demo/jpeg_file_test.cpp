@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing the pictures as JPEG files that the kit's decoder, the picture strip's, reads back.
 
 #include "demo/default_picture.h"

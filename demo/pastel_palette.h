@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Light, calm colour sets for the background pictures: navy and maroon words on white labels
 // must stay the strongest thing on the strip.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the demo pictures at build time: the picture strip's 32 background pictures and its
 // default picture.
 //   vocab_picture_generator --shapes DIR     writes DIR/0.jpg ... DIR/31.jpg

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The seeded number source of the demo pictures. std::mt19937's sequence is fixed by the C++
 // standard and the mapping onto ranges is our own (the standard distributions differ between

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help text read.me: Windows-1251 text with CR LF line ends that tells of every program
 // and command the kit has.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The picture strip's background pictures, shapes/0.jpg to shapes/31.jpg: light geometric
 // compositions, the same on every run.

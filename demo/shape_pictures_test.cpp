@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background pictures: the right size, the same on every run, all different, and light
 // enough that navy and maroon words stay the strongest thing on the strip.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Regular tilings: the pattern repeats over the canvas with seeded sizes, angles and colours.
 
 #include "demo/compositions.h"

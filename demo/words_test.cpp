@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sample word base words.tsv: UTF-8 lines of Npp, English, Russian and transcription,
 // separated by tabs, numbered from 1 without a gap.
 

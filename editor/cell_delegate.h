@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // CellDelegate: the small edit box that opens over a grid cell. It takes no more characters than
 // the cell's text field holds; the keys that act on records go on to the view. The view hands

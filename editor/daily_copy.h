@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The editor's rolling copy of the word base: the first switch to input mode on a day copies
 // the word table first, so that a slip (Ctrl+Delete on the wrong row) is never final.

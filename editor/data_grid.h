@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // DataGrid: the editor's data-aware grid DBGrid1. It shows the records of its DataSource in four
 // columns with a sky-blue title row and indicator column, keeps the current record of the table

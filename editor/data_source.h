@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // DataSource: joins Table1 to the grid and the navigator bar. As a table model it presents the
 // table's records in the grid's four columns; data() only reads a row cache (and the pending

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The question before a record is deleted, asked alike by the navigator's Delete and the grid's
 // Ctrl+Delete.

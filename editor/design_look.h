@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The design's look where it names system things: the "MS Sans Serif" font at its pixel sizes
 // (the kit's one font lookup) and the system colours clBtnFace, clWindow.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // DockedLayout: the editor window's controls as docked controls stand: those docked to the top
 // keep their own heights, one below the other, and the last control fills what is left, down to

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of a restore under a running editor (Xvfb with openbox, xdotool): vocedit in
 # input mode with a change begun in the first record; `voctool restore` must refuse and change
 # nothing. After End Input the restore goes in, the reconnect shows the restored words, and what

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of vocedit in real windows (Xvfb with openbox, driven by xdotool): the editor
 # starts on a sample word base at its designed place and size; "Input Dates", a new word pair
 # typed into the grid after the last record, "End Input"; the pair is then in the table file as

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of two vocedit windows on one word base (Xvfb with openbox, xdotool): both in
 # input mode; B deletes "son"; A, still showing "son", gets a click on that row, typing and Down.
 # A must change no other record: it says the record was deleted by another user and shows the

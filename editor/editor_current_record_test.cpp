@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The current record is always the one the user sees and chose: after a save that moves a record,
 // after a new record is dropped, after typing in browse mode, and after the wheel or the scroll
 // bar has taken the view away from it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Failures the editor meets: a closed table, a reopen that fails, a record the store refuses and
 // a write-protected table file. (A record another program is changing: editor_process_test.)
 

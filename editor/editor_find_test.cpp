@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding a word: the find box opened by Ctrl+F and closed by Esc or its cross, the seek as the
 // user types in each of the four orders and the search through every field when no key begins
 // with the text, the field the box names and the cell a match makes current, the next and

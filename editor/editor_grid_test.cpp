@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grid in both modes: opening cells, the first change, saving and dropping the pending
 // record by keys, clicks and focus, and what browse mode refuses.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grid's model holds a window of the table's rows: the user still reaches every record with
 // the keys, the navigator, the wheel and the scroll bar, and the bar spans the whole table. The
 // window is made small here so that a few hundred records go beyond it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The handlers of TForm1: each runs its steps in order and stops at the first failure, which
 // the handler wrapper shows; the steps done stay done.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's geometry as the user changes it: the splitter's drag and its limits, the size
 // limits, and the tab order of the buttons.
 

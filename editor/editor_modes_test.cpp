@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor's modes and its buttons: "Input Dates", "End Input", the four orders, "EXIT",
 // "Переконнект", "Help" and the close box.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The navigator bar: which buttons are usable in which state, what each does, the repeat of
 // Prior and Next, and the question before a deletion.
 

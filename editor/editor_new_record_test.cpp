@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Help with new records, a setting of the kit's: off, a new record starts blank and a word the
 // base holds goes unremarked, as designed; on, Insert and Down at the end offer the next free
 // number (never past the largest a record holds), a record that nothing was typed into stays

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor beside another program on the same word table: record locks work across
 // processes both ways, a reader sees what the editor has posted, and a record that the other
 // program deleted or renumbered after the grid showed it is never changed or deleted in its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Another program puts another base's word table at the editor's path, by `mv` or `cp` over it,
 // while the editor holds the table open: the reconnect shows the file that is there now, and a
 // save never writes into a file nobody reads or over a record the user has not seen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor on a server base whose server stops: "End Input" reports the failure and keeps the
 // pending change, and once the server is back the same click writes it; a change that another
 // program made meanwhile is never written over; "Переконнект" reports the failure, and once the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor as it starts: its design, browse mode on the first record, an empty table, a
 // start-up that fails.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TForm1: Vocedit's main window. It shows the word table Table1 in the grid DBGrid1 with the
 // navigator bar DBNavigator1, switches between browse mode and input mode, re-sorts the records

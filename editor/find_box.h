@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // FindBox: the small find box that lies over the bottom of the grid while the user looks for a
 // word. It is no part of the window's design: hidden until asked for, hidden again on closing.

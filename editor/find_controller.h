@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // FindController: finding a word in the grid. Ctrl+F opens the find box, which names the field
 // of the current sort order; as the user types, the current record moves to the first record

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of vocedit's find box in real windows (Xvfb with openbox, driven by xdotool):
 # in "Рус" order, Ctrl+F and the first letters of a Russian word move the grid's highlight from
 # the first record to that word's cell in the middle of the grid; in input mode the same find,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four columns of the editor's grid, in their designed order: which field each shows, its
 // title, its width in pixels and the sort order that is keyed on it (the index an order button

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // GridHeader: the grid's title row and its indicator column, both sky blue. The title row shows
 // the column titles; the indicator column marks the current record: a triangle while browsing,

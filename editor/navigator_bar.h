@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // NavigatorBar: the editor's navigator bar DBNavigator1, ten picture buttons that move through
 // and change the records of its DataSource's table. Each button is usable only while its rule

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // NewRecordHelp: help with a new record, when the user has switched it on in the kit's settings
 // (off, the editor is as designed). A new record, by Insert or by Down at the end, is offered the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // OneButtonPerKey: one press of Space acts on one button only. While Space is held down, X
 // repeats it as pairs of a release and a press that carry one and the same time stamp, and Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RowCache: the rows of a long table that a grid has fetched, kept in fixed-size chunks of
 // consecutive positions. A view asks for the rows it is about to show; missing chunks are fetched

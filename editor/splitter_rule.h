@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rule of Splitter1: how far a drag may move the border between the button panel (Panel2)
 // and the grid panel (Panel1).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The delay command's two halves: the input box that asks for a delay in seconds, and the
 // reading of the answer as the interval of Timer1.

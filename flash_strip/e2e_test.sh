@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of vocblink in real windows (tests/e2e/harness.sh): a prepared working
 # directory with a sample word base whose flash option is off, alias.dat and read.me. Checks
 # that the strip shows a word pair in lime on black, always on top; that a right click on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Vocblink in the learning mode: the learner's clicks and keys mark the pair shown; with the mode
 // off they do what they did, and nothing of the mode is made.
 

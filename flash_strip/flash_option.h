@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The flash option: whether the flash strip turns green after every tick. It is kept in the
 // first record of the option table (field Bl, "Y" for on) and mirrored, while the program runs,

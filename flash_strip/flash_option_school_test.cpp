@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vocblink on a school's alias that names the primary and the replica: the words come from the
 // replica, the flash option is written to the primary, and the loss of the primary costs only
 // the toggles it makes impossible.

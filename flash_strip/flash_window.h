@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TForm1: vocblink's main window, the flash strip. A black always-on-top strip showing a random
 // word pair in lime letters, replaced at every tick of Timer1; its commands sit in a pop-up menu

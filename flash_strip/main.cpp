@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vocblink: the flash strip of the vocabulary kit.
 
 #include "flash_strip/flash_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PlacedLayout: keeps each widget at its own fixed top-left point and at its size hint. The
 // strip's word labels sit in it so that they grow and shrink with their text, whoever sets it,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vocblink with the speech setting on, as a user hears it: flite speaking into an audio server of
 // the test's own, whose recording sox measures tick by tick.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icons rendered from the SVGs at build time: every size a desktop asks for, each a picture
 // of that size and not an empty square.
 

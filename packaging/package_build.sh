@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a build directory with CPack and unpacks it, once per test run,
 # for the tests that check it: OUT/vocab-kit_*.deb and its files under OUT/root.
 # Usage: package_build.sh CPACK BUILD_DIR OUT

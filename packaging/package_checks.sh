@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package is lintian clean at every level (errors, warnings, information, pedantic and
 # experimental tags), it depends on the libpq that its programs load at run time, and the desktop
 # entries and the AppStream metainfo it installs pass their validators.

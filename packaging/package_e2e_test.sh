@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the installed kit, as a new user meets it: the unpacked package (anywhere:
 # the install is relocatable), HOME an empty directory and the current directory, and each
 # program started as its desktop entry starts it, under Xvfb with openbox. No message box comes

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The manual pages of the installed kit: man -k vocab lists the four programs' pages once mandb
 # has indexed them, and each page names every command and option that its program's --help
 # names (voctool's: also every option of each command's own --help). The programs are the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # No program of the kit names libpq among the libraries it needs (its NEEDED entries): the store
 # loads libpq itself when a server base is first opened, so that a directory base starts without
 # it and the programs start where libpq is not installed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "picture_strip/default_picture.h"
 
 #include "shared/picture/jpeg_picture.h"

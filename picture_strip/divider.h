@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rule of Splitter1, the thin silver bar between the control bar and the picture area: how
 // far a drag may resize the control bar.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of vocstrip in real windows: the strip starts in a prepared directory (a
 # sample word base, alias.dat, read.me, the 32 pictures), stays above another window that is
 # placed over it and made active, shows a word pair on a picture, and ends when "Close" is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vocstrip: the picture strip of the vocabulary kit.
 
 #include "picture_strip/strip_window.h"

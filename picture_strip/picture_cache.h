@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The corners of the pictures the strip has shown, so that a picture it shows again costs a look
 // at its file instead of a decode.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The strip's background pictures: "shapes" + separator + number + ".jpg" below the current
 // directory, read with writers shut out and decoded.

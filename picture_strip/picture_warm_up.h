@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Decodes the strip's pictures ahead of the ticks that show them, so that a tick finds the corner
 // of even a large photograph already decoded and its picture step is a look at the file.

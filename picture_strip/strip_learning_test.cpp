@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Vocstrip in the learning mode: a click on the pair and the keys K and N mark it; with the mode
 // off a click does nothing and the interval box takes its keys as before.
 

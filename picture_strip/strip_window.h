@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TForm1: vocstrip's main window, the picture strip. An always-on-top strip with a control bar
 // (interval, Restart, help, reconnect, Close) above a picture area that shows a random picture

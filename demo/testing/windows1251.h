@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test helper: strict Windows-1251 conversion through iconv, which refuses the one byte (0x98)
 // that the code page leaves undefined and every character it cannot hold.

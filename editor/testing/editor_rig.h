@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // EditorRig: the editor window of a test, on a word base of its own. The base lies in a
 // temporary directory, which is also the current directory while the rig lives and holds the

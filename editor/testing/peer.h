@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The second program of the editor's two-process tests (peer_main.cpp), which works on the
 // editor's word table as another copy of the editor or a strip would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // editor_peer: a second program on the editor's word table, for the editor's two-process tests.
 //   editor_peer read DIR POSITION   reads Eword of the record at POSITION in "numpp" order the
 //                                   way a strip does (open, walk, read, close) and prints it

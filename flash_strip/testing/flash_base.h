@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // FlashBase: the flash strip's surroundings for one test. A word base (the store's test base:
 // word table and empty option table) in a temporary directory that is also the current

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // InputAnswerer: answers the modal input boxes of a test as a user would. On the watch that the
 // message boxes' user keeps too, it notes what each box shows, types the next prepared answer

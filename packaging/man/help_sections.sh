@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes, for help2man's --include, the parts of a manual page that help2man cannot take from a
 # program's --help by itself, taken from that same help so that the page says what the program
 # says: the DESCRIPTION (the help's text up to its first paragraph heading, without the exit

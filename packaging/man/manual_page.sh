@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the manual page of one of the kit's programs from its own --help with help2man, so that
 # the page cannot fall behind the program: PAGE.h2m beside this script adds what the help does
 # not say (the NAME line, the FILES, SEE ALSO), help_sections.sh the rest of the help. The page is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Opening a file for reading with writers shut out while it is read, the way the kit reads every
 // file it takes from the user (locator file, help text, pictures).

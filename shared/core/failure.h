@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one kind of failure the kit raises: it carries the text the user will read in the error
 // box. Handlers never catch it; the program frame's handler wrapper shows it.

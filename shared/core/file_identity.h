@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // FileIdentity: which file stands at a path and how it stood when it was looked at - device and
 // inode, size and change times. Two looks that agree mean that nobody replaced the file or wrote

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Telling a regular file from what only looks like one at its path: a named pipe, a device, a
 // directory. Opening a named pipe that nobody writes waits for ever, and a device may never end,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whole-number reading: how the kit reads the numbers a user types (an interval, a delay) and
 // the previous index kept in a hidden edit box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The start-up binding, the first steps of every main window's creation handler: the locator
 // file names the database of every table of the program. And the binding made again on a

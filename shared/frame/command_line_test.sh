@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The programs' command line on the real binaries, with no display at all: --help prints the
 # help and ends with 0, a wrong command line is refused with the usage line and 2, and neither
 # needs a window system (a GUI application object would abort without one).

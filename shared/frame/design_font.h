@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one font lookup of every window of the kit: the design's "MS Sans Serif" at the design's
 // character heights, and where the system lacks it the free face that comes closest to it.

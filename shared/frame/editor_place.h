@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the editor's window comes up: the editor opens at its designed place, and the strips keep
 // clear of it at their first start, so both sides read it from here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one handler wrapper: every event handler of the programs is connected through guarded(),
 // so a failure ends the handler and is shown in the error box while the program runs on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TForm2: the "Help & About" window every program builds at start-up. It shows "read.me",
 // loaded once at creation, aqua on navy, read-only; the help command shows it without blocking

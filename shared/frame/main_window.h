@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // MainWindow: the base of every program's Form1. Closing it by any route (close box, system
 // menu, Alt+F4, close()) does not hide it but requests the end of the program, which takes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Memo: a multi-line text box that keeps its text exactly as it was given (CR LF line ends
 // included), as the hidden locator memo and the help text box need; QPlainTextEdit alone would

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window system a program runs on. In a Wayland session Qt opens native Wayland windows,
 // which can neither place themselves nor stay above other windows, and the strips exist for

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program-wide references to a program's two windows: Form1, its main window, and Form2,
 // its help window. main() hands them to the start-up, which sets them for the whole run;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // SplitterBar: the bar between a window's control panel and the area below it, which the user
 // drags with the left button to resize the panel live; Escape ends a drag where it is. The bar

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The programs' command line. Their one option of their own is for the desktop menu: --user-kit
 // starts a program in the per-user working directory, laid out from the installed data on first

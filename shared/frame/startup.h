@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The start-up every program's main() runs: build Form1 and run its creation handler, build
 // Form2 and run its creation handler, run Form1's show handler where it has one, show Form1,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Timer: the window timer the programs' Timer1 and Timer2 are. Unlike QTimer, an interval is an
 // unsigned 32-bit count of milliseconds (beyond Qt's int range too) and an interval of 0 never

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The per-user working directory: where it is, made whole on first use, never changed after.
 
 #include "shared/kit/user_kit.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A working directory of the kit: what the programs read from their current directory (the
 // locator file alias.dat, the help text read.me, the pictures in shapes/) and, unless the

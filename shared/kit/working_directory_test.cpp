@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Laying out a working directory: everything a program reads from it, and nothing of a user's
 // own replaced.
 

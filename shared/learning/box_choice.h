@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The first step of the learning mode's draw: a Leitner box chosen with the chance of its weight
 // times the words it holds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // LearningDraw: the strips' draw in the learning mode. It favours the words the learner does not
 // know: a box is chosen by its Leitner weight times the words it holds, then a word of it. A word

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The learner's progress on a base that others change, on both kinds of base: it is kept by the
 // English word, so what happens to the other records, the numbers, the Russian side and the
 // transcription, a restore and a copy to a server leave it where it was, and a deleted word's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Leitner boxes of the learning mode: box 1 holds the new and the missed words, a word the
 // learner knows moves up one box, a miss sends it back to box 1. The draw picks a box with a

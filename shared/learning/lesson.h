@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A lesson of the learning mode: the part of the base the strips teach, chosen in the kit's
 // settings: ranges of record numbers (Npp), the words the learner does not know yet, or both.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A lesson's draws, on a real base with a pinned random source: only the lesson's records come,
 // each merged range as likely per record, by box weight within the lesson, never one twice in
 // a row; a lesson without records of its own is drawn as the whole base.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ProgressStore: what one learner knows, in an SQLite file of their own (progress.db in
 // $XDG_DATA_HOME/vocab/, by default ~/.local/share/vocab/), apart from every word base, so that

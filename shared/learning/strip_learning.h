@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // StripLearning: a strip's learning mode, there only while the setting is on. It gives the strip
 // its draw and turns the learner's gestures into marks: a left click on the pair (or K) says

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The kit's one JPEG decoder: libjpeg's own, so that a picture it cannot read is reported with
 // libjpeg's message number, as the picture strip's users know it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The kit's own settings, every one named and defaulted here: they live in vocab/vocab.ini in the
 // user's configuration folder ($XDG_CONFIG_HOME, by default ~/.config, on Linux), an INI file

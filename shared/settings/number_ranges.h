@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ranges of record numbers as the learner writes them for a lesson: "1-50, 120-130, 7".
 

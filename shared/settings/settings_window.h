@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // SettingsWindow: a window of its own that shows every setting of the kit as a check box (a number
 // of seconds as a check box with its seconds beside it, ranges of record numbers as a check box

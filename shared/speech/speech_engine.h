@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The kit's text-to-speech engine, through Qt TextToSpeech: speech-dispatcher where the desktop
 // runs it (the user's own voice settings), else flite, which speaks English offline. Opening one

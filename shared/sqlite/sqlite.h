@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small RAII layer over the SQLite C API: a connection and a prepared statement, for every
 // SQLite file of the kit. Errors become sqlite::Error, a vocab::Failure whose message is what was

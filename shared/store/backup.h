@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Copies of a word table made with SQLite's online backup: safe while the programs read and
 // write the table, and always a whole, consistent table as it stood at one moment. And the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The order of the text indexes: case is ignored in Latin and Cyrillic, and Ё sorts right after
 // Е (before Ж), as in a Russian dictionary; a letter outside Windows-1251 sorts with its base

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kit's collation as a loadable SQLite extension, so that other SQLite tools (the sqlite3
 // shell, DB Browser for SQLite) can sort, check and change a word table and rebuild its
 // indexes: `.load vocab_collation` in the shell. It goes through the host's SQLite, as an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The collation extension in the sqlite3 shell, as a user of another SQLite tool loads it.
 
 #include "shared/store/testing/word_base.h"

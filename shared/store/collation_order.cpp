@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kit's order of words, apart from SQLite's glue so that the loadable extension that other
 // SQLite tools use is built from this very code.
 

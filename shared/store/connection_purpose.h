@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a program does with a server database: it picks the server a connection goes to when an
 // alias names several, and which alias of the alias file's sections is in force. The program

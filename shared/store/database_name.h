@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Database names: the text of the locator file becomes a name, and a name becomes the directory
 // that holds the table files, either directly (a directory path) or through an alias.

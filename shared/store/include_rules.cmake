@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The store's include rules, read from the #include lines of every file under STORE_DIR (run as
 # cmake -DSTORE_DIR=<shared/store> -P include_rules.cmake). The store has five parts:
 #   public   shared/store/*            what the programs and tools include

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shows that include_rules.cmake and tree_include_rules.cmake refuse each kind of broken include,
 # naming the file and the rule: it runs the checks on small scratch trees of a few files under WORK_DIR.
 cmake_minimum_required(VERSION 3.20)

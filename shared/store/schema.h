@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one place that creates table files: the word table and the flash option table. The
 // programs never create a table; voctool, tests and benchmarks do.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The failure of a store whose server cannot be reached now: it is down or restarting, or the
 // session was lost on the way. Unlike every other failure it goes away by itself once the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Table: a dataset over one table file of the word store, the component the programs call
 // Table1 and Table2. It walks the records of one SQL table in the order of a named index, reads

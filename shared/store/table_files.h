@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A directory base's table files as files: where a table's file is and what the file declares.
 // For the tools that check and mend a base; the programs open tables through Table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding records: the prefix seek on the current index in each of the four orders, and the
 // contains-search over a run of records in either direction, and the look into another order.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TableObserver: what a bound control (the editor's grid) hears from its table. The table asks
 // its observers for pending input before it writes, and tells them when its state, current

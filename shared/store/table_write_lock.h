@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TableWriteLock: what a command holds while it replaces, rebuilds or refills a table file of a
 // directory base (restore, repair, copy), so that no program is changing a record of it

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The store's privates stay the store's: no file of the tree outside shared/store/ includes
 # shared/store/internal/ (run as cmake -DSOURCE_DIR=<the tree's root> -P tree_include_rules.cmake).
 # Programs and libraries go through the public face; tests reach behind a table through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // WordBase: a whole word base - its word table and its option table - for the work done on it
 // as a whole (making, filling, copying, checking, mending), the same on a directory of table

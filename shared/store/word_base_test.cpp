@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The face for a whole base, on a directory base and on a server base alike.
 #include "shared/store/word_base.h"
 

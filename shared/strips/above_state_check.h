@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // AboveStateCheck: finds out, once, whether the window manager keeps a strip above other
 // windows. On X11 a window asks for the "above" state and the manager grants it, or does not:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // FullscreenWatcher: tells whether the active window is in fullscreen state (a video, a
 // presentation), so that a strip can step out of its way. On X11 it follows the window manager's

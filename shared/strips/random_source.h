@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RandomSource: the one random generator of a strip program, used for its word draws and the
 // picture strip's picture draw. Every draw is made right after a reseed from the clock, so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The strip's tick on a school's servers: through PgBouncer's transaction pool, and from the
 // replica while the primary is lost and after the replica is promoted.
 

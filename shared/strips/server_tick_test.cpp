@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The strip's tick on a server base whose server goes away and comes back: the tick shows the
 // store's message while it is gone, once per outage, and words again at the first tick once it
 // is back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // StripFrame: the frame both strip programs' Form1 share: a small window that stays above all
 // other windows, with a fixed single border, its designed client size and place; dragging its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // StripMemory: what a strip keeps between runs while the "remember" setting is on: its place
 // for each arrangement of screens, its tick interval and (vocstrip) its divider, in its own

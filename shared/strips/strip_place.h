@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a strip that remembers its place comes up: where it was under the same screens, the
 // design's place when that is no longer on any screen, and at its first start a place that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // StripTray: a strip's icon in the desktop's tray (StatusNotifierItem, or the X11 tray), whose
 // menu pauses and resumes the strip's ticks, opens the kit's settings window and ends the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TickGuard: what Timer1's timeout is connected through instead of frame::guarded. Timer1 keeps
 // firing while a tick's box waits for the user, and the strip keeps going with it: a later tick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a tick asks of SQLite: the statements of every connection the store opens are watched
 // through SQLite's trace hook.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A number of seconds the user types (the strip's interval, the flash strip's delay) read as a
 // timer interval.

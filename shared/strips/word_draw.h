@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The strips' word draws: the start-up draw inside FormCreate and the body of every tick of
 // Timer1. They walk the word table in "numpp" order, choose a record at random (never the one

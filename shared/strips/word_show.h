@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // WordShow: how a strip shows the pair a draw has read. As designed the English word goes to
 // Label1 and the Russian one to Label2, both at once. The kit's settings may hide the answer (the

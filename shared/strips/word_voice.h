@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // WordVoice: the voice a strip speaks its English words in, with the kit's setting on. A strip
 // makes one only then, so that with the setting off no speech engine is loaded.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small helpers for talking to the X server through libxcb: replies owned by a smart pointer
 // (libxcb hands them out to be freed with free()), atoms looked up by name, and the property

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // NoQtPlugins: for as long as it lives, Qt finds no plugin it has not loaded yet (its plugin
 // folders are one empty folder of its own), as on a machine where they are not installed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which field of a word list's record holds what: by the names of a header line ("Russian<TAB>
 // English", Anki's "#columns:"), English and Russian names alike, or else by the number of

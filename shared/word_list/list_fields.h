@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fields of one record of a word list, read as Anki and Python's csv module read them: a
 // field that starts with a double quote runs to the closing quote and may hold the separator,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The lines of a word list file as it is read, in the encoding it was written in: UTF-8,
 // Windows-1251 (old Russian Windows editors) or UTF-16 with a byte-order mark (Notepad's and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Word lists as people keep them in text files: one record a line, separated by tabs, commas or
 // semicolons, quoted as Anki and Python's csv module quote, with or without a header line that

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The runnable blocks' test on pages made here: a failing block is named by its page and the
 # line of the command that failed, with what it printed; unmarked blocks are not run; a block
 # runs in a home of its own; a tree with no runnable block fails.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every shell block of the kit's Markdown pages that is marked runnable (its fence opens
 # with ```sh runnable), each with bash -e in a scratch directory of its own, as a new user would
 # type it: a home and XDG directories of its own, the built programs on PATH under their

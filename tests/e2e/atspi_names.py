@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints every change of an accessible name on the accessibility bus, as a program outside the
 strips sees it (a screen reader does the same): one line "PID<TAB>NAME" per change, flushed at
 once. A Qt label says its new text so. Prints "listening" first, once its listener is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the program frame in real windows: the probe's strip frame comes up at its
 # designed place and size, is kept above other windows, and no drag or request resizes it; its
 # help button opens one help window at 192, 114 with read.me in it; closing the help window

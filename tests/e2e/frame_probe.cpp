@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // frame_probe: a strip-framed window for the frame's own end-to-end test. It is built and
 // started like the programs: a strip frame at Vocstrip's designed place and size with a help
 // button ("Помощь") that shows the help window. Started with PROBE_END_AT_SHOW=1 in its

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Real-window test harness, sourced by the end-to-end tests: a private X server (Xvfb) with the
 # openbox window manager, so frames, stacking and the "above" state are real; programs started
 # in prepared directories; windows found, measured, clicked and typed into with xdotool, xprop

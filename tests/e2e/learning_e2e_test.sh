@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the strips' learning mode in real windows (tests/e2e/harness.sh): with the
 # mode on, the learner marks words known and not known in vocstrip and in vocblink with real
 # clicks and keys, until five words are known, and the marks are in the learner's progress file;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the programs meeting a named pipe where a file of theirs belongs (the word
 # table, alias.dat, read.me, the pictures), in real windows under Xvfb: nobody writes the pipe,
 # so a program that opened it to read would wait for ever before its window showed. Each

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A word base's KVTML export saved by KDE Parley, as a person would (the file opened in Parley,
 # Ctrl+S), and imported again gives back the same records, numbers and blank sides included:
 # Parley numbers the entries anew from 0 when it saves. Skipped (77) where Parley is not installed.

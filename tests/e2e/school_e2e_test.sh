@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of a school's servers (harness.sh, pg_school.sh): a primary, its streaming
 # replica and one alias naming both, written as an administrator writes it. vocblink reads from
 # the replica, vocedit writes to the primary. The primary is lost while both run: the strip goes

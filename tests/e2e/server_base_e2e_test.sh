@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the programs on a server base (harness.sh): a database on the run's private
 # PostgreSQL server, made a word base by `voctool create` through an alias, holds one pair;
 # vocblink and vocedit run on it from one working directory whose alias.dat names the alias. A

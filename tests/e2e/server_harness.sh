@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The steps the end-to-end tests on a server base share (sourced after harness.sh).
 
 # A working directory $E2E_WORK/run whose alias.dat names ALIAS, with READ.ME, and the word base

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks that the known words came at most as often as their Leitner boxes let them.
 
 In the learning mode a tick chooses a box with the chance of its weight times its words, then a

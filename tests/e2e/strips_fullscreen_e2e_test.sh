@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the strips beside a fullscreen window (tests/e2e/harness.sh): with
 # "[strips] stepAsideForFullscreen=true" in the settings file, both strips leave the "above"
 # state within a second of another program's window going fullscreen while it is active, or of

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the strips' "remember" setting in real windows (tests/e2e/harness.sh),
 # switched on with voctool settings: the first starts of both strips cover neither the editor's
 # designed window nor each other; vocstrip given an interval of 3 s and dragged by its title bar

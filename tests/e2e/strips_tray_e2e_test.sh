@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the strips' tray icons (tests/e2e/harness.sh): on a private session bus a
 # tray host (tray_host, which speaks StatusNotifierItem and dbusmenu as KDE's and GNOME's trays
 # do) takes both strips' icons; Pause clicked in each strip's tray menu stops its words for

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end test of the programs in a Wayland session (weston with Xwayland, harness.sh):
 # vocblink started with WAYLAND_DISPLAY and DISPLAY set comes up on X11 through Xwayland, at its
 # designed client size, and says once on standard error (not at every tick) that weston's window

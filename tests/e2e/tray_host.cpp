@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tray_host: the desktop's side of the tray, for the end-to-end tests, over the session bus as
 // KDE's and GNOME's tray hosts speak it (StatusNotifierItem and the dbusmenu protocol).
 //   tray_host watch                      owns org.kde.StatusNotifierWatcher with a host

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the database-name rules with any locator text, decoded from Windows-1251 as the locator
 // file is: the trimming must cut exactly the characters up to 0x20 at both ends. The same text,
 // as an alias's value around a planted password, must never bring the password into a message.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a fuzz target does when an answer breaks its contract: say which rule, then abort, so that
 // libFuzzer keeps the input as a crash.

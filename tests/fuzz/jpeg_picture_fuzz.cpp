@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the strip's picture decoder with any file content: every file is decoded or refused
 // with one of the decoder's own messages, never a crash.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the KVTML reader with any document, in memory. Beyond not crashing, hanging or growing
 // without bound: a document is read or refused with a message (a vocab::Failure, nothing else),
 // and every record read fits the word fields and holds none of the document's layout.

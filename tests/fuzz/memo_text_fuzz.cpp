@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the memo loader (the locator file, read.me) with any file content, read whole and read
 // up to a byte limit. The loader reads a named file, so each input is written to a scratch file,
 // in memory (/dev/shm) where there is one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the Paradox table reader (its header check, the walk of its blocks and the reading of its
 // records) with any file content. The reader reads a named file, so each input is written to a
 // scratch file, in memory (/dev/shm) where there is one.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes FUZZER for SECONDS from a fresh copy of the seed corpus, so the committed seeds stay as
 # they are and what the run finds stays in RUN_DIR; an input that crashes is left there as crash-*.
 # Usage: run_fuzzer.sh FUZZER SEED_DIR RUN_DIR SECONDS

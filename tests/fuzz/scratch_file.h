@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A scratch file for fuzz targets whose reader takes a file name rather than bytes: made once at
 // initialisation, in memory (/dev/shm) where there is one so that each input costs no disk write,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the whole-number reading with any text a user could type, and checks every answer
 // against the standard library's own number parser.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Actor: a test program (reliability_actor) run by a test as a separate process, with its
 // output read line by line as it comes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the test programs talk to the test that started them: lines on the standard output, each
 // flushed at once (so a line is out before the next step begins, even if the program is killed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // reliability_actor: one program of a multi-process test, in the role its first argument names.
 
 #include "tests/reliability/actor_roles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The roles of the test program reliability_actor. Each takes the arguments after its name,
 // returns the exit code, and throws a vocab::Failure for what the store refused.

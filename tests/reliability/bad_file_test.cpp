@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged and foreign table files: every one gives a clear message through the store's table,
 // and no program crashes on it. Each case runs in a program of its own, so a crash shows as one.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged and foreign background pictures: each one is decoded or refused with a clear message,
 // never a crash, and a huge picture costs no more than the corner of it that shows.
 

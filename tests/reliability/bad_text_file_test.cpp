@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged, foreign and locked text files: the locator file "alias.dat" as the start-up binding
 // reads it, and "read.me" as the help window loads it. Each case gives the text or a clear
 // message in the error box, never a crash or a hang, and a failed load leaves every table and

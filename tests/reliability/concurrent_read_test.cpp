@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A strip-like reader ticking every few milliseconds beside a writer that posts 10,000 changes:
 // neither sees an error, and every posted change is in the file at the end.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A writer killed at random moments while it posts, 200 times: after each kill the file is
 // sound, every change whose post returned is in it, and no lock is left behind.
 

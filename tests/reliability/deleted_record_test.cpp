@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A strip has counted the word table and stepped to its last record when another program (the
 // editor) deletes that record: the strip's tick must still read a word pair. The soak of four
 // programs runs into this every few seconds; today the read fails with "Invalid variant type

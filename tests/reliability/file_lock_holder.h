@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // FileLockHolder: another process (file_lock_holder) holding a lock on a file for as long as
 // the object lives, as a program writing the file would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // file_lock_holder FILE KIND: another program holding a lock on FILE, as an editor saving it
 // would. KIND is "ofd" (an open file description write lock), "posix" (a classic fcntl write
 // lock) or "read" (an OFD read lock, which other readers share). Prints "locked" once the lock

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Making the files a test case needs in the current directory: given bytes, a link to a device,
 // a named pipe, a directory, or a large file that is all holes and so costs no disk.

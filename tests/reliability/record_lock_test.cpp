@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A record being changed by one program is locked against every other, and the lock goes when
 // its holder posts or dies.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Another program replaces the word table file under a running one - `mv` or `cp` of another
 // base's file over it. A strip's tick and the editor's reconnect must see the file that is at
 // the path now, and the editor's save must never go to a file that is gone from the path, nor

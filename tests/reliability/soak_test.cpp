@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Four programs on one base at once, as a user's desktop may have them: an editor-like writer,
 // two strips ticking every 10 ms and a flash strip toggling its option. None of them sees an
 // unexpected error, and the base ends as the writer and the toggler recorded. A strip that

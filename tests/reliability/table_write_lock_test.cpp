@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A command that replaces or rebuilds the word table (restore, repair) while another program is
 // changing a record of it: refused, the base as it was, until that program lets the record go.
 

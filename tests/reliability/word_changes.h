@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The changes the test writer makes to a word table, as lines it prints and the tests read back,
 // and the state of the table they lead to: what "nothing lost" is checked against.

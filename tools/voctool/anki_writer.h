@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Word records as the text file a flashcard program (Anki) imports: tab-separated lines after
 // header lines that tell the importer the separator, that the fields are plain text, and what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool autostart on|off [vocstrip|vocblink]: starts the strips, or no longer, when the user
 // logs in, through XDG autostart entries.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool backup DIR [FILE] and voctool restore DIR FILE: copies of the word table, safe while
 // the programs run.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool check DIR: is the word base sound, as the store and the programs see it?
 
 #include "tools/voctool/base_check.h"

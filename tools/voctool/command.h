@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a voctool subcommand is declared and found. Each subcommand lives in a file of its own
 // and registers itself with one line at namespace scope:

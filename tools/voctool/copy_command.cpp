@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool copy FROM TO: a word base copied whole into a new one, between a directory and the
 // server database an alias names, either way (or between two of a kind).
 

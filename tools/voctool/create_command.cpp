@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool create DIR: an empty word base, in a directory or in the server database an alias
 // names.
 

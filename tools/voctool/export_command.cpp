@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool export DIR [FILE] [--format FORMAT]: the word table as a list that import reads back.
 
 #include "tools/voctool/command.h"

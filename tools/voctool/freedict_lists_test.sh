@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # voctool import over real word lists: Debian's FreeDict English-Russian dictionary (dictd
 # format) turned into the lists people bring, each imported into a new base and exported again.
 # A list that imports must come back record for record; a mixed-encoding list must be refused

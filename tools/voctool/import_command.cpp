@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool import DIR FILE: adds a word list to the word table, all of it or none.
 
 #include "tools/voctool/command.h"

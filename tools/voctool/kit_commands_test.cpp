@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool setup and voctool autostart as a user runs them: a copy of the built program in the
 // bin/ folder of a scratch prefix, with the kit's data in share/vocab beside it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The grade KDE Parley keeps under a translation of a KVTML 2 entry: how well the learner knows
 // it, 0 (not practised) to 7, with how often it was asked and how often missed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a word record's Npp travels in a KVTML document: a note on the English translation
 // ("Npp 12", or "Npp" for a record without a number). KDE Parley keeps translation comments when

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading KDE Parley's vocabulary documents (KVTML 2, and the simple ones of KVTML 1) into word
 // records.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The XML reading under the KVTML reader: elements taken one at a time from a device, with
 // bounds on what is taken in (so memory follows the records kept, not the file), texts without

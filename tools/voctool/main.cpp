@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool: the command line on the word store, for users and for the kit's own tests and
 // benchmarks. Each command is one run: it does all of its work or, on a failure, none of it.
 // The commands register themselves (command.h); this file parses, dispatches and exits by the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool migrate OLD_DIR NEW_DIR [--skip-bad]: a word base made from the Paradox tables of the
 // store the kit replaces.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the records of a Paradox table lie: its data blocks followed from the first along their
 // links, each block's head checked against the header, so that a damaged block or a file cut

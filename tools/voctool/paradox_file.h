@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ParadoxFile: one Paradox table file opened for reading, its fields and records with text decoded
 // from the code page its header names. The header and the blocks are checked first, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The header of a Paradox table, read from the file's first bytes and checked, count against count
 // and against the file's size, before anything (pxlib included) trusts a number in it: a crafted or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading the word table and the flash option table of a Paradox word store, the store the kit
 // replaces, into the records the kit's own store takes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool progress BASE [--reset | --export FILE | --import FILE]: the learner's progress with
 // the words of BASE: how many words in each Leitner box and the hardest words; or it forgets
 // it, or writes it out with the words as KVTML grades that KDE Parley reads, or takes it in from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool progress as a learner runs it: the report of the boxes and the hardest words, the
 // reset, and the progress carried to KVTML grades and back (the grades that KDE Parley keeps).
 

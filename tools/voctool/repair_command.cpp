@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool repair DIR: rebuilds the word table's indexes (and a directory base's lock side
 // files) and removes SQL planted in its table files, keeping a copy of the table first.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool on a server base named by an alias: create, export, and copy between a directory base
 // and a server base, both ways, with the flash option going along.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool settings [KEY [on|off|SECONDS|RANGES]]: lists the kit's settings with their values, shows
 // one, or switches one on or off (sets its seconds, its ranges of record numbers) in the settings
 // file. It is where the settings stay reachable on a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // voctool setup [DIR] [--base BASE]: lays out a working directory for the programs by hand.
 
 #include "tools/voctool/command.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // voctool's standard streams, and "-" as the name of the standard input or output, as
 // command-line tools take it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // copy and migrate make a new base whole or not at all: killed at any point, they leave the
 // target without a base, never with half of one.
 

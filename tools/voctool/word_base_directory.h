@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word base a command names: a directory, or an alias of a directory or of a server
 // database, opened through the store's one face for both kinds.

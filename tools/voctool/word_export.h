@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing a word table out, in "numpp" order: as UTF-8 tab-separated lines (the form that
 // `voctool import` reads back), as a KVTML document for KDE Parley, or as a flashcard

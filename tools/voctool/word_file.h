@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word files of other programs that voctool import takes, told apart by their names: a
 // Paradox word table (.db) and a KVTML document (.kvtml). Any other file is a text word list

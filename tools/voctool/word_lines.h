@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Word records as UTF-8 tab-separated lines, the form that `voctool import` reads back: what
 // `voctool export` writes and the body of a flashcard program's import file.

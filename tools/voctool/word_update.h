@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Import with --update: a list's records matched to the stored ones so that importing a list
 // again changes only what the list changes. A record is matched by Npp where the list line has

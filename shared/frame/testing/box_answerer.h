@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // BoxAnswerer: a stand-in user who answers the modal message boxes of a test as a user would:
 // with the planned answer (OK when nothing is planned), once the test lets the box go, noting

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ConfigHome: a user's configuration folder of its own for a test, made XDG_CONFIG_HOME for as
 // long as it lives; the previous value comes back at its end. What it cannot write is a fatal

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ModalWatcher: the eyes of a stand-in user in a widget test. A modal dialog runs an event loop
 // of its own and holds the test until it closes, so the user looks at the screen every few

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ProgramDirectory: the working directory of a program under test. The programs read the
 // locator file "alias.dat", the help text "read.me" and the pictures of "shapes" from their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // InstalledData: a small stand-in for the data installed with the programs, in the layout
 // installedDataDirectory() has: read.me, shapes/0.jpg..31.jpg and a three-pair words.tsv.

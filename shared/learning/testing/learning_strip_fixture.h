@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fixture for a strip's learning-mode tests: the strip's window opened with the mode on or off,
 // in its own config and data homes, and the Leitner box its progress file holds for the word

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // progress_marker PATH ROUNDS WORD...: marks every WORD known, ROUNDS times over, in the progress
 // file at PATH, each mark on its own as a strip makes it; then prints "marked".
 

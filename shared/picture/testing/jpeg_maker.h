@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // JPEG files made in the test itself with libjpeg's compress API, so that no outside tool is
 // needed: baseline or progressive, RGB or CMYK, any size and pixels, and a frame header that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // NullSink: an audio server of a test's own, PulseAudio with a null sink as its one output, in a
 // scratch folder of its own, and a recording of all that is played into it. The sink is kept

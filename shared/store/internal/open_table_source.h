@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The chooser, the one place that knows every kind of database: it picks the TableSource for a
 // name here, and the WordBase for a name in open_word_base.cpp. Each kind's own files know

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RecordLock: the lock that keeps other writers off a record while it is being changed. It is an
 // OFD byte-range lock on a side file next to the table file, one byte per rowid, so the system

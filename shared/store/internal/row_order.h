@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RowOrder: the rows of one stored table in the order of one index (then the row's id), reached
 // by position without reading the rows in front. A step to a neighbour seeks by key from a row

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The names of SQL: a table's or a field's name as a statement spells it. Standard SQL, the
 // same for every kind of database the store reaches.

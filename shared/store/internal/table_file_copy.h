@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Table files as whole files, the form every copy of a base is kept in: what the public backups
 // and a base of any kind (a server's, backing up to and restoring from such a file) do with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TableSource: what an open table reaches its stored records through - a table file of a
 // directory base or a table of a server database. The table's insides talk to this interface

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test fixture: an alias's value read as the server side reads it, for tests and fuzzers outside
 // the store that hold that reading to its promises (no password ever in a message) without

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test fixture: a word base of either kind with the same records - a directory of table files
 // or a database on the run's private server reached through an alias - so that one test runs

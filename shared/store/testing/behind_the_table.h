@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test fixture: SQL run on a table's store behind its tables' back, as another tool would run
 // it (a foreign writer, a planted index, a count read past the store): on a table file as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test helper: the order the kit's text indexes had before letters outside Windows-1251 were
 // folded with their base letters, to check that Windows-1251 text keeps it and to make table

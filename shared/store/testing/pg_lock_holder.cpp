@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper program: another client of a server database that takes a record lock and holds
 // it until it is killed or its input ends.
 // Usage: pg_lock_holder CONNECTION TABLE ID; prints "locked" once it holds the lock.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test fixture: another program on a server database (pg_lock_holder, found by
 // $VOCAB_PG_LOCK_HOLDER) holding the lock of one record, as an editor with a pending change does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test fixture: a school's servers of a test's own (pg_school.sh): a primary, a streaming
 // replica of it and PgBouncer in front of both, reached through Unix sockets in scratch

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A school's servers for one test: a primary (pg_test_server.sh), a streaming replica made from
 # it by pg_basebackup -R, and PgBouncer in front of both. Everything is reached through Unix
 # sockets in scratch directories of the test's own (no TCP); run as root (as CI does), the

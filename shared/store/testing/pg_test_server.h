@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test fixture: the private PostgreSQL server that the test run starts (pg_test_server.sh, a
 // ctest fixture) and a fresh database on it for each test.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A private PostgreSQL server for one test run: a fresh cluster in a scratch directory, reached
 # only through a Unix socket in that directory (no TCP), trusted only for the owner of the
 # directory. Run as root (as CI does), the server runs as the unprivileged user "nobody".

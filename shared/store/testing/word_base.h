@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A word base in a temporary directory, for tests: the word table with the given records and
 // an empty option table. The directory goes away with the object.

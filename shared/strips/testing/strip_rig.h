@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // StripRig: the controls and components a strip's word draws work on, bound to a WordBase, with
 // a random source whose clock the test sets: pinned to a reading, or moving on one millisecond

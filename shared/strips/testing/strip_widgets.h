@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The widgets a strip's word draws show in and switch, outside any window: for tests and
 // benchmarks that run the strips' own draws. They must live on the application's thread.

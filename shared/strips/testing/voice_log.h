@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // VoiceLog: a voice maker for a strip under test, in place of the speech engine's, noting how
 // many voices it made and what they were asked to do.

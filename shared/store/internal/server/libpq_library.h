@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // libpq, loaded when the store first needs it (a server base opened, an alias's server
 // connection read) instead of linked into every program: a directory base never speaks to a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Its own test program, so that nothing run before it in the process has loaded libpq: a
 // directory base, opened, read and written by name and through an alias, loads no libpq; the
 // first server base loads it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A thin RAII layer over libpq: a connection to a server database and the result of one
 // statement. Every statement goes out with its values as parameters, never pasted into the SQL

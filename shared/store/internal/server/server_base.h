@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ServerBase: a server database that the session has connected, with what has been learnt of
 // its tables through the connection in use. A connection found lost is replaced by a new one at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The draw's buckets on a server base: the word table's records counted per bucket of the
 // "numpp" order ("Npp" NULLS FIRST, then id) in the side table enru_draw, kept by a trigger that

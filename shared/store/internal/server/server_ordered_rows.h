@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ServerOrderedRows: the rows of a server table in the order of one field (then id), as the
 // server's index serves them: blanks first, a text key by the kit's sort key. Each call is one

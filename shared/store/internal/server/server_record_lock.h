@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ServerRecordLock: the lock that keeps other writers off a record of a server table while it
 // is being changed. It is a session-level advisory lock keyed by the table (its oid) and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A server restarted by its administrator between two actions of a program: the first action
 // once the server is back works, whichever way the restart ended the program's session.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word table and the flash option table in a server database, in the kit's order: the text
 // indexes ignore case in Latin and Cyrillic, put Ё right after Е and sort a letter outside

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A school's servers: a primary, its streaming replica and PgBouncer's pools in front of them,
 // with the programs' tables reached through aliases that name several servers and pools.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The server side's connections: a server database is connected for a purpose at its first open
 // for that purpose and stays connected until the program ends, with one connection for all its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A table on a server alias where the server's own behaviour shows: a role's rights, record
 // locks between programs on separate connections, and a server that goes away and comes back.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The server base behind WordBase: the tables enru and blum of the server database an alias
 // names, worked on through the session's connection to it, each change in one transaction.

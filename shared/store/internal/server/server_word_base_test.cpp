@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole-table commands on a server base against the record locks of programs editing it.
 #include "shared/store/internal/server/server_word_base.h"
 

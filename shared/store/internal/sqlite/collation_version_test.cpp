@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Word tables indexed in the earlier order, as older versions of the kit left them, reached by
 // the store's writers.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Draw buckets: the word table's records counted per bucket of the "numpp" order (Npp, then
 // rowid), in the side table enru_draw that triggers keep true for every writer of the file. A

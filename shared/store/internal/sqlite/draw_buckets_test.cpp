@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draw's buckets against the walk of the numpp index they stand in for: the same record at
 // every position, whoever wrote the file and in which format.
 #include "shared/store/internal/sqlite/draw_buckets.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // OrderedRows: the rows of a table file in the order of one field (then rowid), as SQLite's
 // index serves them. Readers hold no transaction between calls.

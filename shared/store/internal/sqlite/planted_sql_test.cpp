@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A table file from outside may carry SQL of its own: a trigger that wipes the table at the next
 // insert, a view, code to load. None of it runs under the kit.
 #include "shared/store/internal/sqlite/sqlite.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rows of a table file that hold a text, found by reading the table in the order it is
 // stored, in parts side by side: the fastest walk through every record, for a search that finds

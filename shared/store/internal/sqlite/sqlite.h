@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word store's connection to a table file: the kit's SQLite layer (shared/sqlite) with what
 // guards the store's format on top of it. Errors are sql::Error, a vocab::Failure whose message is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The directory base's check: the table files as SQLite sees them (its integrity check), as
 // the programs do (the tables, fields and indexes they rely on), what the kit never puts there
 // (triggers, views, virtual tables, the draw's own triggers apart) and the draw's counts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The directory base's table files made, filled and read through SQLite.
 #include "shared/store/schema.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The directory base behind WordBase.
 #include "shared/store/internal/sqlite/sqlite_word_base.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The directory base behind WordBase: its table files made, filled, read, checked and mended
 // through SQLite. What the server base takes of it, for the table files it backs up to

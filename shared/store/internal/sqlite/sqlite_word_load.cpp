@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing words into a directory base's word table: the records go in as they come, in one
 // transaction, and while a load outgrows what the table held its indexes and the draw's triggers
 // are set aside and the indexes and the draw's counts built once after it, as a bulk load is done

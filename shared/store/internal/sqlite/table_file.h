@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TableFile: what an open table knows of its file - where it is, the SQL table in it, its fields
 // with their types and widths, and the column an index orders by. All of it is read from the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The SQLite side's connections: each table file keeps one SQLite connection for all the tables
 // that use it, for as long as the file at its path is the one the connection has seen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The way back from a copy: a word table put in place whole, whatever became of the old one.
 
 #include "shared/store/backup.h"

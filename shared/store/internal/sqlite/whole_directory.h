@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vocabulary kit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A directory base made whole or not at all: its table files are made under a temporary name
 // beside their place and moved in only once they are complete, so a failure, a full disk or a
