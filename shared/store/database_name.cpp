@@ -142,7 +142,7 @@ std::optional<QString> definedIn(const QString &section, const QString &alias, c
 QString serverUriScheme(const QString &value)
 {
     for (const char16_t *scheme : kUriSchemes) {
-        const QString prefix = QString::fromUtf16(scheme);
+        QString prefix = QString::fromUtf16(scheme);
         if (value.startsWith(prefix, Qt::CaseInsensitive))
             return prefix;
     }

@@ -42,6 +42,7 @@ namespace vocab::store::pg {
 // The functions, named as libpq names them, so that a call reads as libpq's own:
 // libpq().PQclear(result).
 struct LibpqFunctions {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): NAME is the member's declarator, which takes no parentheses
 #define VOCAB_LIBPQ_MEMBER(name) decltype(&::name) name = nullptr;
     VOCAB_LIBPQ_FUNCTIONS(VOCAB_LIBPQ_MEMBER)
 #undef VOCAB_LIBPQ_MEMBER
