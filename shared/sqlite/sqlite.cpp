@@ -80,6 +80,8 @@ bool isSameFile(const std::optional<FileIdentity> &now, const std::optional<File
 // closes, under the name beside the path: the file there now would take it for its own and read
 // the old file's pages in place of its own. It is emptied into the file this connection has open
 // (the one moved away keeps its last writes), at once, without waiting for other connections.
+// A connection that another program opened to the file there now while this one still had the
+// old one open shares the log by its name: its writes since go into the old file with it.
 void emptyLog(sqlite3 *db)
 {
     sqlite3_busy_handler(db, nullptr, nullptr);
