@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace vocab::learning {
@@ -22,6 +23,26 @@ namespace {
 
 using vocab::sqlite::Database;
 using vocab::sqlite::Statement;
+
+// The connection to the learner's progress file, opened with it made when missing. A mark made
+// after the file was removed or replaced (a copy restored over it) would go into a file nobody
+// reads again: it fails instead, naming the file and what brings the learner to the one there now.
+class ProgressFile : public Database {
+public:
+    explicit ProgressFile(const QString &path)
+        : Database(path, Open::Create, QStringLiteral("progress file"))
+    {
+    }
+
+protected:
+    QString replacedMessage() const override
+    {
+        return QStringLiteral(
+                   "The progress file %1 has been replaced or removed since it was opened, so nothing "
+                   "was written to it; restart the strip to keep your progress in the file that is there now")
+            .arg(path());
+    }
+};
 
 // The file's format, in SQLite's user_version: a later version reads it and migrates from it.
 constexpr int kFormat = 1;
@@ -62,14 +83,15 @@ void useWriteAheadLog(Database &db)
     }
 }
 
-Database openFile(const QString &path)
+std::unique_ptr<Database> openFile(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw vocab::Failure(
             QStringLiteral("Cannot make the folder %1 for the learning progress: check that it is yours to write")
                 .arg(folder));
-    Database db = Database::create(path);
+    auto file = std::make_unique<ProgressFile>(path);
+    Database &db = *file;
     useWriteAheadLog(db);
     // Two strips starting at once both find no table: the second waits for the first one's
     // transaction and then finds it.
@@ -85,14 +107,14 @@ Database openFile(const QString &path)
         db.exec(kSchema);
         db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kFormat));
     });
-    return db;
+    return file;
 }
 
 } // namespace
 
 ProgressStore::ProgressStore(const QString &path)
     : m_path(path)
-    , m_db(std::make_unique<Database>(openFile(path)))
+    , m_db(openFile(path))
 {
 }
 
@@ -222,7 +244,10 @@ void ProgressStore::put(const WordProgress &entry)
 void ProgressStore::reset()
 {
     m_snapshotStale = true;
-    m_db->exec(QStringLiteral("DELETE FROM progress"));
+    // A statement of its own, where exec() would not look at the file first.
+    auto &statement = m_db->prepared(QStringLiteral("DELETE FROM progress"));
+    statement.step();
+    statement.reset();
 }
 
 } // namespace vocab::learning

@@ -62,7 +62,8 @@ public:
     // The word's box: box 1 for a word never marked.
     int box(const QString &word) const;
     // The learner knows WORD (it moves up one box) or does not (back to box 1). Returns its box
-    // now.
+    // now. This and every other write fails, writing nothing, once the file at the path is no
+    // longer the one opened (removed, or a copy put in its place).
     int mark(const QString &word, bool known);
     // The entries per box (index 0, box 1, counts the missed words kept).
     BoxCounts boxCounts() const { return snapshot().counts; }

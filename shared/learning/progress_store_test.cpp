@@ -6,10 +6,17 @@
 #include "shared/core/failure.h"
 #include "shared/sqlite/sqlite.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 
 namespace vocab::learning {
 namespace {
@@ -93,6 +100,54 @@ TEST_F(ProgressStoreTest, AFileOfALaterVersionIsRefusedWithWhatToDo)
     } catch (const Failure &failure) {
         EXPECT_TRUE(failure.message().contains(path())) << failure.message().toStdString();
         EXPECT_TRUE(failure.message().contains(QStringLiteral("update the kit")));
+    }
+}
+
+// A mark into a progress file removed or replaced under the strip would be lost without a word:
+// it fails, naming the file and what to do, and the file there now is left as it is.
+TEST_F(ProgressStoreTest, AMarkAfterTheFileWasRemovedOrReplacedFailsAndLeavesTheFileThereNow)
+{
+    const QString restored = dir.filePath(QStringLiteral("restored.db"));
+    {
+        ProgressStore copy(restored);
+        copy.mark(QStringLiteral("owl"), true);
+    }
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path())); }},
+        {"replaced",
+         [&] {
+             ASSERT_TRUE(QFile::copy(restored, path() + QStringLiteral(".new"))
+                         && ::rename(QFile::encodeName(path() + QStringLiteral(".new")).constData(),
+                                     QFile::encodeName(path()).constData())
+                             == 0);
+         }},
+    };
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        {
+            ProgressStore store(path());
+            store.mark(QStringLiteral("cat"), true);
+            change();
+            const QString message =
+                QStringLiteral("The progress file %1 has been replaced or removed since it was opened, so nothing was "
+                               "written to it; restart the strip to keep your progress in the file that is there now")
+                    .arg(path());
+            for (const auto &write : std::initializer_list<std::function<void()>>{
+                     [&] { store.mark(QStringLiteral("dog"), true); }, [&] { store.reset(); }}) {
+                try {
+                    write();
+                    ADD_FAILURE() << "written";
+                } catch (const Failure &failure) {
+                    EXPECT_EQ(failure.message(), message);
+                }
+            }
+        }
+        {
+            const ProgressStore now(path());
+            EXPECT_EQ(now.box(QStringLiteral("dog")), 1);
+            EXPECT_EQ(now.box(QStringLiteral("owl")), name == std::string_view("replaced") ? 2 : 1);
+        }
+        ASSERT_TRUE(QFile::remove(path()));
     }
 }
 

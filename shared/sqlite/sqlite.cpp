@@ -71,6 +71,24 @@ void requireRegularFile(const QString &path, const QString &kind)
                     QStringLiteral("it is %1, not a regular file").arg(irregular));
 }
 
+bool isSameFile(const std::optional<FileIdentity> &now, const std::optional<FileIdentity> &seen)
+{
+    return now && seen && now->isSameFile(*seen);
+}
+
+// SQLite keeps the write-ahead log of a file that was moved or removed when its last connection
+// closes, under the name beside the path: the file there now would take it for its own and read
+// the old file's pages in place of its own. It is emptied into the file this connection has open
+// (the one moved away keeps its last writes), at once, without waiting for other connections.
+// A connection that another program opened to the file there now while this one still had the
+// old one open shares the log by its name: its writes since go into the old file with it.
+void emptyLog(sqlite3 *db)
+{
+    sqlite3_busy_handler(db, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_handler(db, waitWhileBusy, nullptr);
+}
+
 sqlite3 *openHandle(const QString &path, int flags, const QString &kind)
 {
     if (!(flags & SQLITE_OPEN_CREATE))
@@ -111,7 +129,8 @@ Database Database::create(const QString &path)
 }
 
 Database::Database(const QString &path, Open open, const QString &kind)
-    : m_db(openHandle(path,
+    : m_seen(fileIdentity(path))
+    , m_db(openHandle(path,
                       open == Open::ReadOnly        ? SQLITE_OPEN_READONLY
                           : open == Open::ReadWrite ? SQLITE_OPEN_READWRITE
                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -120,10 +139,14 @@ Database::Database(const QString &path, Open open, const QString &kind)
     , m_path(path)
     , m_prepared(std::make_unique<PreparedStatements>())
 {
+    // A file made by this open was not there to be looked at before it.
+    if (!m_seen)
+        m_seen = fileIdentity(path);
 }
 
 Database::Database(Database &&other) noexcept
-    : m_readOnly(other.m_readOnly)
+    : m_seen(std::move(other.m_seen))
+    , m_readOnly(other.m_readOnly)
     , m_path(std::move(other.m_path))
     , m_prepared(std::make_unique<PreparedStatements>())
 {
@@ -135,6 +158,7 @@ Database &Database::operator=(Database &&other) noexcept
 {
     m_prepared->byText.clear();
     other.m_prepared->byText.clear();
+    std::swap(m_seen, other.m_seen);
     std::swap(m_db, other.m_db);
     std::swap(m_readOnly, other.m_readOnly);
     std::swap(m_path, other.m_path);
@@ -145,6 +169,8 @@ Database::~Database()
 {
     if (m_prepared)
         m_prepared->byText.clear();
+    if (m_db && !isSameFile(fileIdentity(m_path), m_seen))
+        emptyLog(m_db);
     sqlite3_close_v2(m_db);
 }
 
@@ -167,6 +193,27 @@ void Database::exec(const QString &sql)
         beforeFailing();
         throw Error(running(sql, m_path), message);
     }
+}
+
+void Database::prepareToWrite() const
+{
+    const std::optional<FileIdentity> now = fileIdentity(m_path);
+    if (!isSameFile(now, m_seen)) {
+        emptyLog(m_db);
+        throw Failure(replacedMessage());
+    }
+    if (*now != *m_seen) {
+        sqlite3_db_release_memory(m_db);
+        m_seen = now;
+        fileChanged();
+    }
+}
+
+QString Database::replacedMessage() const
+{
+    return QStringLiteral("The file %1 has been replaced or removed since it was opened; "
+                          "open it again to see the file that is there now")
+        .arg(m_path);
 }
 
 std::int64_t Database::lastInsertRowId() const
@@ -236,7 +283,7 @@ bool Statement::step()
     // looked at when the transaction began to write.
     if (!sqlite3_stmt_readonly(m_stmt) && !sqlite3_stmt_busy(m_stmt)
         && sqlite3_txn_state(m_db, nullptr) != SQLITE_TXN_WRITE)
-        m_database->beforeWrite();
+        m_database->prepareToWrite();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

@@ -8,6 +8,7 @@
 // store's collation, its guard against planted SQL) a connection adds on top of this one.
 
 #include "shared/core/failure.h"
+#include "shared/core/file_identity.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,7 +41,8 @@ private:
 // A connection to one file. SQLite's defensive settings are on (no writes to the schema's own
 // records), functions in the file's schema are not trusted and extensions cannot be loaded: a
 // file someone sent may carry SQL of its own. A statement that finds the file locked by another
-// process's write waits for it, up to ten seconds.
+// process's write waits for it, up to ten seconds. A statement that would write fails when the
+// file at the path is no longer the one the connection has open (see prepareToWrite).
 class Database {
 public:
     // Opens an existing file; readOnly opens it for reading only. A Database must stay where it
@@ -62,6 +65,19 @@ public:
     int changes() const;               // rows the last statement changed
     std::int64_t totalChanges() const; // rows this connection's statements have changed
 
+    // How the file stood when this connection last made sure that it sees what is in it: when
+    // it was opened, and at each write that found the file changed since. While the file at the
+    // path still agrees, the connection and all that is cached of the file are good.
+    const std::optional<FileIdentity> &seenFile() const { return m_seen; }
+    // Called before every statement that begins a write (not within a transaction that writes
+    // already; exec() and inTransaction() leave it to their caller). Fails when the file at the
+    // path is no longer the one this connection has open (moved away, replaced, removed), so that
+    // a write never goes to a file nobody will read again; a write-ahead log the connection
+    // keeps beside the path is emptied then, and when it closes. When the file was written to since it
+    // was seen, SQLite's page cache is dropped first: a copy over the file whose change counter
+    // happens to match the old one would otherwise pass for the file SQLite has cached.
+    void prepareToWrite() const;
+
     // The statement SQL of this connection, prepared at its first use and kept while the
     // connection lasts, so that work repeated at every open (a strip's tick) is not compiled
     // again each time. It comes reset, with nothing bound. A user steps it and resets it before
@@ -73,9 +89,12 @@ protected:
     // KIND names the file in the messages of a failed open ("Cannot open table file ...").
     Database(const QString &path, Open open, const QString &kind);
 
-    // Called before every statement that begins a write (not within a transaction that writes
-    // already): a connection that must look at its file first does it here, and may fail.
-    virtual void beforeWrite() const {}
+    // The message of the Failure a write meets when the file at the path is no longer the one
+    // open: a connection names its kind of file and what its user can do about it.
+    virtual QString replacedMessage() const;
+    // Called when a write found the file written to since it was seen, once the page cache is
+    // dropped: a connection that keeps more of the file than SQLite does looks at it again here.
+    virtual void fileChanged() const {}
     // Called when a statement failed, before its Error is thrown: a connection that refused part
     // of the statement throws its own Failure naming what it refused.
     virtual void beforeFailing() const {}
@@ -83,6 +102,9 @@ protected:
 private:
     friend class Statement;
     struct PreparedStatements;
+    // The file is looked at before it is opened: should it be replaced in between, the connection
+    // finds it changed at its next write instead of taking the new file for the one it has open.
+    mutable std::optional<FileIdentity> m_seen;
     sqlite3 *m_db = nullptr;
     bool m_readOnly = false;
     QString m_path;

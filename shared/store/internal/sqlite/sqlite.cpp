@@ -45,9 +45,8 @@ int refuseTriggersAndViews(void *refused, int, const char *, const char *, const
 
 } // namespace
 
-Database::Database(std::optional<FileIdentity> seen, const QString &path, Open open)
+Database::Database(const QString &path, Open open)
     : vocab::sqlite::Database(path, open, QStringLiteral("table file"))
-    , m_seen(std::move(seen))
     , m_refused(std::make_unique<Refused>())
 {
     registerCollation(handle());
@@ -55,21 +54,18 @@ Database::Database(std::optional<FileIdentity> seen, const QString &path, Open o
 }
 
 Database::Database(const QString &path, bool readOnly)
-    : Database(fileIdentity(path), path, readOnly ? Open::ReadOnly : Open::ReadWrite)
+    : Database(path, readOnly ? Open::ReadOnly : Open::ReadWrite)
 {
     trustTriggers(kitTriggers());
 }
 
 Database Database::create(const QString &path)
 {
-    Database db(std::nullopt, path, Open::Create);
-    db.m_seen = fileIdentity(path);
-    return db;
+    return Database(path, Open::Create);
 }
 
 Database::Database(Database &&other) noexcept
     : vocab::sqlite::Database(std::move(other))
-    , m_seen(std::move(other.m_seen))
     , m_refused(std::move(other.m_refused))
 {
 }
@@ -77,7 +73,6 @@ Database::Database(Database &&other) noexcept
 Database &Database::operator=(Database &&other) noexcept
 {
     vocab::sqlite::Database::operator=(std::move(other));
-    std::swap(m_seen, other.m_seen);
     std::swap(m_refused, other.m_refused);
     return *this;
 }
@@ -116,19 +111,16 @@ void Database::failIfRefused() const
                            objects.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
 }
 
-void Database::prepareToWrite() const
+QString Database::replacedMessage() const
 {
-    const std::optional<FileIdentity> now = fileIdentity(path());
-    if (!now || !m_seen || !now->isSameFile(*m_seen))
-        throw Failure(QStringLiteral("The table file %1 has been replaced or removed since it was opened; "
-                                     "reconnect to see the file that is there now")
-                          .arg(path()));
-    if (*now != *m_seen) {
-        sqlite3_db_release_memory(handle());
-        m_seen = now;
-        // Another program may have put other SQL under the name of a trusted trigger.
-        trustTriggers(std::map<QString, QString>(m_refused->kitTriggers));
-    }
+    return QStringLiteral("The table file %1 has been replaced or removed since it was opened; "
+                          "reconnect to see the file that is there now")
+        .arg(path());
+}
+
+void Database::fileChanged() const
+{
+    trustTriggers(std::map<QString, QString>(m_refused->kitTriggers));
 }
 
 void Database::trustTriggers(const std::map<QString, QString> &exact) const

@@ -6,7 +6,6 @@
 // guards the store's format on top of it. Errors are sql::Error, a vocab::Failure whose message is
 // what was being done followed by SQLite's own.
 
-#include "shared/core/file_identity.h"
 #include "shared/sqlite/sqlite.h"
 #include "shared/store/internal/sql_name.h"
 
@@ -15,7 +14,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace vocab::store::sql {
 
@@ -42,18 +40,6 @@ public:
     Database &operator=(Database &&other) noexcept;
     ~Database() override;
 
-    // How the file stood when this connection last made sure that it sees what is in it: when
-    // it was opened, and at each write that found the file changed since. While the file at the
-    // path still agrees, the connection and all that is cached of the file are good.
-    const std::optional<FileIdentity> &seenFile() const { return m_seen; }
-    // Called before every statement that begins a write (not within a transaction that writes
-    // already). Fails when the file at the path is no longer the one this connection has open
-    // (moved away, replaced, removed), so that a write never goes to a file nobody will read
-    // again. When the file was written to since it was seen, SQLite's page cache is dropped
-    // first: a copy over the file whose change counter happens to match the old one would
-    // otherwise pass for the file SQLite has cached.
-    void prepareToWrite() const;
-
     // Throws the Failure for a statement that the connection's guard refused, naming the
     // triggers and views it refused; returns when nothing was refused since the last call.
     void failIfRefused() const;
@@ -65,16 +51,14 @@ public:
     struct Refused; // what the guard refused since failIfRefused last looked
 
 protected:
-    void beforeWrite() const override { prepareToWrite(); }
+    QString replacedMessage() const override;
+    // Another program may have put other SQL under the name of a trusted trigger.
+    void fileChanged() const override;
     void beforeFailing() const override { failIfRefused(); }
 
 private:
-    // The file is looked at (SEEN) before it is opened: should it be replaced in between, the
-    // connection finds it changed at its next use instead of taking the new file for the one it
-    // has open.
-    Database(std::optional<FileIdentity> seen, const QString &path, Open open);
+    Database(const QString &path, Open open);
 
-    mutable std::optional<FileIdentity> m_seen;
     // Where the guard keeps what it refused; SQLite holds its address, so it moves with the
     // connection.
     std::unique_ptr<Refused> m_refused;
