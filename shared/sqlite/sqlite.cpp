@@ -145,7 +145,7 @@ Database::Database(const QString &path, Open open, const QString &kind)
 }
 
 Database::Database(Database &&other) noexcept
-    : m_seen(std::move(other.m_seen))
+    : m_seen(other.m_seen)
     , m_readOnly(other.m_readOnly)
     , m_path(std::move(other.m_path))
     , m_prepared(std::make_unique<PreparedStatements>())

@@ -72,8 +72,8 @@ Database::Database(Database &&other) noexcept
 
 Database &Database::operator=(Database &&other) noexcept
 {
-    vocab::sqlite::Database::operator=(std::move(other));
     std::swap(m_refused, other.m_refused);
+    vocab::sqlite::Database::operator=(std::move(other));
     return *this;
 }
 
