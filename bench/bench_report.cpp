@@ -97,7 +97,7 @@ int main(int argc, char **argv)
         return 2;
     }
     for (const QString &file : files)
-        vocab::bench::readResults(QJsonDocument::fromJson(contentsOf(file)), run.results);
+        vocab::bench::readResults(vocab::bench::benchmarkDocument(contentsOf(file)), run.results);
     // The tables are made from the run as it is stored, so that they are what a reader of the
     // stored run would make of it.
     const QJsonObject stored = vocab::bench::storedRun(run);

@@ -85,6 +85,12 @@ RunValues valuesOf(const std::vector<std::map<QString, double>> &repeats)
 
 } // namespace
 
+QJsonDocument benchmarkDocument(const QByteArray &text)
+{
+    static const QRegularExpression notANumber(QStringLiteral(":(\\s*)-?(NaN|nan|Infinity|inf)\\b"));
+    return QJsonDocument::fromJson(QString::fromUtf8(text).replace(notANumber, QStringLiteral(":\\1null")).toUtf8());
+}
+
 void readResults(const QJsonDocument &document, Results &results)
 {
     std::map<QString, std::vector<std::map<QString, double>>> repeats;

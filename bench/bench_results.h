@@ -31,6 +31,11 @@ using RunValues = std::map<QString, Value>;
 // "/manual_time").
 using Results = std::map<QString, RunValues>;
 
+// A results file of Google Benchmark as a JSON document. It writes a number it could not work
+// out (the spread of a counter that is 0 in every repetition) as a bare NaN or Infinity, which is
+// no JSON and would make the whole file unreadable: such a number reads as null, not measured.
+QJsonDocument benchmarkDocument(const QByteArray &text);
+
 // Adds the runs of one results file to RESULTS: the median and quartiles of a benchmark's
 // repetitions where there were several (or its median aggregate where only aggregates were
 // written), else its one run, whose counters spread_low_ms and spread_high_ms, when it has

@@ -71,6 +71,19 @@ TEST_F(BenchResults, LaterFilesAddTheirRuns)
     EXPECT_EQ(valueOf(results, {"strip_tick/10000"}), 0.5);
 }
 
+TEST(BenchResultsFile, ANumberGoogleBenchmarkCouldNotWorkOutLeavesTheRestOfTheFileReadable)
+{
+    // The aggregates of a counter that is 0 in every repetition: its coefficient of variation.
+    Results results;
+    readResults(benchmarkDocument(R"({"benchmarks": [
+      {"run_name": "running_tick/floor/10000/repeats:2", "real_time": 1, "time_unit": "ms", "unpainted": 0},
+      {"run_name": "running_tick/floor/10000/repeats:2", "real_time": 3, "time_unit": "ms", "unpainted": 0},
+      {"run_name": "running_tick/floor/10000/repeats:2", "aggregate_name": "cv", "real_time": 0.5,
+       "time_unit": "ms", "unpainted": NaN, "spread": -Infinity}]})"),
+                results);
+    EXPECT_EQ(valueOf(results, {"running_tick/floor/10000"}), 2.0);
+}
+
 TEST(BenchTargets, AFigureMeetsItsRatioAndItsBound)
 {
     struct Case {
