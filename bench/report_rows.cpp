@@ -230,6 +230,17 @@ const ReportRow kRows[] = {
      {"import_memory/list_500MB", "list_MiB"}, "MiB", 7.0, {}, "<= 7x", true},
     {"peak memory import, /dev/zero", {"import_memory/dev_zero", "peak_MiB"}, "one record",
      {"import_memory/one_record", "peak_MiB"}, "MiB", 1.1, {}, "<= 1.1x", true},
+    // voctool on 1,000,000 records beside the sqlite3 shell doing the same (bench/voctool_bench.cpp).
+    {"voctool import, 1M", {"voctool_import"}, "sqlite3 .import", {"floor_import"}, "ms", 1.3, {}, "<= 1.3x",
+     true, true},
+    {"peak memory voctool import, 1M", {"voctool_import", "peak_MiB"}, "sqlite3 .import", {"floor_import", "peak_MiB"},
+     "MiB", {}, {}, "-", true},
+    {"voctool export, 1M", {"voctool_export"}, "sqlite3 .mode tabs", {"floor_export"}, "ms", 1.3, {}, "<= 1.3x",
+     true, true},
+    {"voctool export to a file, 1M", {"voctool_export_to_file"}, "sqlite3 .mode tabs", {"floor_export"}, "ms", 1.3,
+     {}, "<= 1.3x", true},
+    {"peak memory voctool export, 1M", {"voctool_export", "peak_MiB"}, "sqlite3 .mode tabs", {"floor_export", "peak_MiB"},
+     "MiB", {}, {}, "-", true},
 };
 // clang-format on
 
