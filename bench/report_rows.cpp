@@ -236,7 +236,7 @@ const ReportRow kRows[] = {
     {"peak memory voctool import, 1M", {"voctool_import", "peak_MiB"}, "sqlite3 .import", {"floor_import", "peak_MiB"},
      "MiB", {}, {}, "-", true},
     {"voctool export, 1M", {"voctool_export"}, "sqlite3 .mode tabs", {"floor_export"}, "ms", 1.3, {}, "<= 1.3x",
-     true, true},
+     true},
     {"voctool export to a file, 1M", {"voctool_export_to_file"}, "sqlite3 .mode tabs", {"floor_export"}, "ms", 1.3,
      {}, "<= 1.3x", true},
     {"peak memory voctool export, 1M", {"voctool_export", "peak_MiB"}, "sqlite3 .mode tabs", {"floor_export", "peak_MiB"},
